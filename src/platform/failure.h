@@ -1,0 +1,50 @@
+// The failures that end the program: each carries its exit status and the one line the user is
+// shown on standard error. Thrown anywhere below main, caught once in main.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace conic {
+
+// Exit statuses of the run-time error line.
+inline constexpr int kReadFailed = 100;     // standard input ended or could not be read
+inline constexpr int kWriteFailed = 101;    // standard output could not be written
+inline constexpr int kNotAnInteger = 106;   // the answer was not an integer
+inline constexpr int kRealOverflow = 205;   // a real beyond about 1.7e38 (or a division by zero)
+inline constexpr int kRealInvalid = 207;    // a real that is not a number (root of a negative)
+
+class Failure : public std::runtime_error {
+ public:
+  Failure(int status, const std::string& line) : std::runtime_error(line), status_(status) {}
+  int status() const { return status_; }
+
+ private:
+  int status_;
+};
+
+// "Runtime error N at LOCATION." The location may be left empty by low-level code (the real type,
+// a console write); the driver then fills in the stage that was running.
+class RuntimeError : public Failure {
+ public:
+  RuntimeError(int code, std::string location = {})
+      : Failure(code, Text(code, location)), code_(code), location_(std::move(location)) {}
+  int code() const { return code_; }
+  const std::string& location() const { return location_; }
+
+  static std::string Text(int code, const std::string& location) {
+    return "Runtime error " + std::to_string(code) + " at " + location + ".";
+  }
+
+ private:
+  int code_;
+  std::string location_;
+};
+
+// The first drawing operation on a graphics screen that could not be opened.
+class GraphicsError : public Failure {
+ public:
+  GraphicsError() : Failure(1, "BGI Error: Graphics not initialized (use InitGraph)") {}
+};
+
+}  // namespace conic
