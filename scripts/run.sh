@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build
-cmake -S . -B build -DCONIC_BUILD_TESTS=OFF -DCONIC_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build --target conic -j"$(nproc)" >/dev/null
+cmake -S . -B build -DCONIC_BUILD_TESTS=OFF -DCONIC_BUILD_BENCHMARKS=OFF
+cmake --build build --target conic -j"$(nproc)"
 exec build/conic "$@"
