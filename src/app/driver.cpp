@@ -1,0 +1,53 @@
+#include "app/driver.h"
+
+#include <string>
+#include <utility>
+
+#include "app/read_coefficients.h"
+#include "platform/failure.h"
+#include "plot/draw_graph.h"
+#include "reduction/classify.h"
+#include "reduction/principal_axes.h"
+#include "report/print_reduction.h"
+
+namespace conic {
+namespace {
+
+// Runs one stage with the console location set to its name. Low-level failures (the real type,
+// a console write or read) carry no location; they get the one the stage last set, which for
+// the dialogue names the coefficient being asked for.
+template <typename Stage>
+void RunStage(Console& console, const char* name, Stage&& stage) {
+  console.SetLocation(name);
+  try {
+    std::forward<Stage>(stage)();
+  } catch (const RuntimeError& error) {
+    if (!error.location().empty()) throw;
+    throw RuntimeError(error.code(), console.Location());
+  }
+}
+
+}  // namespace
+
+void RunTextSide(CurveState& state, Console& console) {
+  RunStage(console, "ReadCoefficients", [&] { ReadCoefficients(state, console); });
+  RunStage(console, "ComputeEigenvalues", [&] { ComputeEigenvalues(state); });
+  RunStage(console, "RotateLinearTerms", [&] { RotateLinearTerms(state); });
+  // A plain equality on the stored value: ComputeEigenvalues makes this root exactly zero.
+  if (state.Lambda1 == 0.0L) RunStage(console, "SwapAxes", [&] { SwapAxes(state); });
+  RunStage(console, "Classify", [&] { Classify(state); });
+  RunStage(console, "PrintReduction", [&] { PrintReduction(state, console); });
+  RunStage(console, "key prompt", [&] {
+    WriteLn(console);
+    WriteLn(console, "Нажмите клавишу для построения графика.");
+    console.WaitKey();
+  });
+}
+
+void RunProgram(Console& console, Graphics& graphics) {
+  CurveState state;
+  RunTextSide(state, console);
+  RunStage(console, "DrawGraph", [&] { DrawGraph(state, graphics); });
+}
+
+}  // namespace conic
