@@ -48,8 +48,14 @@ int32_t ReadIntegerFrom(ByteSource& input) {
   std::string token;
   bool too_long = false;  // longer than any valid number: wrong, but the line is still consumed
   while (c >= 0 && !IsBlank(c)) {
-    if (token.size() < 64) token.push_back(static_cast<char>(c));
-    else too_long = true;
+    // Leading zeros after the first change no value, so a long run of them ("000…01") is kept
+    // short and stays a valid number.
+    const bool redundant_zero = c == '0' && !token.empty() && token.back() == '0' &&
+                                token.find_first_not_of("+-$") == token.size() - 1;
+    if (!redundant_zero) {
+      if (token.size() < 64) token.push_back(static_cast<char>(c));
+      else too_long = true;
+    }
     c = input.Next();
   }
   while (c >= 0 && c != '\n') c = input.Next();  // the rest of the line is discarded
