@@ -1,0 +1,73 @@
+#include "plot/ellipse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plot/canonical_axes.h"
+#include "plot/screen_mapping.h"
+#include "report/format_real.h"
+
+namespace conic {
+namespace {
+
+constexpr int64_t kMinScale = 1;
+constexpr int64_t kMaxScale = 32767;
+
+struct UnitPoint {
+  Real x;
+  Real y;
+};
+
+}  // namespace
+
+int64_t EllipseScale(long double a, long double b) {
+  const long double fit = b >= a ? 478.0L / b / 2.0L : 640.0L / a / 2.0L;
+  return std::clamp(Round(fit), kMinScale, kMaxScale);
+}
+
+void DrawEllipse(CurveState& state, PlotState& plot, Graphics& graphics) {
+  const long double a = std::sqrt(std::fabs(static_cast<long double>(state.P1)));
+  const long double b = std::sqrt(std::fabs(static_cast<long double>(state.P2)));
+  const int64_t scale = EllipseScale(a, b);
+  plot.ScaleX = scale;
+  plot.ScaleY = scale;
+
+  // The outline is computed in units from the top-left corner of the screen, so the centre is
+  // (half-width, half-height) = (320, 239) pixels.
+  const Real half_width = 320.0L / plot.ScaleX;
+  const Real half_height = 239.0L / plot.ScaleY;
+  const Real end = 6.283186L;
+  const Real step = end / 1000.0L;
+
+  auto line = [&](const UnitPoint& from, const UnitPoint& to) {
+    graphics.Line(Round(from.x * plot.ScaleX), Round(from.y * plot.ScaleY),
+                  Round(to.x * plot.ScaleX), Round(to.y * plot.ScaleY));
+  };
+  // From the right vertex downwards on the screen (the row grows with sin t). The thousandth t
+  // lies just below the end and is still drawn: 1000 lines, and the closing one makes 1001.
+  const UnitPoint first = {half_width + a, half_height};
+  UnitPoint previous = first;
+  for (Real t = step; t <= end; t = t + step) {
+    const UnitPoint next = {half_width + a * std::cos(static_cast<long double>(t)),
+                            half_height + b * std::sin(static_cast<long double>(t))};
+    line(previous, next);
+    previous = next;
+  }
+  line(previous, first);
+
+  DrawCanonicalAxes(graphics, 239, plot.ScaleX, plot.ScaleY);
+
+  // Each label's sign is chosen by a side test evaluated right before it.
+  graphics.SetColor(kWhite);
+  const int64_t ra = Round(plot.ScaleX * a);
+  const int64_t rb = Round(plot.ScaleX * b);
+  const Real plus_a = a, minus_a = -a, plus_b = b, minus_b = -b;
+  graphics.OutTextXY(320 + ra - 42, 245, FormatReal(XSideTest(state, plot) ? minus_a : plus_a));
+  graphics.OutTextXY(320 - ra + 5, 245, FormatReal(XSideTest(state, plot) ? plus_a : minus_a));
+  graphics.OutTextXY(305, 240 - rb + 8, FormatReal(YSideTest(state, plot) ? minus_b : plus_b));
+  // The lower label mirrors the upper one: its bottom row lies 9 pixels above the lowest point
+  // of the outline (row 239 + rb).
+  graphics.OutTextXY(300, 223 + rb, FormatReal(YSideTest(state, plot) ? plus_b : minus_b));
+}
+
+}  // namespace conic

@@ -1,0 +1,17 @@
+// DrawEllipse: the real ellipse X^2/P1 + Y^2/P2 = 1 to scale, centred on row 239: the outline as a
+// closed polygon of 1001 lines, the red axes with a tick at every unit, the four intercept labels.
+#pragma once
+
+#include <cstdint>
+
+// DrawEllipse itself is declared with the other plot steps.
+#include "plot/plot_steps.h"
+
+namespace conic {
+
+// Pixels per unit that fit the longer semi-axis to half the screen (239 pixels when vertical,
+// equal semi-axes counting as vertical, 320 when horizontal), held to 1..32767 so that a huge
+// ellipse still gets a scale and a tiny one keeps its tick loops finite.
+int64_t EllipseScale(long double a, long double b);
+
+}  // namespace conic
