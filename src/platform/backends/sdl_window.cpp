@@ -46,9 +46,12 @@ bool SdlWindowGraphics::OpenWindow() {
   // A user who names a video driver gets it. Otherwise only drivers that show a real screen
   // are tried: left to itself SDL falls back to an off-screen driver when there is no display,
   // and its invisible window would wait for a key forever.
+  // Each is tried only when its display is named, so that a dead X display does not also
+  // make the Wayland client complain on standard error.
   if (!NonEmptyEnv("SDL_VIDEODRIVER")) {
-    if (!NonEmptyEnv("DISPLAY") && !NonEmptyEnv("WAYLAND_DISPLAY")) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    const bool x11 = NonEmptyEnv("DISPLAY"), wayland = NonEmptyEnv("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : (x11 ? "x11" : "wayland"));
   }
   // The terminal console owns SIGINT and SIGTERM (it puts the terminal mode back).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
