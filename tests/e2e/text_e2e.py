@@ -17,6 +17,7 @@ import time
 import unittest
 
 BINARY = None
+SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_control_shell.py")
 
 RULE = "─" * 38
 SEPARATOR = "─" * 24
@@ -347,6 +348,23 @@ class PtyTest(unittest.TestCase):
                     expected = how
                 self.assertEqual(t.process.wait(timeout=30), -expected)
                 self.assertEqual(t.mode(), t.initial_mode)
+
+    def test_ctrl_z_during_the_key_wait_gives_the_shell_its_mode(self):
+        self.terminal.close()
+        self.terminal = Terminal([sys.executable, SHELL, BINARY, "--png", self.png])
+        t = self.terminal
+        t.read_until(prompt("A"))
+        t.type(ELLIPSE_INPUT)
+        t.read_until("Нажмите клавишу для построения графика.\r\n")
+        t.wait_for_key_mode()
+        t.type("\x1a")  # Ctrl-Z: the program stops, the shell must find its own mode
+        t.read_until("stopped same-mode")
+        t.wait_for_key_mode()  # continued, and waiting for the key again without echo
+        t.type("k")
+        t.read_until("exit 0")
+        # Nothing between the stop and the end: the key was not echoed.
+        self.assertTrue(t.read_rest().endswith("stopped same-mode\r\nexit 0\r\n"))
+        self.assertEqual(t.mode(), t.initial_mode)
 
 
 if __name__ == "__main__":
