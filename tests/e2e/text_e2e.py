@@ -8,6 +8,7 @@ import fcntl
 import os
 import pty
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -364,6 +365,66 @@ class PtyTest(unittest.TestCase):
         t.read_until("exit 0")
         # Nothing between the stop and the end: the key was not echoed.
         self.assertTrue(t.read_rest().endswith("stopped same-mode\r\nexit 0\r\n"))
+        self.assertEqual(t.mode(), t.initial_mode)
+
+
+@unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xwininfo"),
+                     "Xvfb or xwininfo (x11-utils) is not installed")
+class WindowTest(unittest.TestCase):
+    """The graph's key wait in a real window also takes a key from the terminal."""
+
+    @classmethod
+    def setUpClass(cls):
+        read_end, write_end = os.pipe()
+        cls.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
+             "-nolisten", "tcp"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            cls.display = ":" + f.readline().strip()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.terminate()
+        cls.server.wait()
+
+    def setUp(self):
+        self.terminal = Terminal([BINARY], env=c_environment(TERM="dumb", DISPLAY=self.display))
+
+    def tearDown(self):
+        self.terminal.close()
+
+    def reach_the_graph(self):
+        t = self.terminal
+        t.read_until(prompt("A"))
+        t.type(ELLIPSE_INPUT)
+        t.read_until("Нажмите клавишу для построения графика.\r\n")
+        t.wait_for_key_mode()
+        t.type("g")
+        # The window opens after the first key wait has given the mode back, so key mode from
+        # then on is the graph's key wait.
+        deadline = time.monotonic() + 10
+        while b'"conic"' not in subprocess.run(
+                ["xwininfo", "-root", "-tree"], capture_output=True,
+                env=c_environment(DISPLAY=self.display)).stdout:
+            self.assertLess(time.monotonic(), deadline, "the window never opened")
+            time.sleep(0.02)
+        t.wait_for_key_mode()
+
+    def test_a_terminal_key_closes_the_window(self):
+        t = self.terminal
+        self.reach_the_graph()
+        t.type("k")
+        self.assertEqual(t.process.wait(timeout=30), 0)
+        self.assertTrue(t.read_rest().endswith(KEY_PROMPT.replace("\n", "\r\n")))
+        self.assertEqual(t.mode(), t.initial_mode)
+
+    def test_ctrl_c_in_the_window_wait_restores_the_mode(self):
+        t = self.terminal
+        self.reach_the_graph()
+        t.type("\x03")
+        self.assertEqual(t.process.wait(timeout=30), -signal.SIGINT)
         self.assertEqual(t.mode(), t.initial_mode)
 
 
