@@ -207,6 +207,11 @@ TEST(PrintReductionTest, WholeReportsOfEveryKind) {
       {{9, -12, 16, -10, -70, 5}, "-25.00", "0.00", "0.64",
        "-25.00 x^2 + 100.00 x + 100.00 y + -5.00 = 0", "2.00", "-0.95",
        "Парабола", "-25.00 x^2 + 100.00 y = 0"},
+      // The stored Phi lies just below pi/4, so D1 = cos(Phi) - sin(Phi) is a tiny positive
+      // value: left out of the equation, it still makes X0 and Y0 tiny negatives.
+      {{1, 1, 1, 1, -1, 0}, "2.00", "0.00", "0.79",
+       "2.00 x^2 + -2.83 y = 0", "-0.00", "-0.00",
+       "Парабола", "2.00 x^2 + -2.83 y = 0"},
       {{0, 0, -1, 1, 0, 0}, "-1.00", "0.00", "0.00",
        "-1.00 x^2 + 2.00 y = 0", "0.00", "0.00",
        "Парабола", "-1.00 x^2 + 2.00 y = 0"},
