@@ -6,8 +6,9 @@
 namespace conic {
 namespace {
 
-// The integer invariants of Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F. They do not change under the
-// rotation nor under SwapAxes, which exchanges A with C and D with E.
+// The integer invariants of Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F. The rotation of the basis keeps
+// them, and so does SwapAxes (exchanging A with C and D with E permutes rows and columns alike),
+// so they hold for the rotated equation that K, P1 and P2 come from.
 struct Invariants {
   int64_t delta;      // AC - B^2, the determinant of the quadratic form
   int64_t big_delta;  // |A B D; B C E; D E F|: for 16-bit coefficients about 48 bits
