@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""The graphics screen of the real binary, end to end.
+
+WindowTest: on Xvfb, the window shows exactly the pixels that --png writes for the same answers
+(at scale 1 and at scale 2), stays open on a piped run until a key is pressed in it, and the
+program then exits 0. Skipped (status 77) when Xvfb is not installed.
+NoDisplayTest: without a display the whole report comes out, then the graphics error, exit 1.
+PngTest: --png writes the screen; an unwritable path fails with status 3 after the report.
+
+Usage: window_e2e.py BINARY SUITE
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BINARY = None
+GRAPHICS_ERROR = "BGI Error: Graphics not initialized (use InitGraph)\n"
+KEY_PROMPT = "\nНажмите клавишу для построения графика.\n"
+
+# Answers for one run: the six coefficients, then the key that starts the graph.
+CASES = {
+    "rotated_ellipse": "5\n4\n5\n0\n0\n-9\nk",
+    "nothing_to_draw": "1\n0\n1\n0\n0\n1\nk",
+    "hyperbola": "1\n0\n-4\n0\n0\n-4\nk",
+    "imaginary_lines": "1\n0\n0\n0\n0\n1\nk",
+}
+
+
+def env_without_display():
+    env = dict(os.environ)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+        env.pop(name, None)
+    return env
+
+
+def run_png(answers, path):
+    return subprocess.run([BINARY, "--png", path], input=answers.encode(), capture_output=True,
+                          env=env_without_display(), timeout=30)
+
+
+def differing_pixels(a, b):
+    """ImageMagick's count of differing pixels, or None when the images cannot be compared."""
+    result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True,
+                            text=True)
+    try:
+        return int(float(result.stderr.split()[0]))
+    except (IndexError, ValueError):
+        return None
+
+
+class Xvfb:
+    """An Xvfb server on a display number it chooses itself."""
+
+    def __init__(self, width, height):
+        read_fd, write_fd = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as r:
+            number = r.readline().strip()
+        if not number:
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+
+    def env(self):
+        env = env_without_display()
+        env["DISPLAY"] = self.display
+        return env
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def xdotool(display_env, *args):
+    return subprocess.run(["xdotool", *args], env=display_env, capture_output=True, text=True,
+                          timeout=20)
+
+
+@unittest.skipUnless(shutil.which("Xvfb"), "Xvfb is not installed")
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="conic_window_")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def find_window(self, env, process):
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            self.assertIsNone(process.poll(), "the program ended before its window showed")
+            found = xdotool(env, "search", "--name", "^conic$").stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        self.fail("no window titled conic")
+
+    def check_window(self, xvfb, scale, name, answers):
+        expected_png = os.path.join(self.tmp, f"{name}.png")
+        reference = run_png(answers, expected_png)
+        self.assertEqual(reference.returncode, 0, reference.stderr)
+        if scale != 1:
+            scaled = os.path.join(self.tmp, f"{name}_x{scale}.png")
+            subprocess.run(["convert", expected_png, "-scale", f"{scale * 100}%", scaled],
+                           check=True)
+            expected_png = scaled
+
+        env = xvfb.env()
+        process = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=env)
+        try:
+            # The answers and then end of input: a piped run must keep its window regardless.
+            process.stdin.write(answers.encode())
+            process.stdin.close()
+            process.stdin = None
+            window = self.find_window(env, process)
+            geometry = subprocess.run(["xwininfo", "-id", window], env=env, capture_output=True,
+                                      text=True, check=True).stdout
+            self.assertIn(f"Width: {640 * scale}\n", geometry)
+            self.assertIn(f"Height: {480 * scale}\n", geometry)
+
+            # The window is drawn once its key wait starts; look until it shows the picture.
+            shot = os.path.join(self.tmp, f"{name}_window.png")
+            deadline = time.monotonic() + 10
+            while True:
+                subprocess.run(["import", "-window", window, shot], env=env, check=True,
+                               capture_output=True)
+                wrong = differing_pixels(shot, expected_png)
+                if wrong == 0 or time.monotonic() > deadline:
+                    break
+                time.sleep(0.2)
+            self.assertEqual(wrong, 0, f"the window differs from --png in {wrong} pixels")
+
+            time.sleep(0.3)
+            self.assertIsNone(process.poll(), "the window closed without a key")
+            pressed = xdotool(env, "windowfocus", "--sync", window, "key", "space")
+            self.assertEqual(pressed.returncode, 0, pressed.stderr)
+            out, err = process.communicate(timeout=15)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.assertEqual(process.returncode, 0, err)
+        self.assertEqual(err, b"")
+        self.assertEqual(out, reference.stdout)
+
+    def test_window_shows_the_png_pixels_at_scale_1(self):
+        xvfb = Xvfb(800, 600)
+        try:
+            for name, answers in CASES.items():
+                with self.subTest(name):
+                    self.check_window(xvfb, 1, name, answers)
+        finally:
+            xvfb.close()
+
+    def test_window_shows_the_png_pixels_at_scale_2(self):
+        xvfb = Xvfb(1400, 1000)
+        try:
+            self.check_window(xvfb, 2, "rotated_ellipse", CASES["rotated_ellipse"])
+        finally:
+            xvfb.close()
+
+    def test_a_dead_display_is_the_graphics_error(self):
+        # A display that names no server: SDL cannot open a window.
+        env = env_without_display()
+        env["DISPLAY"] = ":4095"
+        result = subprocess.run([BINARY], input=CASES["rotated_ellipse"].encode(),
+                                capture_output=True, env=env, timeout=30)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(), GRAPHICS_ERROR)
+
+
+class NoDisplayTest(unittest.TestCase):
+    def test_the_report_comes_out_whole_then_the_graphics_error(self):
+        tmp = tempfile.mkdtemp(prefix="conic_nodisplay_")
+        try:
+            for name, answers in CASES.items():
+                with self.subTest(name):
+                    reference = run_png(answers, os.path.join(tmp, "graph.png"))
+                    self.assertEqual(reference.returncode, 0)
+                    self.assertTrue(reference.stdout.decode().endswith(KEY_PROMPT))
+                    result = subprocess.run([BINARY], input=answers.encode(), capture_output=True,
+                                            env=env_without_display(), timeout=30)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr.decode(), GRAPHICS_ERROR)
+                    self.assertEqual(result.stdout, reference.stdout)
+        finally:
+            shutil.rmtree(tmp, ignore_errors=True)
+
+
+class PngTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="conic_png_")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def test_png_is_a_640_by_480_image_written_after_a_complete_run(self):
+        path = os.path.join(self.tmp, "graph.png")
+        result = run_png(CASES["rotated_ellipse"], path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        self.assertTrue(result.stdout.decode().endswith(KEY_PROMPT))
+        identify = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                                  text=True, check=True)
+        self.assertEqual(identify.stdout, "640 480")
+        # The overlay's magenta and the axes' red are on it, over a black background.
+        histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                                   capture_output=True, text=True, check=True).stdout
+        for colour in ("#000000", "#AA0000", "#AA00AA", "#FFFFFF"):
+            self.assertIn(colour, histogram.upper())
+
+    def test_an_unwritable_path_fails_with_status_3_after_the_report(self):
+        for path in (os.path.join(self.tmp, "no", "such", "dir.png"), self.tmp):
+            with self.subTest(path):
+                reference = run_png(CASES["hyperbola"], os.path.join(self.tmp, "ok.png"))
+                result = run_png(CASES["hyperbola"], path)
+                self.assertEqual(result.returncode, 3)
+                self.assertEqual(result.stdout, reference.stdout)
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith(f"conic: cannot write PNG file '{path}': "),
+                                lines[0])
+        self.assertFalse(os.path.exists(os.path.join(self.tmp, "no")))
+
+
+if __name__ == "__main__":
+    BINARY = os.path.abspath(sys.argv[1])
+    suite = sys.argv[2]
+    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
+    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
+    if not outcome.wasSuccessful():
+        sys.exit(1)
+    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
+        sys.exit(77)
