@@ -110,7 +110,8 @@ class PipeTest(unittest.TestCase):
     def test_the_locale_character_set_is_written(self):
         expected = piped_transcript(ELLIPSE_REPORT)
         # The locales need not be installed: the name alone says what the terminal shows.
-        for locale, codec in (("ru_RU.KOI8-R", "koi8_r"), ("ru_RU.CP866", "cp866"),
+        for locale, codec in (("ru_RU.KOI8-R", "koi8_r"), ("ru_RU.koi8r", "koi8_r"),
+                              ("ru_RU.CP866", "cp866"), ("ru_RU.CP1251", "cp1251"),
                               ("ru_RU.ISO-8859-5", "iso8859_5"), ("C.UTF-8", "utf-8")):
             with self.subTest(locale=locale):
                 env = c_environment()
@@ -118,7 +119,7 @@ class PipeTest(unittest.TestCase):
                 env["LC_ALL"] = locale
                 result = self.run_piped(ELLIPSE_INPUT, env=env)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                if codec == "iso8859_5":  # no box drawing in this set: the rule is drawn with "-"
+                if codec in ("cp1251", "iso8859_5"):  # no box drawing: the rules are of "-"
                     self.assertEqual(result.stdout,
                                      expected.replace("─", "-").encode(codec))
                 else:

@@ -66,12 +66,13 @@ std::string WrittenAs(std::string charset, std::string_view text) {
 
 TEST(ConsoleCharsetTest, ConvertsOnlyForCyrillicSingleByteSets) {
   EXPECT_EQ(ConsoleCharset("CP866"), "CP866");
-  EXPECT_EQ(ConsoleCharset("IBM866"), "IBM866");
+  EXPECT_EQ(ConsoleCharset("IBM866"), "CP866");
   EXPECT_EQ(ConsoleCharset("KOI8-R"), "KOI8-R");
-  EXPECT_EQ(ConsoleCharset("koi8r"), "koi8r");
+  EXPECT_EQ(ConsoleCharset("koi8r"), "KOI8-R");
   EXPECT_EQ(ConsoleCharset("CP1251"), "CP1251");
-  EXPECT_EQ(ConsoleCharset("WINDOWS-1251"), "WINDOWS-1251");
+  EXPECT_EQ(ConsoleCharset("WINDOWS-1251"), "CP1251");
   EXPECT_EQ(ConsoleCharset("ISO-8859-5"), "ISO-8859-5");
+  EXPECT_EQ(ConsoleCharset("iso88595"), "ISO-8859-5");
   EXPECT_EQ(ConsoleCharset("UTF-8"), "");
   EXPECT_EQ(ConsoleCharset("utf8"), "");
   EXPECT_EQ(ConsoleCharset("ANSI_X3.4-1968"), "");  // the C locale

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
@@ -137,13 +138,28 @@ std::string_view CodesetOfLocaleName(std::string_view name) {
 }  // namespace
 
 std::string ConsoleCharset(std::string_view codeset) {
-  static constexpr std::string_view kCyrillic[] = {
-      "CP866",    "IBM866",   "866",         "CSIBM866", "KOI8R",       "KOI8U",
-      "KOI8RU",   "CP1251",   "WINDOWS1251", "MSCYRL",   "ISO88595",    "ISO885951988",
-      "CYRILLIC", "ISOIR144", "CP855",       "IBM855",   "MACCYRILLIC", "MACUKRAINIAN"};
+  // Locale names spell the sets many ways ("koi8r", "ISO8859-5"); iconv gets one spelling.
+  struct Alias {
+    std::string_view normalised;
+    const char* iconv_name;
+  };
+  static constexpr Alias kCyrillic[] = {{"CP866", "CP866"},
+                                        {"IBM866", "CP866"},
+                                        {"866", "CP866"},
+                                        {"KOI8R", "KOI8-R"},
+                                        {"KOI8U", "KOI8-U"},
+                                        {"KOI8RU", "KOI8-RU"},
+                                        {"CP1251", "CP1251"},
+                                        {"WINDOWS1251", "CP1251"},
+                                        {"ISO88595", "ISO-8859-5"},
+                                        {"CYRILLIC", "ISO-8859-5"},
+                                        {"CP855", "CP855"},
+                                        {"IBM855", "CP855"},
+                                        {"MACCYRILLIC", "MAC-CYRILLIC"},
+                                        {"MACUKRAINIAN", "MAC-UK"}};
   const std::string name = NormalisedName(codeset);
-  for (std::string_view known : kCyrillic) {
-    if (name == known) return std::string(codeset);
+  for (const Alias& alias : kCyrillic) {
+    if (name == alias.normalised) return alias.iconv_name;
   }
   return {};
 }
@@ -293,6 +309,8 @@ void TerminalConsole::EnterKeyMode() {
   key.c_cc[VTIME] = 0;
   g_saved_mode = saved_mode_;
   g_key_mode = key;
+  // Both modes are in place before a handler can see the descriptor.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   g_mode_fd = input_.fd();
   InstallHandlers();
   tcsetattr(input_.fd(), TCSANOW, &key);

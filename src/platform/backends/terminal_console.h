@@ -101,8 +101,8 @@ class TerminalConsole : public Console {
 // The console on descriptors 0 and 1, in the character set of the user's locale.
 std::unique_ptr<TerminalConsole> MakeTerminalConsole();
 
-// The iconv name to write for a locale character set (as nl_langinfo(CODESET) gives it): the
-// name itself for the Cyrillic single-byte sets, "" (UTF-8, no conversion) for anything else.
+// The iconv name to write for a locale character set (as nl_langinfo(CODESET) or a locale name
+// spells it) when it is a Cyrillic single-byte set; "" (UTF-8, no conversion) for anything else.
 std::string ConsoleCharset(std::string_view codeset);
 
 }  // namespace conic
