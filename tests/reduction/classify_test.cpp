@@ -128,7 +128,8 @@ TEST(ParallelLinePairTest, QualifierFromTheIntegers) {
       {{0, 0, -1, 0, 0, 4}, LinePair::Distinct},
       {{1, 0, 0, -1, 0, 1}, LinePair::Coincident},
       {{1, 0, 0, 0, 0, 0}, LinePair::Coincident},
-      {{4, 2, 1, 2, 1, 1}, LinePair::Coincident},  // (2x + y + 1)^2 = 0
+      {{0, 0, -1, 0, 1, -1}, LinePair::Coincident},  // -(y - 1)^2 = 0: P1 = -1, P2 = 0
+      {{4, 2, 1, 2, 1, 1}, LinePair::Coincident},    // (2x + y + 1)^2 = 0
       {{4, 2, 1, 2, 1, 0}, LinePair::Distinct},
       // |P2| is below the thousandth here, yet only the last pair is coincident.
       {{2000, 0, 0, 1, 0, 0}, LinePair::Distinct},     // P2 = -1/2000
