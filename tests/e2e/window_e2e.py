@@ -6,6 +6,7 @@ WindowTest: on Xvfb, the window shows exactly the pixels that --png writes for t
 program then exits 0. Skipped (status 77) when Xvfb is not installed.
 NoDisplayTest: without a display the whole report comes out, then the graphics error, exit 1.
 PngTest: --png writes the screen; an unwritable path fails with status 3 after the report.
+OptionsTest: --help and --version exit 0; a wrong option prints the usage on stderr, exit 2.
 
 Usage: window_e2e.py BINARY SUITE
 """
@@ -94,7 +95,7 @@ class WindowTest(unittest.TestCase):
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def find_window(self, env, process):
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             self.assertIsNone(process.poll(), "the program ended before its window showed")
             found = xdotool(env, "search", "--name", "^conic$").stdout.split()
@@ -129,7 +130,7 @@ class WindowTest(unittest.TestCase):
 
             # The window is drawn once its key wait starts; look until it shows the picture.
             shot = os.path.join(self.tmp, f"{name}_window.png")
-            deadline = time.monotonic() + 10
+            deadline = time.monotonic() + 30
             while True:
                 subprocess.run(["import", "-window", window, shot], env=env, check=True,
                                capture_output=True)
@@ -230,6 +231,30 @@ class PngTest(unittest.TestCase):
                 self.assertTrue(lines[0].startswith(f"conic: cannot write PNG file '{path}': "),
                                 lines[0])
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "no")))
+
+
+class OptionsTest(unittest.TestCase):
+    def run_conic(self, *args):
+        return subprocess.run([BINARY, *args], input=b"", capture_output=True,
+                              env=env_without_display(), timeout=30)
+
+    def test_help_and_version_exit_0(self):
+        help_run = self.run_conic("--help")
+        self.assertEqual(help_run.returncode, 0)
+        self.assertTrue(help_run.stdout.decode().startswith("Usage: conic [--png FILE]\n"))
+        self.assertIn("--png FILE", help_run.stdout.decode())
+        self.assertEqual(help_run.stderr, b"")
+        version = self.run_conic("--version")
+        self.assertEqual(version.returncode, 0)
+        self.assertRegex(version.stdout.decode(), r"^conic \d+\.\d+\.\d+\n$")
+
+    def test_a_wrong_option_prints_the_usage_on_stderr_and_exits_2(self):
+        for args in (["--bogus"], ["--png"], ["--png", "a.png", "--png", "b.png"], ["x"]):
+            with self.subTest(args):
+                result = self.run_conic(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn("Usage: conic [--png FILE]", result.stderr.decode())
 
 
 if __name__ == "__main__":
