@@ -245,7 +245,10 @@ TEST_F(PtyTest, NumbersAreEchoedByTheTerminalOnly) {
 TEST_F(PtyTest, TheKeyIsReadWithoutEchoAndTheModeRestored) {
   TerminalConsole console(slave_, slave_);
   std::future<void> wait = std::async(std::launch::async, [&] { console.WaitKey(); });
-  ASSERT_TRUE(WaitForKeyMode());
+  if (!WaitForKeyMode()) {
+    Type("q");  // lets the wait end, so the test fails instead of hanging
+    FAIL() << "the terminal never left canonical mode";
+  }
   const termios during = Mode();
   EXPECT_FALSE(during.c_lflag & ECHO);
   EXPECT_TRUE(during.c_lflag & ISIG);  // Ctrl-C still interrupts
@@ -259,8 +262,9 @@ TEST_F(PtyTest, TheKeyIsReadWithoutEchoAndTheModeRestored) {
 TEST_F(PtyTest, AKeyOfSeveralBytesIsOneKey) {
   TerminalConsole console(slave_, slave_);
   std::future<void> wait = std::async(std::launch::async, [&] { console.WaitKey(); });
-  ASSERT_TRUE(WaitForKeyMode());
+  const bool key_mode = WaitForKeyMode();
   Type("\x1b[A");  // an arrow key
+  ASSERT_TRUE(key_mode);
   ASSERT_EQ(wait.wait_for(std::chrono::seconds(2)), std::future_status::ready);
   EXPECT_FALSE(console.WaitKeyFor(50));  // nothing left over for the next wait
   ExpectInitialMode();
