@@ -1,0 +1,43 @@
+#include "platform/web/canvas_graphics.h"
+
+#include <emscripten/emscripten.h>
+
+#include "platform/screen.h"
+
+namespace conic {
+namespace {
+
+EM_JS(void, ConicJsGraphOpen, (), { Module.conicPage.graphOpen(); });
+
+// pixels: width * height colour numbers, row by row; palette: 16 RGB triples.
+EM_JS(void, ConicJsGraphPaint,
+      (const uint8_t* pixels, int width, int height, const uint8_t* palette), {
+        Module.conicPage.graphPaint(HEAPU8.slice(pixels, pixels + width * height), width, height,
+                                    HEAPU8.slice(palette, palette + 48));
+      });
+
+EM_ASYNC_JS(void, ConicJsGraphWaitKey, (), { await Module.conicPage.graphWaitKey(); });
+
+EM_JS(void, ConicJsGraphClose, (), { Module.conicPage.graphClose(); });
+
+static_assert(sizeof(kPalette) == 48, "the page reads the palette as 16 packed RGB triples");
+
+}  // namespace
+
+void CanvasGraphics::InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
+  MemoryGraphics::InitGraph(driver, mode, path);
+  ConicJsGraphOpen();
+}
+
+void CanvasGraphics::WaitKey() {
+  MemoryGraphics::WaitKey();
+  ConicJsGraphPaint(screen().pixels().data(), Screen::kWidth, Screen::kHeight, &kPalette[0].r);
+  ConicJsGraphWaitKey();
+}
+
+void CanvasGraphics::CloseGraph() {
+  MemoryGraphics::CloseGraph();
+  ConicJsGraphClose();
+}
+
+}  // namespace conic

@@ -1,0 +1,25 @@
+# The web page against the native program. web_build compiles the page with emscripten into
+# build/web (web/build.sh); web_sweep compares the wasm core's reports and screens with the native
+# ones over a sweep of equations; web_page drives the page in headless Chromium. Each is skipped
+# (77) when emscripten, node or chromium is missing.
+add_executable(conic_fingerprint ${PROJECT_SOURCE_DIR}/web/sweep/fingerprint.cpp)
+target_link_libraries(conic_fingerprint PRIVATE conic_core)
+
+set(CONIC_WEB_BUILD ${CMAKE_BINARY_DIR}/web)
+add_test(NAME web_build
+  COMMAND bash ${PROJECT_SOURCE_DIR}/web/build.sh ${CONIC_WEB_BUILD} --if-tools)
+set_tests_properties(web_build PROPERTIES FIXTURES_SETUP conic_web SKIP_RETURN_CODE 77
+  TIMEOUT 900)
+
+add_test(NAME web_sweep
+  COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/sweep.sh $<TARGET_FILE:conic_fingerprint>
+          ${CONIC_WEB_BUILD})
+set_tests_properties(web_sweep PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+  TIMEOUT 1200)
+
+if(TARGET conic)
+  add_test(NAME web_page
+    COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD})
+  set_tests_properties(web_page PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+endif()

@@ -1,0 +1,43 @@
+// A tiny static file server for the built page: node serve.js DIR [PORT] [HOST].
+// Serves DIR on 127.0.0.1 (PORT 8080 by default; 0 picks a free one) and prints the address.
+'use strict';
+
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.map': 'application/json',
+};
+
+const root = path.resolve(process.argv[2] || '.');
+const port = Number(process.argv[3] || 8080);
+const host = process.argv[4] || '127.0.0.1';
+
+const server = http.createServer((request, response) => {
+  const url = new URL(request.url, 'http://localhost');
+  let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
+  if (!file.startsWith(root)) {
+    response.writeHead(403).end();
+    return;
+  }
+  if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
+  fs.readFile(file, (error, data) => {
+    if (error) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    const type = kTypes[path.extname(file)] || 'application/octet-stream';
+    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' }).end(data);
+  });
+});
+
+server.listen(port, host, () => {
+  const { port: actual } = server.address();
+  console.log(`http://${host}:${actual}/`);
+});

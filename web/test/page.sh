@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the page tests: web/test/page.sh CONIC_BINARY WEB_BUILD_DIR. Exits 77 (skipped) when
+# chromium, node or the built page is missing.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+conic="$1"
+site="$2/site"
+chromium="${CONIC_CHROMIUM:-$(command -v chromium || true)}"
+if [ -z "$chromium" ] || ! command -v node >/dev/null || [ ! -f "$site/conic.wasm" ] ||
+   [ ! -d "$here/../node_modules/playwright-core" ]; then
+  echo "web page tests skipped: needs chromium, node, playwright-core and the built page"
+  exit 77
+fi
+exec node --test-concurrency=1 "$here/page.mjs" --conic "$conic" --site "$site" --chromium "$chromium"
