@@ -70,6 +70,15 @@ class Xvfb:
             self.process.kill()
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
+        # Wait until the server answers a client, so that the program's first connection is
+        # not the one that finds it still starting.
+        deadline = time.monotonic() + 30
+        while subprocess.run(["xwininfo", "-root"], env=self.env(), capture_output=True,
+                             timeout=20).returncode != 0:
+            if time.monotonic() > deadline:
+                self.close()
+                raise RuntimeError(f"Xvfb on {self.display} does not answer")
+            time.sleep(0.05)
 
     def env(self):
         env = env_without_display()
@@ -97,7 +106,9 @@ class WindowTest(unittest.TestCase):
     def find_window(self, env, process):
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
-            self.assertIsNone(process.poll(), "the program ended before its window showed")
+            if process.poll() is not None:
+                self.fail("the program ended before its window showed: status "
+                          f"{process.returncode}, {process.stderr.read().decode()!r}")
             found = xdotool(env, "search", "--name", "^conic$").stdout.split()
             if found:
                 return found[0]
