@@ -44,6 +44,12 @@ void RestoreModeAndDie(int signal_number) {
   errno = saved_errno;
 }
 
+// A library may end the process with exit() in the middle of a key wait (Xlib does when the
+// window's display goes away): the terminal gets its mode back on that way out too.
+void RestoreModeAtExit() {
+  if (g_mode_fd >= 0) tcsetattr(g_mode_fd, TCSANOW, &g_saved_mode);
+}
+
 // Ctrl-Z: give the shell its mode back while stopped, take key mode again when continued.
 void RestoreModeAndStop(int) {
   const int saved_errno = errno;
@@ -312,6 +318,8 @@ void TerminalConsole::EnterKeyMode() {
   // Both modes are in place before a handler can see the descriptor.
   std::atomic_signal_fence(std::memory_order_seq_cst);
   g_mode_fd = input_.fd();
+  static const bool at_exit_registered = std::atexit(RestoreModeAtExit) == 0;
+  (void)at_exit_registered;
   InstallHandlers();
   tcsetattr(input_.fd(), TCSANOW, &key);
 }
