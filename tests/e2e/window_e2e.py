@@ -2,8 +2,8 @@
 """The graphics screen of the real binary, end to end.
 
 WindowTest: on Xvfb, the window shows exactly the pixels that --png writes for the same answers
-(at scale 1 and at scale 2), stays open on a piped run until a key is pressed in it, and the
-program then exits 0. Skipped (status 77) when Xvfb is not installed.
+(at scale 1 and at scale 2), stays open on a piped run until a key is pressed in it or it is
+closed, and the program then exits 0. Skipped (status 77) when Xvfb is not installed.
 NoDisplayTest: without a display the whole report comes out, then the graphics error, exit 1.
 PngTest: --png writes the screen; an unwritable path fails with status 3 after the report.
 OptionsTest: --help and --version exit 0; a wrong option prints the usage on stderr, exit 2.
@@ -11,6 +11,8 @@ OptionsTest: --help and --version exit 0; a wrong option prints the usage on std
 Usage: window_e2e.py BINARY SUITE
 """
 
+import ctypes
+import ctypes.util
 import os
 import shutil
 import subprocess
@@ -95,6 +97,45 @@ def xdotool(display_env, *args):
                           timeout=20)
 
 
+def close_window(display, window):
+    """Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError(f"cannot connect to {display}")
+    try:
+        event = Event()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.display = connection
+        event.xclient.window = int(window)
+        event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        if x11.XSendEvent(connection, int(window), 0, 0, ctypes.byref(event)) == 0:
+            raise RuntimeError("XSendEvent failed")
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
 @unittest.skipUnless(shutil.which("Xvfb"), "Xvfb is not installed")
 class WindowTest(unittest.TestCase):
     def setUp(self):
@@ -115,7 +156,7 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.1)
         self.fail("no window titled conic")
 
-    def check_window(self, xvfb, scale, name, answers):
+    def check_window(self, xvfb, scale, name, answers, end="key"):
         expected_png = os.path.join(self.tmp, f"{name}.png")
         reference = run_png(answers, expected_png)
         self.assertEqual(reference.returncode, 0, reference.stderr)
@@ -153,8 +194,11 @@ class WindowTest(unittest.TestCase):
 
             time.sleep(0.3)
             self.assertIsNone(process.poll(), "the window closed without a key")
-            pressed = xdotool(env, "windowfocus", "--sync", window, "key", "space")
-            self.assertEqual(pressed.returncode, 0, pressed.stderr)
+            if end == "key":
+                pressed = xdotool(env, "windowfocus", "--sync", window, "key", "space")
+                self.assertEqual(pressed.returncode, 0, pressed.stderr)
+            else:
+                close_window(xvfb.display, window)
             out, err = process.communicate(timeout=15)
         finally:
             if process.poll() is None:
@@ -177,6 +221,15 @@ class WindowTest(unittest.TestCase):
         xvfb = Xvfb(1400, 1000)
         try:
             self.check_window(xvfb, 2, "rotated_ellipse", CASES["rotated_ellipse"])
+        finally:
+            xvfb.close()
+
+    def test_closing_the_window_ends_the_graph(self):
+        xvfb = Xvfb(800, 600)
+        try:
+            for name in ("rotated_ellipse", "imaginary_lines"):
+                with self.subTest(name):
+                    self.check_window(xvfb, 1, name, CASES[name], end="close")
         finally:
             xvfb.close()
 
