@@ -1,6 +1,7 @@
 #include "platform/backends/png_file.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -37,7 +38,10 @@ void WritePngFile(const Screen& screen, const std::string& path) {
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
     const int close_errno = errno;
-    std::remove(path.c_str());
+    // Only a half-written regular file is taken away: a device, a pipe or a link named as the
+    // file (/dev/full, /dev/stdout) stays, even for root.
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
     if (!written) {
       Fail(path, write_errno != 0 ? std::strerror(write_errno) : std::string(image.message));
     }
