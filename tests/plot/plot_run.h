@@ -96,12 +96,4 @@ inline std::vector<int64_t> TickRows(const RecordingGraphics& recorded) {
   return rows;
 }
 
-// 320, 320 + step, ... up to `last`, then 320, 320 - step, ... down to `first`.
-inline std::vector<int64_t> Ticks(int64_t centre, int64_t step, int64_t first, int64_t last) {
-  std::vector<int64_t> at;
-  for (int64_t v = centre; v <= last; v += step) at.push_back(v);
-  for (int64_t v = centre; v >= first; v -= step) at.push_back(v);
-  return at;
-}
-
 }  // namespace conic::testing
