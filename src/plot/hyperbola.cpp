@@ -46,8 +46,9 @@ void DrawHyperbola(CurveType type, CurveState& state, PlotState& plot, Graphics&
 
   LabelVertices(type, state, plot, graphics, a, b);
 
-  // HyperbolaX: (+-a cosh t, +-b sinh t); HyperbolaY: (+-a sinh t, +-b cosh t). Drawing order as
-  // listed; the first two start at the right (lower on screen) vertex.
+  // HyperbolaX: (+-a cosh t, +-b sinh t); HyperbolaY: (+-a sinh t, +-b cosh t), in this drawing
+  // order. The first two half-branches start at one vertex, (a, 0) or (0, -b), the last two at
+  // the other.
   const bool crosses_x = type == CurveType::HyperbolaX;
   static constexpr HalfBranch kBranchesX[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   static constexpr HalfBranch kBranchesY[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
