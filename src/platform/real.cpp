@@ -20,8 +20,9 @@ long double StoreReal(long double value) {
   if (value == 0.0L) return 0.0L;  // also turns -0 into +0
   int exponent = 0;
   long double fraction = std::frexp(value, &exponent);  // 0.5 <= |fraction| < 1
-  // nearbyint rounds to nearest, ties to even, in the default rounding mode.
-  long double significand = std::nearbyint(std::ldexp(fraction, Real::kSignificandBits));
+  // rint rounds to nearest, ties to even, in the default rounding mode (and, unlike nearbyint,
+  // does not save and restore the floating-point environment, which costs tenfold).
+  long double significand = std::rint(std::ldexp(fraction, Real::kSignificandBits));
   long double stored = std::ldexp(significand, exponent - Real::kSignificandBits);
   std::frexp(stored, &exponent);  // rounding may have carried into the next binade
   if (exponent > kMaxExponent) throw RuntimeError(kRealOverflow);
@@ -36,7 +37,7 @@ int64_t Round(long double v) {
   if (std::isnan(v)) return 0;
   if (v >= kLimit) return std::numeric_limits<int64_t>::max();
   if (v <= -kLimit) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(std::nearbyint(v));
+  return static_cast<int64_t>(std::rint(v));
 }
 
 }  // namespace conic
