@@ -1,27 +1,41 @@
 // conic_fingerprint: runs the whole program in-process (scripted console, in-memory screen) over a
 // set of equations and prints one line per equation: the six coefficients, the exit status and
-// hashes of the report text and of the final screen. Built natively and for WebAssembly from this
-// one file, so the two builds can be compared line by line.
+// hashes of the report text, of the final screen and of the stored values of CurveState. Built
+// natively and for WebAssembly from this one file, so the two builds can be compared line by line.
 //
 //   conic_fingerprint grid R         every sextuple in -R..R (A = B = C = 0 left out)
 //   conic_fingerprint random N SEED  N sextuples drawn uniformly from -32767..32767
 //   conic_fingerprint split N SEED   N products of two linear factors and N parabolic (AC = B^2)
+//   conic_fingerprint near N SEED    N nearly singular forms with large coefficients
 //   conic_fingerprint show A B C D E F   the report and the hash line of one equation
+//
+// A last argument K/N runs only every Nth equation from the Kth on (shards for parallel runs);
+// every hash line starts with the equation's number in its set, so shards merge by sorting.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/curve_state.h"
 #include "app/driver.h"
 #include "platform/failure.h"
 #include "platform/memory_graphics.h"
 #include "platform/scripted_console.h"
+#include "plot/draw_graph.h"
 
 namespace {
 
 using Sextuple = std::array<int32_t, 6>;
+
+struct Shard {
+  uint64_t index = 0;
+  uint64_t count = 1;
+};
+Shard shard;
+uint64_t next_case = 0;
 
 uint64_t Fnv1a(const uint8_t* data, size_t size) {
   uint64_t hash = 14695981039346656037ULL;
@@ -50,8 +64,30 @@ class SplitMix64 {
 struct Run {
   int status = 0;
   std::string report;
+  std::string state;
   uint64_t screen_hash = 0;
 };
+
+// The stored reals as platform-neutral text (sign, 40-bit significand, exponent), so that a
+// difference in the last stored bit shows even where the report and the screen hide it.
+std::string StoredReal(long double v) {
+  int exponent = 0;
+  const long double fraction = std::frexp(v, &exponent);
+  // A stored real has 40 significant bits, so the scaled fraction is whole: the cast is exact.
+  const long long significand =
+      static_cast<long long>(std::ldexp(fraction, conic::Real::kSignificandBits));
+  return std::to_string(significand) + "p" + std::to_string(exponent) + " ";
+}
+
+std::string StateText(const conic::CurveState& s) {
+  std::string text;
+  for (int v : {s.A, s.B, s.C, s.D, s.E, s.F}) text += std::to_string(v) + " ";
+  for (const conic::Real& r :
+       {s.K, s.D1, s.E1, s.Lambda1, s.Lambda2, s.Phi, s.X0, s.Y0, s.P1, s.P2})
+    text += StoredReal(r);
+  text += std::to_string(static_cast<int>(s.CurveType));
+  return text;
+}
 
 Run RunOne(const Sextuple& s) {
   std::string input;
@@ -59,25 +95,44 @@ Run RunOne(const Sextuple& s) {
   input += "k";  // the key of the prompt; the graph's key wait needs none in memory
   conic::ScriptedConsole console(input);
   conic::MemoryGraphics graphics;
+  conic::CurveState state;
   Run run;
   try {
-    conic::RunProgram(console, graphics);
+    // RunProgram's two halves, so the state can be seen afterwards.
+    conic::RunTextSide(state, console);
+    try {
+      conic::DrawGraph(state, graphics);
+    } catch (const conic::RuntimeError& error) {
+      if (!error.location().empty()) throw;
+      throw conic::RuntimeError(error.code(), "DrawGraph");
+    }
   } catch (const conic::Failure& failure) {
     run.status = failure.status();
     console.Write(failure.what());
   }
   run.report = console.output();
+  run.state = StateText(state);
   const std::vector<uint8_t>& pixels = graphics.screen().pixels();
   run.screen_hash = Fnv1a(pixels.data(), pixels.size());
   return run;
 }
 
-void PrintLine(const Sextuple& s, const Run& run) {
+void PrintLine(uint64_t number, const Sextuple& s, const Run& run) {
   const uint64_t report_hash =
       Fnv1a(reinterpret_cast<const uint8_t*>(run.report.data()), run.report.size());
-  std::printf("%d %d %d %d %d %d %d %016llx %016llx\n", s[0], s[1], s[2], s[3], s[4], s[5],
+  const uint64_t state_hash =
+      Fnv1a(reinterpret_cast<const uint8_t*>(run.state.data()), run.state.size());
+  std::printf("%llu %d %d %d %d %d %d %d %016llx %016llx %016llx\n",
+              static_cast<unsigned long long>(number), s[0], s[1], s[2], s[3], s[4], s[5],
               run.status, static_cast<unsigned long long>(report_hash),
-              static_cast<unsigned long long>(run.screen_hash));
+              static_cast<unsigned long long>(run.screen_hash),
+              static_cast<unsigned long long>(state_hash));
+}
+
+// Runs and prints the equation when it belongs to this shard.
+void Case(const Sextuple& s) {
+  const uint64_t number = next_case++;
+  if (number % shard.count == shard.index) PrintLine(number, s, RunOne(s));
 }
 
 bool SecondOrder(const Sextuple& s) { return s[0] != 0 || s[1] != 0 || s[2] != 0; }
@@ -96,7 +151,7 @@ void Grid(int r) {
         for (s[3] = -r; s[3] <= r; ++s[3])
           for (s[4] = -r; s[4] <= r; ++s[4])
             for (s[5] = -r; s[5] <= r; ++s[5])
-              if (SecondOrder(s)) PrintLine(s, RunOne(s));
+              if (SecondOrder(s)) Case(s);
 }
 
 void Random(int count, uint64_t seed) {
@@ -104,7 +159,7 @@ void Random(int count, uint64_t seed) {
   for (int i = 0; i < count; ++i) {
     Sextuple s;
     for (int32_t& v : s) v = random.Uniform(-32767, 32767);
-    if (SecondOrder(s)) PrintLine(s, RunOne(s));
+    if (SecondOrder(s)) Case(s);
   }
 }
 
@@ -122,7 +177,7 @@ void Split(int count, uint64_t seed) {
                   static_cast<int32_t>(b1 * b2),   static_cast<int32_t>(two_d / 2),
                   static_cast<int32_t>(two_e / 2), static_cast<int32_t>(c1 * c2)};
     if (!SecondOrder(s) || !InRange(s)) continue;
-    PrintLine(s, RunOne(s));
+    Case(s);
     ++made;
   }
   for (int made = 0; made < count;) {
@@ -134,34 +189,74 @@ void Split(int count, uint64_t seed) {
                   random.Uniform(-32767, 32767),
                   random.Uniform(-32767, 32767)};
     if (!SecondOrder(s)) continue;
-    PrintLine(s, RunOne(s));
+    Case(s);
+    ++made;
+  }
+}
+
+// Nearly singular quadratic forms with large coefficients, where the smaller eigenvalue comes
+// out of a cancellation and the working precision shows in its stored bits: A = n + 1, B = n,
+// C = n - 1 (AC - B^2 = -1), and C the nearest whole number to B^2 / A.
+void Near(int count, uint64_t seed) {
+  SplitMix64 random(seed);
+  for (int made = 0; made < count;) {
+    Sextuple s;
+    if (made % 2 == 0) {
+      const int32_t n = random.Uniform(2, 32766);
+      s = {n + 1, n, n - 1, 0, 0, 0};
+    } else {
+      const int64_t b = random.Uniform(1000, 32766),
+                    a = random.Uniform(static_cast<int32_t>(b), 32767);
+      s = {static_cast<int32_t>(a),
+           static_cast<int32_t>(b),
+           static_cast<int32_t>((b * b + a / 2) / a),
+           0,
+           0,
+           0};
+    }
+    for (int i = 3; i < 6; ++i) s[i] = random.Uniform(-32767, 32767);
+    if (random.Next() % 2) s[1] = -s[1];
+    if (!InRange(s)) continue;
+    Case(s);
     ++made;
   }
 }
 
 int Usage() {
-  std::fputs("usage: conic_fingerprint grid R | random N SEED | split N SEED | show A B C D E F\n",
-             stderr);
+  std::fputs(
+      "usage: conic_fingerprint grid R | random N SEED | split N SEED | near N SEED [K/N]\n"
+      "       conic_fingerprint show A B C D E F\n",
+      stderr);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.back().find('/') != std::string::npos) {
+    unsigned long long index = 0, count = 0;
+    if (std::sscanf(args.back().c_str(), "%llu/%llu", &index, &count) != 2 || count == 0 ||
+        index >= count)
+      return Usage();
+    shard = {index, count};
+    args.pop_back();
+  }
   if (args.size() == 2 && args[0] == "grid") {
     Grid(std::atoi(args[1].c_str()));
-  } else if (args.size() == 3 && (args[0] == "random" || args[0] == "split")) {
+  } else if (args.size() == 3 && (args[0] == "random" || args[0] == "split" || args[0] == "near")) {
     const int count = std::atoi(args[1].c_str());
     const uint64_t seed = std::strtoull(args[2].c_str(), nullptr, 10);
-    args[0] == "random" ? Random(count, seed) : Split(count, seed);
+    if (args[0] == "random") Random(count, seed);
+    if (args[0] == "split") Split(count, seed);
+    if (args[0] == "near") Near(count, seed);
   } else if (args.size() == 7 && args[0] == "show") {
     Sextuple s;
     for (int i = 0; i < 6; ++i) s[i] = std::atoi(args[i + 1].c_str());
     const Run run = RunOne(s);
     std::fputs(run.report.c_str(), stdout);
-    std::fputs("\n", stdout);
-    PrintLine(s, run);
+    std::printf("\nCurveState: %s\n", run.state.c_str());
+    PrintLine(0, s, run);
   } else {
     return Usage();
   }

@@ -285,4 +285,7 @@ long double __wrap_cosl(long double x) { return conic::ExtendedCos(x); }
 long double __wrap_atanl(long double x) { return conic::ExtendedAtan(x); }
 long double __wrap_expl(long double x) { return conic::ExtendedExp(x); }
 long double __wrap_nearbyintl(long double x) { return conic::ExtendedNearbyint(x); }
+// In the default rounding mode rint and nearbyint differ only in the inexact flag, which the
+// program never reads.
+long double __wrap_rintl(long double x) { return conic::ExtendedNearbyint(x); }
 }

@@ -1,9 +1,9 @@
 // Extended precision on the web: emscripten's long double is IEEE quad (113-bit significand),
 // the native program's is x87 extended (64-bit significand, the same exponent range). The web
 // build wraps the libcalls of long double arithmetic (__addtf3, __subtf3, __multf3, __divtf3) and
-// the math functions the program uses (sqrtl, sinl, cosl, atanl, expl, nearbyintl) so that each
-// result is rounded to a 64-bit significand, as the x87 unit rounds it. The reals stored by the
-// program then come out as on the native build, bit for bit.
+// the math functions the program uses (sqrtl, sinl, cosl, atanl, expl, nearbyintl, rintl) so that
+// each result is rounded to a 64-bit significand, as the x87 unit rounds it. The reals stored by
+// the program then come out as on the native build, bit for bit.
 #pragma once
 
 namespace conic {
@@ -22,7 +22,7 @@ long double ExtendedCos(long double x);
 long double ExtendedAtan(long double x);
 long double ExtendedExp(long double x);
 
-// The nearest integer, halves to even, exactly.
+// The nearest integer, halves to even, exactly (nearbyintl and rintl).
 long double ExtendedNearbyint(long double x);
 
 }  // namespace conic

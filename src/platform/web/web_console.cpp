@@ -8,8 +8,11 @@ namespace conic {
 namespace {
 
 // Module.conicPage is the page's side of the console and of the graphics screen (conic-page.js).
-EM_JS(void, ConicJsWrite, (const char* text, size_t length),
-      { Module.conicPage.write(HEAPU8.slice(text, text + length)); });
+// The bodies are JavaScript; clang-format would take them for C++.
+// clang-format off
+EM_JS(void, ConicJsWrite, (const char* text, size_t length), {
+  Module.conicPage.write(HEAPU8.slice(text, text + length));
+});
 
 EM_JS(void, ConicJsClear, (), { Module.conicPage.clear(); });
 
@@ -17,13 +20,14 @@ EM_JS(void, ConicJsClear, (), { Module.conicPage.clear(); });
 // keeps the rest of a longer line for the next call. Returns the byte count, or -1 at end of input.
 EM_ASYNC_JS(int, ConicJsReadLine, (char* buffer, int capacity), {
   const bytes = await Module.conicPage.readLine(capacity);
-  if (bytes == = null) return -1;
+  if (bytes === null) return -1;
   HEAPU8.set(bytes, buffer);
   return bytes.length;
 });
 
 // One key without echo; -1 when the input has ended.
 EM_ASYNC_JS(int, ConicJsWaitKey, (), { return await Module.conicPage.waitKey(); });
+// clang-format on
 
 constexpr int kLineChunk = 4096;
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Compares the WebAssembly core with the native one: web/test/sweep.sh NATIVE_FINGERPRINT WEB_BUILD
+# Runs conic_fingerprint natively and under node over the same equations (every sextuple in
+# -2..2, seeded random ones over the whole range, products of linear factors, parabolic and nearly
+# singular forms) and fails when any report text, final screen or stored CurveState differs.
+# Exits 77 (skipped) when node or the web build is missing. CONIC_SWEEP_JOBS sets the number of
+# parallel shards.
+set -euo pipefail
+native="$1"
+wasm="$2/wasm/conic_fingerprint.js"
+if ! command -v node >/dev/null || [ ! -f "$wasm" ]; then
+  echo "web sweep skipped: needs node and the web build ($wasm)"
+  exit 77
+fi
+jobs="${CONIC_SWEEP_JOBS:-$(nproc)}"
+[ "$jobs" -gt 12 ] && jobs=12
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+sets=("grid 2" "random 4000 20261220" "split 600 5" "near 1000 11")
+run_all() {  # run_all LABEL COMMAND...: every set, in shards, into $work/LABEL.txt
+  local label="$1"
+  shift
+  local pids=()
+  for set in "${sets[@]}"; do
+    for ((k = 0; k < jobs; ++k)); do
+      # shellcheck disable=SC2086
+      "$@" $set "$k/$jobs" >"$work/$label.${set// /_}.$k" &
+      pids+=($!)
+    done
+  done
+  for pid in "${pids[@]}"; do wait "$pid"; done
+  for set in "${sets[@]}"; do
+    sort -n -k1,1 "$work/$label.${set// /_}".* | sed "s/^/${set%% *} /"
+  done >"$work/$label.txt"
+}
+
+start=$(date +%s)
+run_all native "$native"
+run_all web node "$wasm"
+total=$(wc -l <"$work/native.txt")
+if [ "$total" -lt 20000 ] || [ "$(wc -l <"$work/web.txt")" -ne "$total" ]; then
+  echo "web sweep: expected the same 20000+ equations from both builds, got $total and" \
+       "$(wc -l <"$work/web.txt")" >&2
+  exit 1
+fi
+differ=$(diff "$work/native.txt" "$work/web.txt" | grep -c '^<' || true)
+echo "web sweep: $total equations in $(( $(date +%s) - start )) s, $differ differ" \
+     "(report text, screen or stored state) between the native and the WebAssembly build"
+if [ "$differ" -ne 0 ]; then
+  diff "$work/native.txt" "$work/web.txt" | head -40
+  exit 1
+fi
