@@ -9,7 +9,9 @@ for group in "$@"; do
     build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev) ;;
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
                      x11-utils imagemagick valgrind clang libclang-rt-14-dev) ;;
-    web) packages+=(emscripten nodejs npm chromium) ;;
+    # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
+    web) packages+=(emscripten nodejs chromium)
+         command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

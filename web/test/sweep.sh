@@ -44,10 +44,19 @@ if [ "$total" -lt 20000 ] || [ "$(wc -l <"$work/web.txt")" -ne "$total" ]; then
        "$(wc -l <"$work/web.txt")" >&2
   exit 1
 fi
-differ=$(diff "$work/native.txt" "$work/web.txt" | grep -c '^<' || true)
-echo "web sweep: $total equations in $(( $(date +%s) - start )) s, $differ differ" \
-     "(report text, screen or stored state) between the native and the WebAssembly build"
+# Columns: set, number, A..F, exit status, report hash, screen hash, stored state hash.
+read -r differ report screen state < <(paste -d' ' "$work/native.txt" "$work/web.txt" | awk '
+  { d = 0; for (i = 1; i <= 12; ++i) if ($i != $(i + 12)) d = 1
+    differ += d; report += ($10 != $22 || $9 != $21); screen += ($11 != $23); state += ($12 != $24) }
+  END { print differ + 0, report + 0, screen + 0, state + 0 }')
+echo "web sweep: $total equations in $(( $(date +%s) - start )) s; $differ differ between the" \
+     "native and the WebAssembly build: $report in the report text or exit status, $screen in" \
+     "the screen, $state in the stored CurveState"
 if [ "$differ" -ne 0 ]; then
+  paste -d' ' "$work/native.txt" "$work/web.txt" | awk '
+    { d = 0; for (i = 1; i <= 12; ++i) if ($i != $(i + 12)) d = 1
+      n[$1] += d; r[$1] += ($10 != $22 || $9 != $21) }
+    END { for (s in n) print "  " s ": " n[s] " differ, " r[s] " of them in the report" }'
   diff "$work/native.txt" "$work/web.txt" | head -40
   exit 1
 fi
