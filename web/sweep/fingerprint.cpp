@@ -7,6 +7,8 @@
 //   conic_fingerprint random N SEED  N sextuples drawn uniformly from -32767..32767
 //   conic_fingerprint split N SEED   N products of two linear factors and N parabolic (AC = B^2)
 //   conic_fingerprint near N SEED    N nearly singular forms with large coefficients
+//   conic_fingerprint ops N SEED     the long double operations themselves on N argument pairs:
+//                                    one line per result, its 64-bit significand and exponent
 //   conic_fingerprint show A B C D E F   the report and the hash line of one equation
 //
 // A last argument K/N runs only every Nth equation from the Kth on (shards for parallel runs);
@@ -222,9 +224,49 @@ void Near(int count, uint64_t seed) {
   }
 }
 
+// A long double with a random 64-bit significand and an exponent in [low, high]: exactly the
+// same value on every platform, since it needs no more than 64 bits.
+long double RandomExtended(SplitMix64& random, int low, int high) {
+  const uint64_t significand = random.Next() | (uint64_t{1} << 63);
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(significand), random.Uniform(low, high) - 64);
+  return random.Next() % 2 ? -magnitude : magnitude;
+}
+
+void PrintExtended(const char* op, int i, long double v) {
+  int exponent = 0;
+  const long double fraction = std::frexp(v, &exponent);
+  // 64 significant bits at most, so the scaled fraction is whole: the cast is exact.
+  const unsigned long long significand =
+      static_cast<unsigned long long>(std::ldexp(std::fabs(fraction), 64));
+  std::printf("%s %d %c%016llx %d\n", op, i, std::signbit(v) ? '-' : '+', significand, exponent);
+}
+
+void Ops(int count, uint64_t seed) {
+  SplitMix64 random(seed);
+  for (int i = 0; i < count; ++i) {
+    const long double a = RandomExtended(random, -20, 20), b = RandomExtended(random, -20, 20);
+    const long double angle = RandomExtended(random, -8, 3);  // |angle| < 8, the plot's range
+    PrintExtended("a", i, a);
+    PrintExtended("b", i, b);
+    PrintExtended("angle", i, angle);
+    PrintExtended("add", i, a + b);
+    PrintExtended("sub", i, a - b);
+    PrintExtended("mul", i, a * b);
+    PrintExtended("div", i, a / b);
+    PrintExtended("sqrt", i, std::sqrt(std::fabs(a)));
+    PrintExtended("rint", i, std::rint(a * 1024));
+    PrintExtended("sin", i, std::sin(angle));
+    PrintExtended("cos", i, std::cos(angle));
+    PrintExtended("atan", i, std::atan(a));
+    PrintExtended("exp", i, std::exp(angle));
+  }
+}
+
 int Usage() {
   std::fputs(
-      "usage: conic_fingerprint grid R | random N SEED | split N SEED | near N SEED [K/N]\n"
+      "usage: conic_fingerprint grid R | random N SEED | split N SEED | near N SEED | ops N SEED "
+      "[K/N]\n"
       "       conic_fingerprint show A B C D E F\n",
       stderr);
   return 2;
@@ -244,12 +286,14 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 2 && args[0] == "grid") {
     Grid(std::atoi(args[1].c_str()));
-  } else if (args.size() == 3 && (args[0] == "random" || args[0] == "split" || args[0] == "near")) {
+  } else if (args.size() == 3 &&
+             (args[0] == "random" || args[0] == "split" || args[0] == "near" || args[0] == "ops")) {
     const int count = std::atoi(args[1].c_str());
     const uint64_t seed = std::strtoull(args[2].c_str(), nullptr, 10);
     if (args[0] == "random") Random(count, seed);
     if (args[0] == "split") Split(count, seed);
     if (args[0] == "near") Near(count, seed);
+    if (args[0] == "ops") Ops(count, seed);
   } else if (args.size() == 7 && args[0] == "show") {
     Sextuple s;
     for (int i = 0; i < 6; ++i) s[i] = std::atoi(args[i + 1].c_str());

@@ -2,7 +2,8 @@
 # Compares the WebAssembly core with the native one: web/test/sweep.sh NATIVE_FINGERPRINT WEB_BUILD
 # Runs conic_fingerprint natively and under node over the same equations (every sextuple in
 # -2..2, seeded random ones over the whole range, products of linear factors, parabolic and nearly
-# singular forms) and fails when any report text, final screen or stored CurveState differs.
+# singular forms) and fails when any report text, final screen or stored CurveState differs;
+# before that, the long double operations on random arguments (compare_ops.mjs).
 # Exits 77 (skipped) when node or the web build is missing. CONIC_SWEEP_JOBS sets the number of
 # parallel shards.
 set -euo pipefail
@@ -34,6 +35,12 @@ run_all() {  # run_all LABEL COMMAND...: every set, in shards, into $work/LABEL.
     sort -n -k1,1 "$work/$label.${set// /_}".* | sed "s/^/${set%% *} /"
   done >"$work/$label.txt"
 }
+
+# The operations themselves first: arithmetic, sqrt and rint bit for bit, the transcendental
+# functions within one unit of the 64-bit significand.
+"$native" ops 20000 7 >"$work/ops.native"
+node "$wasm" ops 20000 7 >"$work/ops.web"
+node "$(dirname "$0")/compare_ops.mjs" "$work/ops.native" "$work/ops.web"
 
 start=$(date +%s)
 run_all native "$native"

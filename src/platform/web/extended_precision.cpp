@@ -7,9 +7,11 @@
 // The unwrapped quad libcalls, reached through the linker's --wrap. Every long double operator
 // in this file would itself be wrapped, so the quad work below goes through Quad, never through
 // +, -, * or / on long double.
+//
+// compiler-rt's __subtf3 adds the negated operand through __addtf3, which the wrap redirects to
+// the rounding version: subtraction here is therefore an addition of the negated operand.
 extern "C" {
 long double __real___addtf3(long double, long double);
-long double __real___subtf3(long double, long double);
 long double __real___multf3(long double, long double);
 long double __real___divtf3(long double, long double);
 }
@@ -57,13 +59,14 @@ long double MakeQuad(bool negative, int64_t exponent, u128 significand) {
 struct Quad {
   long double v;
 };
+long double Flip(long double v) { return FromBits(Bits(v) ^ kSignBit); }
 Quad operator+(Quad a, Quad b) { return {__real___addtf3(a.v, b.v)}; }
-Quad operator-(Quad a, Quad b) { return {__real___subtf3(a.v, b.v)}; }
+Quad operator-(Quad a, Quad b) { return {__real___addtf3(a.v, Flip(b.v))}; }
 Quad operator*(Quad a, Quad b) { return {__real___multf3(a.v, b.v)}; }
 Quad operator/(Quad a, Quad b) { return {__real___divtf3(a.v, b.v)}; }
 Quad Q(long double v) { return {v}; }
 Quad Q(int v) { return {static_cast<long double>(v)}; }
-Quad Negate(Quad a) { return {FromBits(Bits(a.v) ^ kSignBit)}; }
+Quad Negate(Quad a) { return {Flip(a.v)}; }
 bool Tiny(Quad term, Quad sum) {
   // |term| below 2^-118 |sum|: beyond the last bit that can matter.
   const int te = BiasedExponent(Bits(term.v)), se = BiasedExponent(Bits(sum.v));
@@ -269,7 +272,7 @@ long double __wrap___addtf3(long double a, long double b) {
 }
 long double __wrap___subtf3(long double a, long double b) {
   using conic::RoundToExtended;
-  return RoundToExtended(__real___subtf3(RoundToExtended(a), RoundToExtended(b)));
+  return RoundToExtended(__real___addtf3(RoundToExtended(a), RoundToExtended(conic::Flip(b))));
 }
 long double __wrap___multf3(long double a, long double b) {
   using conic::RoundToExtended;
