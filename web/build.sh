@@ -2,7 +2,8 @@
 # Builds the web page: web/build.sh [OUT] [--if-tools]
 # Compiles conic_core and src/platform/web with emscripten (build dir OUT/wasm) and assembles the
 # static site in OUT/site (default OUT: build/web). Any static file server can publish OUT/site.
-# With --if-tools it exits 77 (skipped) when emscripten or node is missing, for the test suite.
+# With --if-tools it exits 77 (skipped) when emscripten or node is missing, for the test suite;
+# under CI (CI=true) a missing tool is a failure, so the web tests cannot be skipped unnoticed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -16,7 +17,7 @@ for arg in "$@"; do
 done
 
 if ! command -v emcmake >/dev/null || ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  if [ "$if_tools" -eq 1 ]; then
+  if [ "$if_tools" -eq 1 ] && [ "${CI:-}" != true ]; then
     echo "web build skipped: emscripten, node or npm is not installed (scripts/deps.sh web)"
     exit 77
   fi

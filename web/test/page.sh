@@ -8,7 +8,8 @@ site="$2/site"
 chromium="${CONIC_CHROMIUM:-$(command -v chromium || true)}"
 if [ -z "$chromium" ] || ! command -v node >/dev/null || [ ! -f "$site/conic.wasm" ] ||
    [ ! -d "$here/../node_modules/playwright-core" ]; then
-  echo "web page tests skipped: needs chromium, node, playwright-core and the built page"
+  echo "web page tests not run: needs chromium, node, playwright-core and the built page"
+  [ "${CI:-}" = true ] && exit 1  # CI installs everything: missing means broken
   exit 77
 fi
 exec node --test-concurrency=1 "$here/page.mjs" --conic "$conic" --site "$site" --chromium "$chromium"

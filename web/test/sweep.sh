@@ -10,7 +10,8 @@ set -euo pipefail
 native="$1"
 wasm="$2/wasm/conic_fingerprint.js"
 if ! command -v node >/dev/null || [ ! -f "$wasm" ]; then
-  echo "web sweep skipped: needs node and the web build ($wasm)"
+  echo "web sweep not run: needs node and the web build ($wasm)"
+  [ "${CI:-}" = true ] && exit 1  # CI installs everything: missing means broken
   exit 77
 fi
 jobs="${CONIC_SWEEP_JOBS:-$(nproc)}"

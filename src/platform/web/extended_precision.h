@@ -16,7 +16,9 @@ long double RoundToExtended(long double value);
 long double ExtendedSqrt(long double value);
 
 // sin, cos, atan and exp computed to about 105 bits in quad arithmetic and then rounded to a
-// 64-bit significand.
+// 64-bit significand: correctly rounded. The native C library's x87 versions are within one unit
+// of that and off by it for about one argument in a hundred (exp: one in fifteen); a stored real
+// keeps 40 of the 64 bits, so that unit reaches it only at a rounding tie.
 long double ExtendedSin(long double x);
 long double ExtendedCos(long double x);
 long double ExtendedAtan(long double x);
