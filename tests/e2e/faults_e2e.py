@@ -239,10 +239,13 @@ class WindowFaults(FaultCase):
             self.terminal.close()
         super().tearDown()
 
-    def find_window(self, process):
+    def find_window(self, process, terminal=None):
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
-            self.assertIsNone(process.poll(), "the program ended before its window showed")
+            if process.poll() is not None:
+                said = terminal.read_rest()[-600:] if terminal else process.stderr.read().decode()
+                self.fail(f"the program ended with {process.returncode} before its window "
+                          f"showed: {said!r}")
             found = self.window_e2e.xdotool(self.xvfb.env(), "search", "--name",
                                             "^conic$").stdout.split()
             if found:
@@ -261,7 +264,7 @@ class WindowFaults(FaultCase):
         t.read_until("Нажмите клавишу для построения графика.\r\n")
         t.wait_for_key_mode()
         t.type("g")
-        window = self.find_window(t.process)
+        window = self.find_window(t.process, t)
         t.wait_for_key_mode()
         return t, window
 

@@ -55,6 +55,9 @@ bool SdlWindowGraphics::OpenWindow() {
   }
   // The terminal console owns SIGINT and SIGTERM (it puts the terminal mode back).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window surface as a plain image: no OpenGL context behind it, so no renderer threads,
+  // and no recreation of the window under a close request that has already found it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   sdl_started_ = true;
 
