@@ -250,3 +250,15 @@ test('Backspace edits the answer before Enter', async () => {
   assert.deepEqual(failures, []);
   await context.close();
 });
+
+test('Ctrl-D on an empty answer ends the input: the error line of 100, as at the end of a pipe', async () => {
+  const { page, context, failures } = await openPage();
+  const native = nativeRun(['5'], 'end-of-input');
+  assert.equal(native.status, 100);
+  await typeAnswer(page, '5');
+  await page.keyboard.press('Control+D');
+  await assertRunEnded(page, 100);
+  assert.equal(await terminalText(page), native.text);
+  assert.deepEqual(failures, []);
+  await context.close();
+});
