@@ -14,8 +14,9 @@ set_tests_properties(web_build PROPERTIES FIXTURES_SETUP conic_web SKIP_RETURN_C
 add_test(NAME web_sweep
   COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/sweep.sh $<TARGET_FILE:conic_fingerprint>
           ${CONIC_WEB_BUILD})
+# The sweep runs one shard per core, so it runs alone rather than slow the timed tests down.
 set_tests_properties(web_sweep PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
-  TIMEOUT 1200)
+  TIMEOUT 1200 RUN_SERIAL TRUE)
 
 if(TARGET conic)
   add_test(NAME web_page
