@@ -106,9 +106,12 @@ void SdlWindowGraphics::WaitKey() {
   std::optional<TerminalConsole::KeyModeScope> key_mode;
   if (terminal != nullptr) key_mode.emplace(*terminal);
 
+  // Polling, not SDL_WaitEventTimeout: a waiting SDL wakes itself by sending an event to the
+  // window through a second display connection, which can reach the window after it is gone
+  // and end the process with an X error.
   for (;;) {
     SDL_Event event;
-    while (SDL_WaitEventTimeout(&event, terminal != nullptr ? kPollMs : 100) != 0) {
+    while (SDL_PollEvent(&event) != 0) {
       switch (event.type) {
         case SDL_KEYDOWN:
           if (event.key.repeat == 0) return;
@@ -126,7 +129,11 @@ void SdlWindowGraphics::WaitKey() {
           break;
       }
     }
-    if (terminal != nullptr && terminal->WaitKeyFor(0)) return;
+    if (terminal == nullptr) {
+      SDL_Delay(kPollMs);
+    } else if (terminal->WaitKeyFor(kPollMs)) {
+      return;
+    }
   }
 }
 
