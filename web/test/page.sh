@@ -12,4 +12,5 @@ if [ -z "$chromium" ] || ! command -v node >/dev/null || [ ! -f "$site/conic.was
   [ "${CI:-}" = true ] && exit 1  # CI installs everything: missing means broken
   exit 77
 fi
-exec node --test-concurrency=1 "$here/page.mjs" --conic "$conic" --site "$site" --chromium "$chromium"
+# A file run directly runs its tests one after another, on every Node from 18 on.
+exec node "$here/page.mjs" --conic "$conic" --site "$site" --chromium "$chromium"
