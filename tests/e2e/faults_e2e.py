@@ -160,7 +160,9 @@ class PngFaults(FaultCase):
         self.assertFalse(os.path.exists(self.png))
 
 
-class PtyFaults(FaultCase):
+class TerminalFaultCase(FaultCase):
+    """A fault case that may run the program on a pseudo-terminal; closes it afterwards."""
+
     def setUp(self):
         super().setUp()
         self.terminal = None
@@ -170,6 +172,8 @@ class PtyFaults(FaultCase):
             self.terminal.close()
         super().tearDown()
 
+
+class PtyFaults(TerminalFaultCase):
     def start(self):
         if self.terminal:
             self.terminal.close()
@@ -219,7 +223,7 @@ class PtyFaults(FaultCase):
 
 @unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xdotool") and shutil.which("xwininfo"),
                      "Xvfb, xdotool or xwininfo is not installed")
-class WindowFaults(FaultCase):
+class WindowFaults(TerminalFaultCase):
     @classmethod
     def setUpClass(cls):
         import window_e2e  # only here: it needs the X tools this class is skipped without
@@ -229,15 +233,6 @@ class WindowFaults(FaultCase):
     @classmethod
     def tearDownClass(cls):
         cls.xvfb.close()
-
-    def setUp(self):
-        super().setUp()
-        self.terminal = None
-
-    def tearDown(self):
-        if self.terminal:
-            self.terminal.close()
-        super().tearDown()
 
     def find_window(self, process, terminal=None):
         deadline = time.monotonic() + 30
