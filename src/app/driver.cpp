@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/read_coefficients.h"
-#include "platform/failure.h"
+#include "input/read_coefficients.h"
+#include "core/failure.h"
 #include "plot/draw_graph.h"
 #include "reduction/classify.h"
 #include "reduction/principal_axes.h"

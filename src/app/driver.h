@@ -2,7 +2,7 @@
 // console and graphics screen it is given. It owns the run's one CurveState.
 #pragma once
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/driver.h"
-#include "platform/backends/graphics_backends.h"
-#include "platform/backends/terminal_console.h"
-#include "platform/failure.h"
+#include "platform/native/graphics_backends.h"
+#include "platform/native/terminal_console.h"
+#include "core/failure.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text_run.h"
-#include "platform/failure.h"
-#include "platform/scripted_console.h"
+#include "support/text_run.h"
+#include "core/failure.h"
+#include "platform/null/scripted_console.h"
 
 namespace conic {
 namespace {
