@@ -2,7 +2,6 @@
 // conic_run once per equation; it returns the exit status the native program would give.
 #include <emscripten/emscripten.h>
 
-#include <exception>
 #include <string>
 
 #include "app/driver.h"
@@ -24,16 +23,10 @@ void ShowFailureLine(conic::WebConsole& console, const std::string& line) {
 extern "C" EMSCRIPTEN_KEEPALIVE int conic_run() {
   conic::WebConsole console;
   conic::CanvasGraphics graphics;
-  try {
-    conic::RunProgram(console, graphics);
-  } catch (const conic::Failure& failure) {
-    if (graphics.opened()) graphics.CloseGraph();
-    ShowFailureLine(console, failure.what());
-    return failure.status();
-  } catch (const std::exception& e) {
-    if (graphics.opened()) graphics.CloseGraph();
-    ShowFailureLine(console, std::string("conic: ") + e.what());
-    return 70;
-  }
-  return 0;
+  return conic::RunGuarded([&] { conic::RunProgram(console, graphics); },
+                           [&](const std::string& line) {
+                             // The page shows the terminal again before the line.
+                             if (graphics.opened()) graphics.CloseGraph();
+                             ShowFailureLine(console, line);
+                           });
 }

@@ -1,9 +1,8 @@
 #include "platform/native/graphics_backends.h"
 
-#include "platform/null/memory_graphics.h"
-
 #include "platform/native/png_file.h"
 #include "platform/native/sdl_window.h"
+#include "platform/null/memory_graphics.h"
 
 namespace conic {
 namespace {

@@ -9,9 +9,6 @@
 
 namespace conic {
 
-// Exit status when the PNG file cannot be written.
-inline constexpr int kPngWriteFailed = 3;
-
 // Writes the screen to `path`. Throws Failure(kPngWriteFailed, "conic: cannot write PNG file
 // '<path>': <reason>") and leaves no partial file behind when it cannot.
 void WritePngFile(const Screen& screen, const std::string& path);
