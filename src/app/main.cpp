@@ -27,7 +27,8 @@ constexpr const char* kUsageText =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "solve") == 0) return conic::RunSolveCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
+    return conic::RunSolveCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
