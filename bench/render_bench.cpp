@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "plot/screen_graphics.h"
 
 namespace conic {
 namespace {
@@ -24,7 +25,8 @@ CurveState Prepared(const std::vector<int>& typed) {
 
 void BM_Render(benchmark::State& bench, std::vector<int> typed) {
   const CurveState prepared = Prepared(typed);
-  MemoryGraphics graphics;
+  NullDisplay display;
+  ScreenGraphics graphics(display);
   for (auto _ : bench) {
     CurveState state = prepared;  // intersecting lines replace P1 and P2
     DrawGraph(state, graphics);

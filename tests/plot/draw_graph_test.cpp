@@ -9,7 +9,7 @@
 
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
+#include "support/test_screen.h"
 #include "platform/null/scripted_console.h"
 #include "support/golden.h"
 
@@ -26,7 +26,7 @@ std::string Typed(const std::vector<int>& coefficients) {
 struct GraphRun {
   CurveState state;
   ScriptedConsole console;
-  MemoryGraphics graphics;
+  testing::TestScreen graphics;
 };
 
 void RunGraph(GraphRun& run) {
@@ -50,7 +50,7 @@ TEST(DrawGraph, NothingToDrawShowsOnlyTheWhiteNoticeAt260And240) {
 
   for (const NothingCase& c : cases) {
     SCOPED_TRACE(c.golden);
-    GraphRun run{{}, ScriptedConsole(Typed(c.coefficients)), MemoryGraphics()};
+    GraphRun run{{}, ScriptedConsole(Typed(c.coefficients)), testing::TestScreen()};
     RunGraph(run);
     ASSERT_EQ(run.state.CurveType, c.type);
     EXPECT_TRUE(testing::MatchesGolden(run.graphics.screen(), c.golden));
@@ -97,7 +97,7 @@ const std::vector<KindCase> kEveryKind = {
 TEST(DrawGraph, EveryKindOpensOnceWaitsForOneKeyAndClosesOnce) {
   for (const KindCase& c : kEveryKind) {
     SCOPED_TRACE(::testing::Message() << "kind " << int(c.type) << ", F = " << c.coefficients[5]);
-    GraphRun run{{}, ScriptedConsole(Typed(c.coefficients)), MemoryGraphics()};
+    GraphRun run{{}, ScriptedConsole(Typed(c.coefficients)), testing::TestScreen()};
     RunGraph(run);
     ASSERT_EQ(run.state.CurveType, c.type);
     EXPECT_EQ(run.graphics.init_calls(), 1);
@@ -113,11 +113,11 @@ TEST(DrawGraph, WithoutAScreenTheFirstDrawingFailsAfterTheWholeReport) {
   for (const KindCase& c : kEveryKind) {
     SCOPED_TRACE(::testing::Message() << "kind " << int(c.type) << ", F = " << c.coefficients[5]);
     ScriptedConsole shown(Typed(c.coefficients));
-    MemoryGraphics screen;
+    testing::TestScreen screen;
     RunProgram(shown, screen);
 
     ScriptedConsole console(Typed(c.coefficients));
-    MemoryGraphics none(MemoryGraphics::Opening::kCannotOpen);
+    testing::TestScreen none(testing::TestScreen::Opening::kCannotOpen);
     try {
       RunProgram(console, none);
       ADD_FAILURE() << "no GraphicsError";

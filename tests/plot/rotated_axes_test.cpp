@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/null/memory_graphics.h"
+#include "support/test_screen.h"
 #include "support/plot_run.h"
 #include "support/golden.h"
 
@@ -42,7 +42,7 @@ TEST(RotatedAxes, OverNothingToDraw) {
 }
 
 struct Direct {
-  MemoryGraphics memory;
+  testing::TestScreen memory;
   RecordingGraphics recorded{memory};
   Direct() {
     int16_t driver = 0, mode = 0;

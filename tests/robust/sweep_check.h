@@ -16,7 +16,7 @@
 #include "core/curve_state.h"
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
+#include "support/test_screen.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
 
@@ -147,7 +147,7 @@ class SweepCase {
       if (with_graph) {
         // The graph replaces P1 and P2 of intersecting lines by their roots: draw on a copy.
         CurveState graph_state = state_;
-        MemoryGraphics graphics;
+        testing::TestScreen graphics;
         DrawGraph(graph_state, graphics);
         CheckScreen(graphics);
       }
@@ -376,7 +376,7 @@ class SweepCase {
   // The graph opened and closed once, waited once, drew only in its three colours, and drew the
   // red canonical axes unless there is nothing to draw. (The curve itself may lie off the screen:
   // a far hyperbola vertex, a circle of radius 1000 at scale 1.)
-  void CheckScreen(const MemoryGraphics& graphics) {
+  void CheckScreen(const testing::TestScreen& graphics) {
     if (graphics.init_calls() != 1 || graphics.close_calls() != 1 || graphics.key_waits() != 1) {
       return Fail("the graph did not open, wait and close exactly once");
     }

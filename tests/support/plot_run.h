@@ -14,7 +14,7 @@
 
 #include "core/curve_state.h"
 #include "app/driver.h"
-#include "platform/null/memory_graphics.h"
+#include "support/test_screen.h"
 #include "screen/screen.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
@@ -24,7 +24,7 @@ namespace conic::testing {
 
 struct PlotRun {
   CurveState state;
-  MemoryGraphics memory;
+  TestScreen memory;
   RecordingGraphics recorded{memory};
 
   const Screen& screen() const { return memory.screen(); }

@@ -24,9 +24,10 @@
 #include "core/curve_state.h"
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "plot/screen_graphics.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ Run RunOne(const Sextuple& s) {
   for (int32_t v : s) input += std::to_string(v) + "\n";
   input += "k";  // the key of the prompt; the graph's key wait needs none in memory
   conic::ScriptedConsole console(input);
-  conic::MemoryGraphics graphics;
+  conic::NullDisplay display;
+  conic::ScreenGraphics graphics(display);
   conic::CurveState state;
   Run run;
   try {
