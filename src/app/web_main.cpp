@@ -16,7 +16,7 @@ namespace {
 // terminal, so the line goes there.
 void ShowFailureLine(conic::WebConsole& console, const std::string& line) {
   console.Write(line);
-  console.WriteLine();
+  console.EndLine();
 }
 
 }  // namespace
