@@ -14,6 +14,7 @@
 #include "core/failure.h"
 #include "platform/null/scripted_console.h"
 #include "plot/screen_graphics.h"
+#include "support/failure_check.h"
 
 namespace conic {
 namespace {
@@ -72,14 +73,8 @@ TEST_F(PngFileTest, AnUnwritablePathFailsWithStatus3AndLeavesNoFile) {
       {dir_.string(), "Is a directory"},
   };
   for (const auto& [path, reason] : cases) {
-    try {
-      WritePngFile(Sample(), path);
-      ADD_FAILURE() << "no failure for " << path;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.status(), kPngWriteFailed);
-      EXPECT_EQ(std::string(failure.what()),
-                "conic: cannot write PNG file '" + path + "': " + reason);
-    }
+    EXPECT_FAILURE(WritePngFile(Sample(), path), kPngWriteFailed,
+                   "conic: cannot write PNG file '" + path + "': " + reason);
   }
   EXPECT_FALSE(fs::exists(Path("missing")));
 }
