@@ -10,14 +10,13 @@
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
 #include "plot/screen_graphics.h"
+#include "support/typed_input.h"
 
 namespace conic {
 namespace {
 
 CurveState Prepared(const std::vector<int>& typed) {
-  std::string input;
-  for (int c : typed) input += std::to_string(c) + "\n";
-  ScriptedConsole console(input + "\n");
+  ScriptedConsole console(testing::Typed(typed, "\n"));
   CurveState state;
   RunTextSide(state, console);
   return state;

@@ -16,9 +16,10 @@
 #include "core/curve_state.h"
 #include "app/driver.h"
 #include "core/failure.h"
-#include "support/test_screen.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "support/test_screen.h"
+#include "support/typed_input.h"
 
 namespace conic::robust {
 
@@ -138,10 +139,7 @@ class SweepCase {
 
   // Runs the text side and, when asked, the graph on the in-memory screen.
   std::string Run(bool with_graph) {
-    std::string input;
-    for (int n : typed_) input += std::to_string(n) + "\n";
-    input += "\n";  // the key before the graph
-    ScriptedConsole console(input);
+    ScriptedConsole console(testing::Typed(typed_, "\n"));  // and the key before the graph
     try {
       RunTextSide(state_, console);
       if (with_graph) {

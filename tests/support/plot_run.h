@@ -19,6 +19,7 @@
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
 #include "support/recording_graphics.h"
+#include "support/typed_input.h"
 
 namespace conic::testing {
 
@@ -32,11 +33,8 @@ struct PlotRun {
 
 // The six coefficients as typed, one a line, and one key after the report starts the graph.
 inline std::unique_ptr<PlotRun> RunPlot(const std::vector<int>& coefficients) {
-  std::string input;
-  for (int c : coefficients) input += std::to_string(c) + "\n";
-  input += "\n";
   auto run = std::make_unique<PlotRun>();
-  ScriptedConsole console(input);
+  ScriptedConsole console(Typed(coefficients, "\n"));
   RunTextSide(run->state, console);
   DrawGraph(run->state, run->recorded);
   return run;

@@ -28,6 +28,7 @@
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
 #include "plot/screen_graphics.h"
+#include "support/typed_input.h"
 
 namespace {
 
@@ -93,10 +94,8 @@ std::string StateText(const conic::CurveState& s) {
 }
 
 Run RunOne(const Sextuple& s) {
-  std::string input;
-  for (int32_t v : s) input += std::to_string(v) + "\n";
-  input += "k";  // the key of the prompt; the graph's key wait needs none in memory
-  conic::ScriptedConsole console(input);
+  // With the key of the prompt; the graph's key wait needs none in memory.
+  conic::ScriptedConsole console(conic::testing::Typed(s, "k"));
   conic::NullDisplay display;
   conic::ScreenGraphics graphics(display);
   conic::CurveState state;
