@@ -1,5 +1,5 @@
 // One equation through the whole program in-process, checked against what its integer
-// coefficients fix exactly: the kind of curve from the invariants of the normalised equation,
+// coefficients fix exactly: the kind of curve from facts about the normalised equation,
 // the canonical parameters against rational expressions in those invariants, and the report
 // for all of its lines in order with the numbers the state holds.
 #pragma once
@@ -51,16 +51,39 @@ inline Invariants InvariantsOf(Coefficients typed) {
           f};
 }
 
-// The kind the integers decide.
-inline CurveType ExactKind(const Invariants& v) {
-  if (v.delta == 0) return v.big_delta == 0 ? CurveType::ParallelLines : CurveType::Parabola;
-  if (v.delta > 0) {
-    if (v.big_delta == 0) return CurveType::Point;
-    // Real exactly when K = -big_delta/delta has the sign of the eigenvalues (of the trace).
-    return (v.big_delta > 0) == (v.trace > 0) ? CurveType::ImaginaryEllipse : CurveType::Ellipse;
+// Q(c) * delta: the value of the equation at its centre c, which solves [A B; B C] c = -(D, E),
+// times delta. Computed from the centre's coordinates by Cramer's rule (delta c = (BE - CD,
+// BD - AE), and Q(c) = D cx + E cy + F there), not from the 3x3 determinant the classifier uses.
+inline int64_t CentreValueTimesDelta(const Invariants& v) {
+  return v.d * (v.b * v.e - v.c * v.d) + v.e * (v.b * v.d - v.a * v.e) + v.f * v.delta;
+}
+
+// The kind from facts about the curve, each decided on exact integers and none of them the
+// classifier's own test:
+//  - the quadratic part is definite (delta > 0: ellipse family, the eigenvalues have the sign of
+//    A + C), indefinite (delta < 0: hyperbola family) or degenerate (delta = 0: no centre);
+//  - a curve with a centre that passes through it (Q(c) = 0) is a point or a pair of lines;
+//  - an ellipse is real exactly when the equation at its centre has the sign opposite to the
+//    quadratic part; a hyperbola crosses the axis of its positive eigenvalue, the canonical x
+//    axis, exactly when the equation is negative at its centre;
+//  - without a centre the curve is a pair of parallel lines exactly when the linear part (D, E)
+//    lies along the rows (A, B) and (B, C) of the quadratic part, and a parabola otherwise.
+inline CurveType KindFromFacts(const Invariants& v) {
+  if (v.delta == 0) {
+    const bool along_rows = v.a * v.e == v.b * v.d && v.b * v.e == v.c * v.d;
+    return along_rows ? CurveType::ParallelLines : CurveType::Parabola;
   }
-  if (v.big_delta == 0) return CurveType::IntersectingLines;
-  return v.big_delta > 0 ? CurveType::HyperbolaX : CurveType::HyperbolaY;
+  const int64_t centre = CentreValueTimesDelta(v);
+  const int centre_sign = (centre > 0) - (centre < 0);
+  const int delta_sign = v.delta > 0 ? 1 : -1;
+  const int value_at_centre = centre_sign * delta_sign;  // the sign of Q(c)
+  if (v.delta > 0) {
+    if (value_at_centre == 0) return CurveType::Point;
+    const int form_sign = v.trace > 0 ? 1 : -1;
+    return value_at_centre == -form_sign ? CurveType::Ellipse : CurveType::ImaginaryEllipse;
+  }
+  if (value_at_centre == 0) return CurveType::IntersectingLines;
+  return value_at_centre < 0 ? CurveType::HyperbolaX : CurveType::HyperbolaY;
 }
 
 inline const char* KindName(CurveType kind, int64_t k1) {
@@ -183,7 +206,7 @@ class SweepCase {
   }
 
   void CheckKind() {
-    const CurveType expected = ExactKind(inv_);
+    const CurveType expected = KindFromFacts(inv_);
     if (state_.CurveType != expected) {
       Fail(std::string("kind is ") + KindName(state_.CurveType, inv_.k1) + ", the invariants say " +
            KindName(expected, inv_.k1));
