@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/failure_check.h"
-#include "support/text_run.h"
 #include "core/failure.h"
 #include "platform/null/scripted_console.h"
+#include "support/failure_check.h"
+#include "support/text_run.h"
 
 namespace conic {
 namespace {

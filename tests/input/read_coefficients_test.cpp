@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "platform/null/scripted_console.h"
 #include "support/text_run.h"
 #include "support/typed_input.h"
-#include "platform/null/scripted_console.h"
 
 namespace conic {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "app/driver.h"
 #include "core/failure.h"
-#include "support/test_screen.h"
 #include "platform/null/scripted_console.h"
 #include "support/failure_check.h"
 #include "support/golden.h"
+#include "support/test_screen.h"
 #include "support/typed_input.h"
 
 namespace conic {

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "support/test_screen.h"
-#include "support/plot_run.h"
 #include "support/golden.h"
+#include "support/plot_run.h"
+#include "support/test_screen.h"
 
 namespace conic::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
+#include "core/curve_state.h"
 #include "core/failure.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"

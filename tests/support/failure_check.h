@@ -24,11 +24,12 @@ template <typename Statement>
            << text << " failed with status " << failure.status() << " and \"" << failure.what()
            << "\"; expected status " << status << " and \"" << line << "\"";
   }
-  return ::testing::AssertionFailure() << text << " did not fail; expected status " << status
-                                       << " and \"" << line << "\"";
+  return ::testing::AssertionFailure()
+         << text << " did not fail; expected status " << status << " and \"" << line << "\"";
 }
 
 }  // namespace conic::testing
 
 #define EXPECT_FAILURE(statement, status, line) \
-  EXPECT_TRUE(::conic::testing::FailsWith(#statement, [&] { statement; }, (status), (line)))
+  EXPECT_TRUE(::conic::testing::FailsWith(      \
+      #statement, [&] { statement; }, (status), (line)))

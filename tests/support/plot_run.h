@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
-#include "support/test_screen.h"
-#include "screen/screen.h"
+#include "core/curve_state.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "screen/screen.h"
 #include "support/recording_graphics.h"
+#include "support/test_screen.h"
 #include "support/typed_input.h"
 
 namespace conic::testing {

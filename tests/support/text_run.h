@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
+#include "core/curve_state.h"
 #include "platform/null/scripted_console.h"
 #include "support/typed_input.h"
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
+#include "core/curve_state.h"
 #include "core/failure.h"
 #include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"

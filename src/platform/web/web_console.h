@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "input/integer_input.h"
+#include "platform/console.h"
 
 namespace conic {
 

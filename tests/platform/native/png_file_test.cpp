@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/native/displays.h"
 #include "core/failure.h"
+#include "platform/native/displays.h"
 #include "platform/null/scripted_console.h"
 #include "plot/screen_graphics.h"
 #include "support/failure_check.h"
