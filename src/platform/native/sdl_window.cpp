@@ -30,7 +30,7 @@ int SdlWindowDisplay::FitScale(int width, int height) {
 }
 
 bool SdlWindowDisplay::Open() {
-  // No window: the screen stays closed and reports nothing; the first drawing operation fails.
+  // No window: the graph reports nothing and its first drawing operation fails.
   if (!OpenWindow()) {
     Shutdown();
     return false;
