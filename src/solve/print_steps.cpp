@@ -169,7 +169,7 @@ class Printer {
     return PointText(Num(x), Num(y));
   }
   std::string PointText(const std::string& x, const std::string& y) const {
-    return "(" + x + (n_.latex() ? ",\\allowbreak " : ", ") + y + ")";
+    return "(" + x + (format_ == Format::kLatex ? ",\\allowbreak " : ", ") + y + ")";
   }
   std::string Pt(const Point& p) const {
     std::string s = PointText(p.x, p.y);
