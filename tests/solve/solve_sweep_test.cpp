@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/curve_state.h"
-#include "app/read_coefficients.h"
+#include "core/curve_state.h"
+#include "input/read_coefficients.h"
 #include "reduction/classify.h"
 #include "reduction/principal_axes.h"
 #include "solve/solution.h"
