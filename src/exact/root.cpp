@@ -231,7 +231,7 @@ std::string Root::PrintGrouped(Syntax syntax) const {
 
 Approx ApproxOf(const Root& x) {
   if (x.IsSurd()) return ApproxOf(x.p());
-  const Approx root = boost::multiprecision::sqrt(ApproxOf(x.u()));
+  const Approx root = SquareRoot(ApproxOf(x.u()));
   if (x.p().Sign() * x.q().Sign() >= 0) return ApproxOf(x.p()) + ApproxOf(x.q()) * root;
   const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);

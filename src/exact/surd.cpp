@@ -125,7 +125,7 @@ Approx ApproxOf(const Surd& s) {
   thread_local Integer cached_d = 0;
   thread_local Approx cached_root;
   if (s.d() != cached_d) {
-    cached_root = boost::multiprecision::sqrt(ApproxOf(s.d()));
+    cached_root = SquareRoot(ApproxOf(s.d()));
     cached_d = s.d();
   }
   const Approx& root = cached_root;
