@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "reduction/classify.h"
 #include "core/format_real.h"
+#include "plot/stepped_abscissa.h"
+#include "reduction/classify.h"
 
 namespace conic {
 namespace {
@@ -20,12 +21,13 @@ void DrawIntersectingLines(CurveState& state, Graphics& graphics) {
   state.P1 = std::sqrt(static_cast<long double>(state.P1));
   state.P2 = std::sqrt(static_cast<long double>(state.P2));
   // x advances by 0.01 stored after every addition; its last value lies a hair below 320, so
-  // both ends are drawn: 64001 abscissas.
-  for (Real x = -320.0L; x <= 320.0L; x = x + 0.01L) {
-    const long double k = state.P1 / state.P2;
-    const int64_t column = 320 + Round(x);
-    graphics.PutPixel(column, 240 + Round(k * x), kWhite);
-    graphics.PutPixel(column, 240 - Round(k * x), kWhite);
+  // both ends are drawn: 64001 abscissas. The slope is the same long double at every step.
+  const SteppedAbscissa::Factor k = SteppedAbscissa::Unpacked(state.P1 / state.P2);
+  for (SteppedAbscissa x(-320.0L, 0.01L, 320.0L); x.InRange(); x.Advance()) {
+    const int64_t column = 320 + x.Rounded();
+    const int64_t rise = x.RoundedProduct(k);  // Round(k * x)
+    graphics.PutPixel(column, 240 + rise, kWhite);
+    graphics.PutPixel(column, 240 - rise, kWhite);
   }
   DrawCentreAxes(graphics);
 }
