@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "plot/screen_graphics.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
       conic::RunTextSide(prepared, console);
       sink += console.output().size();
     });
-    conic::MemoryGraphics graphics;
+    conic::NullDisplay display;
+    conic::ScreenGraphics graphics(display);
     const double plot = MedianNanoseconds(rounds, 3, [&] {
       conic::CurveState state = prepared;  // the graph changes some of the state
       conic::DrawGraph(state, graphics);

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"
 #include "plot/plot_state.h"
-#include "plot/plot_steps.h"
+#include "plot/degenerate.h"
+#include "plot/screen_graphics.h"
 #include "support/recording_graphics.h"
 #include "support/reference_real.h"
 
@@ -34,8 +35,9 @@ void ReferenceLines(CurveState& state, Graphics& graphics) {
 }
 
 struct Drawn {
-  MemoryGraphics memory;
-  RecordingGraphics recorded{memory};
+  NullDisplay display;
+  ScreenGraphics screen{display};
+  RecordingGraphics recorded{screen};
   CurveState state;
 
   explicit Drawn(const CurveState& prepared) : state(prepared) {
@@ -55,12 +57,12 @@ std::string Compare(const std::vector<int>& typed) {
 
   Drawn ours(prepared);
   PlotState plot;
-  DrawDegenerate(CurveType::IntersectingLines, ours.state, plot, ours.recorded);
+  DrawDegenerate(ours.state, plot, ours.recorded);
   Drawn theirs(prepared);
   ReferenceLines(theirs.state, theirs.recorded);
   if (ours.state.P1 != theirs.state.P1 || ours.state.P2 != theirs.state.P2) return "roots differ";
   if (ours.recorded.calls() != theirs.recorded.calls()) return "calls differ";
-  if (!(ours.memory.screen() == theirs.memory.screen())) return "screens differ";
+  if (!(ours.screen.screen() == theirs.screen.screen())) return "screens differ";
   return "";
 }
 
