@@ -7,10 +7,11 @@ namespace conic {
 
 void real_detail::ThrowRealError(int code) { throw RuntimeError(code); }
 
-#if !(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384)
+#if !(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384) && \
+    !(LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384 && defined(__SIZEOF_INT128__))
 
-// Any other long double (the web build's quad): the same rounding through scaling by powers of
-// two, exact in every binary format.
+// Any other long double: the same rounding through scaling by powers of two, exact in every
+// binary format.
 long double StoreReal(long double value) {
   using namespace real_detail;
   if (std::isnan(value)) ThrowRealError(kRealInvalid);

@@ -147,6 +147,81 @@ inline int64_t Round(long double v) {
 
 inline Real::Real(long double value) : value_(StoreReal(value)) {}
 
+#elif LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384 && defined(__SIZEOF_INT128__)
+
+// IEEE quad (the web build's long double, each result already rounded to 64 bits by its extended
+// precision layer): a sign, a 15-bit exponent biased by 16383 and 112 fraction bits under an
+// implicit leading one. The same bit operations as on x87, without the soft-float calls of
+// frexpl, ldexpl and rintl.
+namespace real_detail {
+
+using Quad = unsigned __int128;
+
+inline constexpr int kBias = 16383;
+inline constexpr int kAllOnesExponent = 0x7fff;
+inline constexpr int kFractionBits = 112;
+inline constexpr Quad kOne = 1;
+
+inline Quad QuadBits(long double value) {
+  Quad bits;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace real_detail
+
+inline long double StoreReal(long double value) {
+  using namespace real_detail;
+  const Quad bits = QuadBits(value);
+  const Quad sign = bits & (kOne << 127);
+  int exponent = static_cast<int>(bits >> kFractionBits) & kAllOnesExponent;
+  const Quad fraction = bits & ((kOne << kFractionBits) - 1);
+  if (exponent == kAllOnesExponent) ThrowRealError(fraction != 0 ? kRealInvalid : kRealOverflow);
+  if (exponent == 0) return 0.0L;  // zeros and subnormals, far below the stored range
+  // Keep 39 fraction bits (40 with the leading one), to nearest, ties to even.
+  constexpr int kDropped = kFractionBits - (Real::kSignificandBits - 1);
+  const Quad dropped = fraction & ((kOne << kDropped) - 1);
+  Quad kept = (fraction >> kDropped) | (kOne << (Real::kSignificandBits - 1));
+  kept += dropped > (kOne << (kDropped - 1)) - (kept & 1);
+  if (kept >> Real::kSignificandBits) {  // all ones rounded up: the next binade
+    kept >>= 1;
+    ++exponent;
+  }
+  if (exponent - kBias > kMaxExponent) ThrowRealError(kRealOverflow);
+  if (exponent - kBias < kMinExponent) return 0.0L;
+  const Quad stored = sign | (static_cast<Quad>(exponent) << kFractionBits) |
+                      ((kept & ((kOne << (Real::kSignificandBits - 1)) - 1)) << kDropped);
+  long double result;
+  std::memcpy(&result, &stored, sizeof result);
+  return result;
+}
+
+inline int64_t Round(long double v) {
+  using namespace real_detail;
+  const Quad bits = QuadBits(v);
+  const bool negative = (bits >> 127) != 0;
+  const int biased = static_cast<int>(bits >> kFractionBits) & kAllOnesExponent;
+  const Quad fraction = bits & ((kOne << kFractionBits) - 1);
+  if (biased == kAllOnesExponent && fraction != 0) return 0;  // NaN
+  const int exponent = biased - kBias;
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  if (exponent >= 63) return negative ? kMin : kMax;  // infinities too
+  if (exponent < -1) return 0;
+  // v = significand * 2^(exponent - 112): shift right by 112 - exponent (50 to 113 places).
+  const Quad significand = fraction | (kOne << kFractionBits);
+  const int shift = kFractionBits - exponent;
+  const Quad whole = significand >> shift;
+  const Quad rest = significand & ((kOne << shift) - 1);
+  if (whole >= static_cast<Quad>(kMax)) return negative ? kMin : kMax;  // from 2^63 - 1 on
+  const int64_t rounded =
+      static_cast<int64_t>(whole + (rest > (kOne << (shift - 1)) - (whole & 1)));
+  return negative ? -rounded : rounded;
+}
+
+inline Real::Real(long double value) : value_(StoreReal(value)) {}
+
 #endif
 
 }  // namespace conic
