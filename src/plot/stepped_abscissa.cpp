@@ -48,13 +48,20 @@ Rounded64 RoundTo64(UWide m) {
   return {high, length - 64};
 }
 
+// v in units of 2^-70, first rounded to the 64 bits of the working precision as the unit rounds
+// an operand (on the web a long double literal is a quad, with more bits).
 Wide ToFixed(long double v) {
-  const long double scaled = std::ldexp(v, SteppedAbscissa::kFractionBits);  // exact
   assert(std::fabs(v) < 0x1p56L && "SteppedAbscissa holds values below 2^56 only");
-  const Wide fixed = static_cast<Wide>(scaled);
-  assert(static_cast<long double>(fixed) == scaled &&
+  if (v == 0) return 0;
+  int exponent = 0;
+  const long double fraction = std::frexp(v, &exponent);
+  // A 64-bit integer (or 2^64 after rounding up), exactly, in any long double format.
+  const Wide significand = static_cast<Wide>(std::rint(std::ldexp(fraction, 64)));
+  const int shift = exponent - 64 + SteppedAbscissa::kFractionBits;
+  if (shift >= 0) return significand << shift;
+  assert((significand & ((Wide{1} << -shift) - 1)) == 0 &&
          "start, step and end of a SteppedAbscissa must be multiples of 2^-70");
-  return fixed;
+  return significand >> -shift;
 }
 
 }  // namespace
@@ -108,7 +115,10 @@ SteppedAbscissa::Factor SteppedAbscissa::Unpacked(long double k) {
   if (k == 0) return {0, 0, false};
   int exponent = 0;
   const long double fraction = std::frexp(std::fabs(k), &exponent);  // in [1/2, 1)
-  return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent - 64, k < 0};
+  // Rounded to the working precision as an operand of the unit is; a carry gives 2^64.
+  const long double significand = std::rint(std::ldexp(fraction, 64));
+  if (significand == 0x1p64L) return {uint64_t{1} << 63, exponent - 63, k < 0};
+  return {static_cast<uint64_t>(significand), exponent - 64, k < 0};
 }
 
 int64_t SteppedAbscissa::RoundedProduct(const Factor& k) const {
