@@ -14,6 +14,10 @@ inline constexpr int kNotAnInteger = 106;   // the answer was not an integer
 inline constexpr int kRealOverflow = 205;   // a real beyond about 1.7e38 (or a division by zero)
 inline constexpr int kRealInvalid = 207;    // a real that is not a number (root of a negative)
 
+// Exit statuses of conic figure.
+inline constexpr int kFigureWriteFailed = 3;   // the -o file could not be written
+inline constexpr int kFigureRenderFailed = 4;  // librsvg could not render the SVG (never expected)
+
 class Failure : public std::runtime_error {
  public:
   Failure(int status, const std::string& line) : std::runtime_error(line), status_(status) {}
