@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace conic {
 namespace {
