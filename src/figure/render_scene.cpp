@@ -195,7 +195,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
 
   // The grid in entered units.
   const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
-                                       std::max(4, static_cast<int>(std::max(width, height) / 70)));
+                                       std::max(5, static_cast<int>(std::max(width, height) / 70)));
   const double i_x0 = std::ceil(world.x0 / grid.step), i_x1 = std::floor(world.x1 / grid.step);
   const double i_y0 = std::ceil(world.y0 / grid.step), i_y1 = std::floor(world.y1 / grid.step);
   const bool grid_ok = i_x1 - i_x0 < 400 && i_y1 - i_y0 < 400;

@@ -136,7 +136,7 @@ GridStep ChooseGridStep(double range, int target) {
   GridStep g;
   if (!(range > 0) || !std::isfinite(range) || target < 1) return g;
   const double raw = range / target;
-  // step = m * 10^k with the smallest m of 1, 2, 5 that reaches raw. 10^|k| is exact as a double
+  // step = m * 10^k with m one of 1, 2, 5. 10^|k| is exact as a double
   // for the k that occur, and a negative power is one division, so the step is the same everywhere.
   auto power_of_ten = [](int k) {
     double p = 1;
@@ -146,11 +146,14 @@ GridStep ChooseGridStep(double range, int target) {
   int k = 0;
   while (k > -300 && power_of_ten(k) > raw) --k;
   while (k < 300 && power_of_ten(k + 1) <= raw) ++k;
-  double m = 10;
-  for (double candidate : {1.0, 2.0, 5.0}) {
-    if (candidate * power_of_ten(k) >= raw) {
+  // The multiple nearest to raw by ratio.
+  double m = 1, best = 0;
+  for (double candidate : {1.0, 2.0, 5.0, 10.0}) {
+    const double v = candidate * power_of_ten(k);
+    const double ratio = v > raw ? v / raw : raw / v;
+    if (best == 0 || ratio < best) {
+      best = ratio;
       m = candidate;
-      break;
     }
   }
   if (m == 10) {

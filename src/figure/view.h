@@ -37,7 +37,8 @@ std::vector<Vec> CurveInterest(const Curve& curve, const Frame& frame);
 // Fits `interest` (plus the entered origin when it is not far off) into `plot` with margins.
 View ChooseView(const std::vector<Vec>& interest, const Box& plot);
 
-// A grid step of 1, 2 or 5 times a power of ten giving about `target` lines over `range`, and the
+// A grid step of 1, 2 or 5 times a power of ten giving about `target` lines over `range` (nearest
+// by ratio), and the
 // number of decimals its multiples need.
 struct GridStep {
   double step = 1;
