@@ -141,6 +141,13 @@ std::string Style(const Metrics& m, const Writer& w) {
   return s;
 }
 
+// A tick's number with a typographic minus, as the labels write it.
+std::string TickText(double v, int decimals) {
+  std::string text = FormatFixed(v, decimals);
+  if (!text.empty() && text[0] == '-') text.replace(0, 1, "\u2212");
+  return text;
+}
+
 double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 
 // The end of the line through `origin` along `dir` where it leaves `box` going forwards.
@@ -344,13 +351,13 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     LabelPlacer tick_placer = placer;
     for (double i = i_x0; i <= i_x1; ++i) {
       if (i == 0 && y_axis) continue;
-      const std::string text = FormatFixed(i * grid.step, grid.decimals);
+      const std::string text = TickText(i * grid.step, grid.decimals);
       w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * grid.step, 0}).x, x_row},
                                           Anchor::kMiddle, true));
     }
     for (double i = i_y0; i <= i_y1; ++i) {
       if (i == 0 && x_axis) continue;
-      const std::string text = FormatFixed(i * grid.step, grid.decimals);
+      const std::string text = TickText(i * grid.step, grid.decimals);
       w.Label("tick", tick_placer.PlaceAt(
                           text, {y_col, view.ToPixel({0, i * grid.step}).y + 0.35 * tick_font},
                           y_axis ? Anchor::kEnd : Anchor::kStart, true));
