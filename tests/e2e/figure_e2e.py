@@ -4,7 +4,7 @@ against facts of the entered equation, the golden SVGs, the PNG and PDF renderin
 failures (bad input, bad options, unwritable files).
 
 Usage: figure_e2e.py BINARY GOLDEN_DIR [unittest arguments]
-Set CONIC_UPDATE_GOLDEN=1 to rewrite the golden SVGs from the binary (then review `git diff`).
+Set CONIC_UPDATE_GOLDENS=1 to rewrite the golden SVGs from the binary (then review `git diff`).
 """
 
 import difflib
@@ -152,6 +152,31 @@ def line_distance(line, p):
     return abs((x2 - x1) * (y1 - p[1]) - (x1 - p[0]) * (y2 - y1)) / math.hypot(x2 - x1, y2 - y1)
 
 
+def solve_json(coefficients):
+    r = subprocess.run([BINARY, "solve", "--format", "json", "--"] + [str(v) for v in coefficients],
+                       capture_output=True, timeout=60)
+    if r.returncode != 0:
+        raise AssertionError(f"conic solve: exit {r.returncode}: {r.stderr.decode(errors='replace')}")
+    return json.loads(r.stdout.decode().splitlines()[0])
+
+
+def value(n):
+    return float(n["value"])
+
+
+def json_points(solution, field):
+    p = solution.get(field)
+    if p is None:
+        return []
+    if p and isinstance(p[0], dict):  # a single point [x, y]
+        p = [p]
+    return [(value(x), value(y)) for x, y in p]
+
+
+def json_lines(solution, field):
+    return [tuple(value(v) for v in l) for l in solution.get(field, [])]
+
+
 class FigureGeometry(unittest.TestCase):
     """Every kind, checked by facts of the entered equation rather than by the code's formulas."""
 
@@ -252,6 +277,26 @@ class FigureGeometry(unittest.TestCase):
             self.assertEqual(curves, [])
             self.assertEqual(fig.lines("line"), [])
             self.assertTrue(any(t.get("class") == "note" for t in fig.texts()), "a note says why")
+        # The marks and lines are those of the exact solution of `conic solve`.
+        sol = solve_json(c)
+        near = 0.02 / fig.s
+        expected = {"focus": json_points(sol, "foci"), "vertex": json_points(sol, "vertices")}
+        if family in ("ellipse", "hyperbola", "point"):
+            expected["centre"] = json_points(sol, "centre") or json_points(sol, "origin")
+        for cls, points in expected.items():
+            drawn = fig.points(cls)
+            self.assertEqual(len(drawn), len(points), f"{cls}: {drawn} vs {points}")
+            for p in points:
+                self.assertTrue(any(dist(p, q) < near for q in drawn), f"{cls} {p} not drawn: {drawn}")
+        for cls, field in (("directrix", "directrices"), ("asymptote", "asymptotes"), ("line", "lines")):
+            lines, drawn = json_lines(sol, field), fig.lines(cls)
+            on = lambda l, p: abs(l[0] * p[0] + l[1] * p[1] + l[2]) / math.hypot(l[0], l[1]) < half_pixel
+            for d in drawn:
+                self.assertTrue(any(on(l, d[0]) and on(l, d[1]) for l in lines), f"{cls} {d} on none of {lines}")
+            # Every line of the solution that crosses the view is drawn.
+            corners = [(x0, y0), (x0, y1), (x1, y0), (x1, y1)]
+            crossing = [l for l in lines if len({l[0] * x + l[1] * y + l[2] > 0 for x, y in corners}) == 2]
+            self.assertEqual(len(drawn), len(crossing), f"{cls}: drawn {drawn}, solution {lines}")
         # The frames are always there; the entered origin is in view when near.
         self.assertTrue(fig.in_world("frame"), "canonical frame")
         self.assertTrue(fig.in_world("grid"))
@@ -284,7 +329,7 @@ class FigureGeometry(unittest.TestCase):
 
 class FigureGolden(unittest.TestCase):
     def test_golden_svgs(self):
-        update = os.environ.get("CONIC_UPDATE_GOLDEN") == "1"
+        update = os.environ.get("CONIC_UPDATE_GOLDENS") == "1"
         for name in GOLDEN:
             with self.subTest(name):
                 actual = figure_svg(CASES[name][0], "--lang", "en").decode()
@@ -296,9 +341,13 @@ class FigureGolden(unittest.TestCase):
                 with open(path, encoding="utf-8") as f:
                     golden = f.read()
                 if actual != golden:
+                    with open(name + "_actual.svg", "w", encoding="utf-8") as f:
+                        f.write(actual)
                     diff = "".join(difflib.unified_diff(golden.splitlines(True), actual.splitlines(True),
                                                         path, "conic figure output", n=1))
-                    self.fail(f"{name}.svg differs (CONIC_UPDATE_GOLDEN=1 rewrites it on purpose):\n"
+                    self.fail(f"{name}.svg differs; the new one is {name}_actual.svg in "
+                              f"{os.getcwd()}, and tests/figure/golden/README.md says how to "
+                              "update the golden on purpose:\n"
                               + diff[:6000])
 
 
