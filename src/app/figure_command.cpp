@@ -11,24 +11,8 @@
 namespace conic {
 namespace {
 
-constexpr const char* kFigureUsage =
-    "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]] [--lang ru|en] [--] "
-    "INPUT\n"
-    "Draws the curve Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 in the entered coordinates with its\n"
-    "canonical frame, foci, vertices, directrices and asymptotes.\n"
-    "\n"
-    "  INPUT            the six numbers A B C D E F, or the equation as text, as for conic solve\n"
-    "  -o, --output FILE  write to FILE (the format follows its extension); default: standard\n"
-    "                   output, SVG only unless --format is given and the output is no terminal\n"
-    "  --format FORMAT  svg, png or pdf\n"
-    "  --size W[xH]     the picture in pixels (PDF: at 96 per inch), 100 to 8000; default "
-    "800x600,\n"
-    "                   W alone gives a 4:3 picture\n"
-    "  --lang LANG      ru (default) or en for the labels and notes\n"
-    "  -h, --help       show this text\n";
-
-[[noreturn]] void Usage(const std::string& why) {
-  throw Failure(kUsage, "conic figure: " + why + "\n" + kFigureUsage);
+[[noreturn]] void Usage(std::string id, std::vector<std::string> args = {}) {
+  throw FigureUsageError{{std::move(id), std::move(args)}};
 }
 
 std::optional<FigureFormat> FormatNamed(std::string name) {
@@ -39,21 +23,26 @@ std::optional<FigureFormat> FormatNamed(std::string name) {
   return std::nullopt;
 }
 
-int ParseSide(const std::string& text, const std::string& whole) {
-  if (text.empty() || text.size() > 5) Usage("bad --size '" + whole + "'");
+std::optional<int> ParseSide(const std::string& text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
   int v = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') Usage("bad --size '" + whole + "'");
+    if (c < '0' || c > '9') return std::nullopt;
     v = v * 10 + (c - '0');
   }
-  if (v < 100 || v > 8000) Usage("--size '" + whole + "': each side from 100 to 8000 pixels");
+  if (v < 100 || v > 8000) return std::nullopt;
   return v;
 }
 
-// A word that starts with '-' but is a number of the equation (-3, -.5), not an option.
+// A word that starts with '-' but is a number of the equation (-3, -.5, -1/2), not an option.
 bool IsNegativeNumber(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' &&
          (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
+}
+
+void Print(std::FILE* stream, const std::string& text) {
+  std::fputs(text.c_str(), stream);
+  if (text.empty() || text.back() != '\n') std::fputc('\n', stream);
 }
 
 }  // namespace
@@ -64,8 +53,8 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
   bool lang_given = false, size_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&](const char* option) -> std::string {
-      if (i + 1 >= args.size()) Usage(std::string(option) + " needs a value");
+    auto value = [&]() -> std::string {
+      if (i + 1 >= args.size()) Usage("figure.cli.missing_value", {arg});
       return args[++i];
     };
     if (arg == "--") {
@@ -75,29 +64,35 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
     if (arg == "-h" || arg == "--help") {
       r.help = true;
     } else if (arg == "-o" || arg == "--output") {
-      if (r.output) Usage("-o given twice");
-      r.output = value("-o");
-      if (r.output->empty()) Usage("-o needs a file name");
+      if (r.output) Usage("figure.cli.repeated", {arg});
+      r.output = value();
+      if (r.output->empty()) Usage("figure.cli.missing_value", {arg});
     } else if (arg == "--format") {
-      if (format) Usage("--format given twice");
-      const std::string name = value("--format");
+      if (format) Usage("figure.cli.repeated", {arg});
+      const std::string name = value();
       format = FormatNamed(name);
-      if (!format) Usage("unknown format '" + name + "' (svg, png or pdf)");
+      if (!format) Usage("figure.cli.bad_format", {lang::QuoteInput(name)});
     } else if (arg == "--size") {
-      if (size_given) Usage("--size given twice");
+      if (size_given) Usage("figure.cli.repeated", {arg});
       size_given = true;
-      const std::string size = value("--size");
+      const std::string size = value();
       const std::size_t x = size.find_first_of("xX");
-      r.width = ParseSide(size.substr(0, x), size);
-      r.height = x == std::string::npos ? std::max(100, (r.width * 3 + 2) / 4)
-                                        : ParseSide(size.substr(x + 1), size);
+      const auto w = ParseSide(size.substr(0, x));
+      const auto h = x == std::string::npos ? std::optional<int>(std::max(100, (*w * 3 + 2) / 4))
+                                            : ParseSide(size.substr(x + 1));
+      if (!w || !h) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
+      r.width = *w;
+      r.height = *h;
     } else if (arg == "--lang") {
-      if (lang_given) Usage("--lang given twice");
+      if (lang_given) Usage("figure.cli.repeated", {arg});
       lang_given = true;
-      r.lang = value("--lang");
-      if (r.lang != "ru" && r.lang != "en") Usage("unknown language '" + r.lang + "' (ru or en)");
+      const std::string code = value();
+      const auto language = lang::Language::FromCode(code);
+      if (!language)
+        Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
+      r.language = *language;
     } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
-      Usage("unknown option '" + arg + "'");
+      Usage("figure.cli.unknown_option", {lang::QuoteInput(arg)});
     } else {
       r.input.push_back(arg);
     }
@@ -111,48 +106,63 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
     const bool has_extension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
     const auto by_extension = has_extension ? FormatNamed(r.output->substr(dot + 1)) : std::nullopt;
-    if (!by_extension) {
-      Usage("cannot tell the format of '" + *r.output +
-            "': name it .svg, .png or .pdf, or give --format");
-    }
+    if (!by_extension) Usage("figure.cli.no_extension", {lang::QuoteInput(*r.output)});
     r.format = *by_extension;
   }
-  if (r.input.empty()) Usage("no equation given");
+  if (r.input.empty()) Usage("figure.cli.no_input");
   return r;
 }
 
 int RunFigureCommand(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  auto report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // Messages about the command line itself come in the language asked for, wherever --lang
+  // stands; a bad --lang value is reported in the default language.
+  lang::Language language;
+  for (std::size_t i = 0; i + 1 < args.size() && args[i] != "--"; ++i) {
+    if (args[i] == "--lang") {
+      if (auto l = lang::Language::FromCode(args[i + 1])) language = *l;
+    }
+  }
   FigureRequest request;
   try {
     request = ParseFigureArguments(args);
-  } catch (const Failure& failure) {
-    std::fputs(failure.what(), stderr);
-    return failure.status();
+  } catch (const FigureUsageError& error) {
+    Print(stderr, lang::Text(language, error.message));
+    Print(stderr, lang::Text(language, "figure.cli.see_help"));
+    return kUsage;
   }
   if (request.help) {
-    std::fputs(kFigureUsage, stdout);
+    Print(stdout, lang::Text(language, "figure.usage", {lang::Language::Codes()}));
     return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
   }
   if (!request.output && request.format != FigureFormat::kSvg && ::isatty(STDOUT_FILENO)) {
-    report(
-        "conic figure: a PNG or PDF is not written to a terminal: give -o FILE or redirect the "
-        "output");
+    Print(stderr, lang::Text(language, "figure.cli.terminal",
+                             {request.format == FigureFormat::kPng ? "PNG" : "PDF"}));
     return kUsage;
   }
   return RunGuarded(
       [&] {
         const std::string svg = FigureSvgForInput(request);
-        const std::string bytes = RenderFigure(svg, request.format, request.width, request.height);
+        std::string bytes;
+        try {
+          bytes = RenderFigure(svg, request.format, request.width, request.height);
+        } catch (const FigureRenderError& e) {
+          throw Failure(e.status(),
+                        lang::Text(request.language, "figure.cli.render_failed", {e.reason()}));
+        }
         if (request.output) {
-          WriteFileAtomically(*request.output, bytes);
+          try {
+            WriteFileAtomically(*request.output, bytes);
+          } catch (const FileWriteError& e) {
+            throw Failure(e.status(), lang::Text(request.language, "figure.cli.write_failed",
+                                                 {lang::QuoteInput(e.path(), 200), e.reason()}));
+          }
         } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
                    std::fflush(stdout) != 0) {
-          throw Failure(kWriteFailed, "conic figure: cannot write to standard output");
+          throw Failure(kWriteFailed, lang::Text(request.language, "figure.cli.stdout_failed"));
         }
       },
-      report);
+      [](const std::string& line) { Print(stderr, line); });
 }
 
 }  // namespace conic

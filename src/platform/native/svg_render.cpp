@@ -34,9 +34,7 @@ struct ContextDeleter {
   void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
-[[noreturn]] void RenderFailed(const std::string& why) {
-  throw Failure(kFigureRenderFailed, "conic: cannot render the figure: " + why);
-}
+[[noreturn]] void RenderFailed(const std::string& why) { throw FigureRenderError(why); }
 
 // Paints white and then the SVG scaled to width x height of the context's user space.
 void Render(RsvgHandle* handle, cairo_t* cr, double width, double height) {
@@ -54,7 +52,7 @@ void Render(RsvgHandle* handle, cairo_t* cr, double width, double height) {
 }
 
 [[noreturn]] void WriteFailed(const std::string& path, int error) {
-  throw Failure(kFigureWriteFailed, "conic: cannot write '" + path + "': " + std::strerror(error));
+  throw FileWriteError(path, std::strerror(error));
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
