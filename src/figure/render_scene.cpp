@@ -246,10 +246,18 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   }
   out.Close("g");
 
+  // What is drawn in world coordinates, for the labels to keep off.
+  std::vector<std::pair<Vec, Vec>> ink;
+  auto draw_line = [&](std::string_view cls, const Line& line) {
+    if (auto ends = ClipLine(line, world)) {
+      w.Line(cls, ends->first, ends->second);
+      ink.push_back(*ends);
+    }
+  };
+
   // The canonical frame's axes, the axes of symmetry among them drawn as such.
   for (const Line& line : scene.lines) {
-    if (line.kind != LineKind::kAxis) continue;
-    if (auto ends = ClipLine(line, world)) w.Line("axis", ends->first, ends->second);
+    if (line.kind == LineKind::kAxis) draw_line("axis", line);
   }
   const Frame& frame = scene.frame;
   if (scene.show_frame) {
@@ -263,15 +271,15 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
         }
       }
       if (is_symmetry_axis) continue;
-      const Line l{LineKind::kAxis, dir.y, -dir.x,
-                   -(dir.y * frame.origin.x - dir.x * frame.origin.y)};
-      if (auto ends = ClipLine(l, world)) w.Line("frame-axis", ends->first, ends->second);
+      draw_line("frame-axis", {LineKind::kAxis, dir.y, -dir.x,
+                               -(dir.y * frame.origin.x - dir.x * frame.origin.y)});
     }
   }
 
   for (const Line& line : scene.lines) {
-    if (line.kind == LineKind::kAxis || line.kind == LineKind::kLine) continue;
-    if (auto ends = ClipLine(line, world)) w.Line(LineClass(line.kind), ends->first, ends->second);
+    if (line.kind != LineKind::kAxis && line.kind != LineKind::kLine) {
+      draw_line(LineClass(line.kind), line);
+    }
   }
 
   // The unit vectors of the canonical frame.
@@ -283,6 +291,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
       const double head = std::min(10.0, 0.4 * view.scale);
       const Vec base = tip - (head / view.scale) * dir;
       w.Line("unit", frame.origin, base);
+      ink.push_back({frame.origin, tip});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
     out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
@@ -292,10 +301,15 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   const double tolerance = 0.05 / view.scale;
   for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance)) {
     w.Path("curve", PathData(branch, w));
+    const auto& p = branch.points;
+    for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
+      const Vec mid = 0.125 * (p[i] + p[i + 3]) + 0.375 * (p[i + 1] + p[i + 2]);
+      ink.push_back({p[i], mid});
+      ink.push_back({mid, p[i + 3]});
+    }
   }
   for (const Line& line : scene.lines) {
-    if (line.kind != LineKind::kLine) continue;
-    if (auto ends = ClipLine(line, world)) w.Line("line", ends->first, ends->second);
+    if (line.kind == LineKind::kLine) draw_line("line", line);
   }
   for (const Mark& mark : scene.marks) w.Circle(MarkClass(mark.kind), mark.at, m.mark);
   out.Close("g");
@@ -310,6 +324,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     box.Include({p.x - m.mark - 1, p.y - m.mark - 1});
     box.Include({p.x + m.mark + 1, p.y + m.mark + 1});
     placer.AddObstacle(box);
+  }
+  // The drawn lines and curves as a chain of small boxes: a label may cross one where nothing
+  // better is free, but prefers not to.
+  for (const auto& [a, b] : ink) {
+    const Vec pa = view.ToPixel(a), pb = view.ToPixel(b);
+    const double length = std::sqrt((pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y));
+    const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+      const Vec q = pa + (static_cast<double>(i) / steps) * (pb - pa);
+      if (q.x < -10 || q.y < -10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
+      Box box;
+      box.Include({q.x - 1.5, q.y - 1.5});
+      box.Include({q.x + 1.5, q.y + 1.5});
+      placer.AddObstacle(box);
+    }
   }
   out.Open("g", Attr("class", "labels"));
   for (const Mark& mark : scene.marks) {
