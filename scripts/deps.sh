@@ -6,7 +6,8 @@ set -euo pipefail
 packages=()
 for group in "$@"; do
   case "$group" in
-    build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev librsvg2-dev) ;;
+    build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev
+                      librsvg2-dev) ;;
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
                      x11-utils imagemagick valgrind clang libclang-rt-14-dev librsvg2-bin
                      poppler-utils) ;;

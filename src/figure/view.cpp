@@ -55,7 +55,9 @@ std::vector<Vec> CurveInterest(const Curve& curve, const Frame& frame) {
       const double b = curve.focal_on_y ? curve.a : curve.b;
       const double focal = std::sqrt(a * a + b * b);
       const double x = std::max(2 * a, 1.2 * focal);
-      const double y = b * std::sqrt(x * x / (a * a) - 1);
+      // A steep hyperbola (b much larger than a) would otherwise ask for a view far taller than
+      // its foci need: the arms are cut where they have shown their direction.
+      const double y = std::min(b * std::sqrt(x * x / (a * a) - 1), std::max(x, 2 * b));
       for (double sx : {-1.0, 1.0})
         for (double sy : {-1.0, 1.0}) add(sx * x, sy * y);
       break;
