@@ -24,10 +24,14 @@ std::string TypographicMinus(std::string_view text) {
   return out;
 }
 
+bool FitsExact(std::string_view x_exact, std::string_view y_exact, std::size_t max_exact) {
+  return CodePoints(x_exact) + CodePoints(y_exact) <= max_exact;
+}
+
 std::string PointLabel(std::string_view name, std::string_view x_exact, std::string_view y_exact,
-                       double x, double y, std::size_t max_exact) {
+                       double x, double y, bool exact) {
   std::string out(name);
-  if (CodePoints(x_exact) + CodePoints(y_exact) <= max_exact) {
+  if (exact) {
     out += "(" + TypographicMinus(x_exact) + "; " + TypographicMinus(y_exact) + ")";
   } else {
     out += " \u2248 (" + TypographicMinus(FormatFixed(x, 3)) + "; " +

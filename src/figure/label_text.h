@@ -14,9 +14,12 @@ std::size_t CodePoints(std::string_view text);
 // The exact form with its ASCII minus signs written as U+2212.
 std::string TypographicMinus(std::string_view text);
 
-// "NAME(x; y)" from the exact texts, or "NAME ≈ (x; y)" from the values to three decimals when
-// the exact coordinates together run past `max_exact` code points.
+// Whether the exact coordinates are short enough for a label: together at most `max_exact` code
+// points.
+bool FitsExact(std::string_view x_exact, std::string_view y_exact, std::size_t max_exact = 24);
+
+// "NAME(x; y)" from the exact texts, or "NAME ≈ (x; y)" from the values to three decimals.
 std::string PointLabel(std::string_view name, std::string_view x_exact, std::string_view y_exact,
-                       double x, double y, std::size_t max_exact = 22);
+                       double x, double y, bool exact);
 
 }  // namespace conic::figure

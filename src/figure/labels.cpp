@@ -40,6 +40,12 @@ double LabelPlacer::Overlap(const Box& b) const {
   return total;
 }
 
+double LabelPlacer::InkOverlap(const Box& b) const {
+  double total = 0;
+  for (const Box& o : ink_) total += Intersection(b, o);
+  return total;
+}
+
 Vec LabelPlacer::KeepInside(Box& box, Vec baseline) const {
   const double pad = 2;
   double dx = 0, dy = 0;
@@ -81,7 +87,8 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
     const Vec baseline{anchor.x + c.dx, anchor.y + c.dy};
     Box box = Extent(text, baseline, c.anchor);
     const Vec inside = KeepInside(box, baseline);
-    const double overlap = Overlap(box);
+    // Covering a label or a mark costs far more than crossing a line.
+    const double overlap = 1000 * Overlap(box) + InkOverlap(box);
     if (best_overlap < 0 || overlap < best_overlap) {
       best = {text, inside, c.anchor, box};
       best_overlap = overlap;

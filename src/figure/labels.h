@@ -29,6 +29,9 @@ class LabelPlacer {
       : width_(width), height_(height), font_size_(font_size) {}
   // Something labels should not cover (a mark), in pixels.
   void AddObstacle(const Box& box) { obstacles_.push_back(box); }
+  // Something a label had better not cover (a bit of a drawn line), but may where nothing else
+  // is free; fixed labels (ticks) ignore these.
+  void AddInk(const Box& box) { ink_.push_back(box); }
   // A label beside the point `anchor` (pixels), away from it by `gap`.
   PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap);
   // A label at a fixed spot, moved inside the picture; dropped (nullopt-like: empty text) when it
@@ -39,12 +42,14 @@ class LabelPlacer {
  private:
   Box Extent(const std::string& text, Vec baseline, Anchor anchor) const;
   double Overlap(const Box& b) const;
+  double InkOverlap(const Box& b) const;
   Vec KeepInside(Box& box, Vec baseline) const;
 
   double width_;
   double height_;
   double font_size_;
   std::vector<Box> obstacles_;
+  std::vector<Box> ink_;
 };
 
 }  // namespace conic::figure

@@ -337,10 +337,20 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
       Box box;
       box.Include({q.x - 1.5, q.y - 1.5});
       box.Include({q.x + 1.5, q.y + 1.5});
-      placer.AddObstacle(box);
+      placer.AddInk(box);
     }
   }
   out.Open("g", Attr("class", "labels"));
+  if (x_axis) {
+    w.Label("axis-label",
+            placer.PlaceAt("x", view.ToPixel({world.x1, 0}) + Vec{-0.9 * m.font, -0.6 * m.font},
+                           Anchor::kMiddle, false));
+  }
+  if (y_axis) {
+    w.Label("axis-label",
+            placer.PlaceAt("y", view.ToPixel({0, world.y1}) + Vec{0.8 * m.font, 1.1 * m.font},
+                           Anchor::kMiddle, false));
+  }
   for (const Mark& mark : scene.marks) {
     if (mark.label.empty() || !world.Contains(mark.at)) continue;
     w.Label("label", placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3));
@@ -360,16 +370,6 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
       }
       ++n;
     }
-  }
-  if (x_axis) {
-    w.Label("axis-label",
-            placer.PlaceAt("x", view.ToPixel({world.x1, 0}) + Vec{-0.9 * m.font, -0.6 * m.font},
-                           Anchor::kMiddle, false));
-  }
-  if (y_axis) {
-    w.Label("axis-label",
-            placer.PlaceAt("y", view.ToPixel({0, world.y1}) + Vec{0.8 * m.font, 1.1 * m.font},
-                           Anchor::kMiddle, false));
   }
   if (grid_ok) {
     // Along the axis where it is in view, else along the bottom and left edges.
