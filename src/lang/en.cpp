@@ -61,6 +61,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "division by zero"},
     {"solve.error.division_by_variable", "division by an expression in x or y"},
     {"solve.error.two_numbers", "two numbers in a row with no sign between them: '{1}'"},
+    {"solve.error.too_deep", "too many nested parentheses"},
 
     // conic figure: the command line.
     {"figure.usage",
