@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/driver.h"
 #include "core/failure.h"
+#include "figure/figure.h"
+#include "solve/equation_parser.h"
+#include "solve/solution.h"
 
 namespace conic {
 namespace {
@@ -111,6 +115,22 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
   }
   if (r.input.empty()) Usage("figure.cli.no_input");
   return r;
+}
+
+std::string FigureSvgForInput(const FigureRequest& request) {
+  std::string line;
+  for (const std::string& word : request.input) {
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  const solve::ParsedEquation parsed = solve::ParseEquation(line);
+  if (!parsed.coefficients) {
+    throw Failure(kFigureBadEquation, lang::Text(request.language, "figure.cli.bad_equation",
+                                                 {lang::Text(request.language, parsed.error)}));
+  }
+  const auto& k = *parsed.coefficients;
+  const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+  return figure::RenderFigureSvg(solution, {request.width, request.height, request.language});
 }
 
 int RunFigureCommand(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/figure_command.h"
 #include "core/failure.h"
 #include "platform/native/graphics_backends.h"
 #include "platform/native/terminal_console.h"
@@ -22,6 +23,8 @@ constexpr const char* kUsageText =
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "figure") == 0)
+    return conic::RunFigureCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -41,15 +41,24 @@ Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool 
 
 const char* KindId(const Solution& s) {
   switch (s.kind) {
-    case Kind::Ellipse: return s.is_circle ? "figure.kind.circle" : "figure.kind.ellipse";
-    case Kind::ImaginaryEllipse: return "figure.kind.imaginary_ellipse";
-    case Kind::Point: return "figure.kind.point";
-    case Kind::Hyperbola: return "figure.kind.hyperbola";
-    case Kind::IntersectingLines: return "figure.kind.intersecting_lines";
-    case Kind::Parabola: return "figure.kind.parabola";
-    case Kind::ParallelLines: return "figure.kind.parallel_lines";
-    case Kind::CoincidentLines: return "figure.kind.coincident_lines";
-    case Kind::ImaginaryParallelLines: return "figure.kind.imaginary_parallel_lines";
+    case Kind::Ellipse:
+      return s.is_circle ? "figure.kind.circle" : "figure.kind.ellipse";
+    case Kind::ImaginaryEllipse:
+      return "figure.kind.imaginary_ellipse";
+    case Kind::Point:
+      return "figure.kind.point";
+    case Kind::Hyperbola:
+      return "figure.kind.hyperbola";
+    case Kind::IntersectingLines:
+      return "figure.kind.intersecting_lines";
+    case Kind::Parabola:
+      return "figure.kind.parabola";
+    case Kind::ParallelLines:
+      return "figure.kind.parallel_lines";
+    case Kind::CoincidentLines:
+      return "figure.kind.coincident_lines";
+    case Kind::ImaginaryParallelLines:
+      return "figure.kind.imaginary_parallel_lines";
   }
   return "figure.kind.ellipse";
 }

@@ -41,7 +41,7 @@ CASES = {
     "parabola_rotated": ((9, -12, 16, -10, -70, 5), "parabola"),
     "imaginary_ellipse": ((1, 0, 1, 0, 0, 1), "none"),
     "point": ((2, 1, 2, 0, 0, 0), "point"),
-    "point_shifted": ((1, 0, 1, -2, -2, 2), "point"),
+    "point_shifted": ((1, 0, 1, -1, -1, 2), "point"),
     "lines_intersecting": ((1, 0, -4, 0, 0, 0), "lines"),
     "lines_xy": ((0, 1, 0, 0, 0, 0), "lines"),
     "lines_parallel": ((1, 0, 0, 0, 0, -4), "lines"),
@@ -196,18 +196,25 @@ class FigureGeometry(unittest.TestCase):
         grad = lambda p: (A * p[0] + B * p[1] + D, B * p[0] + C * p[1] + E)
         quad = lambda d: A * d[0] ** 2 + 2 * B * d[0] * d[1] + C * d[1] ** 2
         unit = lambda l: ((l[1][0] - l[0][0]) / dist(*l), (l[1][1] - l[0][1]) / dist(*l))
+        # The ends of a drawn line are printed to 1/100 pixel: its direction is known to about
+        # twice that over its length, and a form of largest eigenvalue l turns that into
+        # at most 2 l times as much.
+        l_max = abs((A + C) / 2) + math.hypot((A - C) / 2, B)
+        direction_tol = lambda l: 4 * l_max * 2 * (0.01 / fig.s) / dist(*l)
         scale = max(1.0, max(abs(v) for v in c))
-        tol = 1e-6 * scale * (1 + max(abs(x0), abs(x1), abs(y0), abs(y1)))
+        printed = 0.01 / fig.s  # coordinates are printed to within this (1/100 pixel)
+        grad_tol = 2 * l_max * printed  # how far the gradient moves over that
 
         if family == "ellipse":
             self.assertEqual(len(curves), 1)
             self.assertEqual(curves[0][0][0], curves[0][0][-1], "closed with no gap")
-            self.assertEqual(len(foci), 2)
-            sums = [dist(e, foci[0]) + dist(e, foci[1]) for e in ends]
+            circle = A == C and B == 0
+            self.assertEqual(len(foci), 1 if circle else 2)
+            sums = [dist(e, foci[0]) + dist(e, foci[-1]) for e in ends]
             self.assertLess(max(sums) - min(sums), 2 * half_pixel, "focal sum constant")
             self.assertEqual(len(vertices), 4)
             for v in vertices:
-                self.assertLess(distance_to_conic(c, *v), 1e-6 * scale)
+                self.assertLess(distance_to_conic(c, *v), printed)
             self.assertTrue(all(inside(e) for e in ends), "the whole closed curve in view")
         if family == "hyperbola":
             self.assertEqual(len(curves), 2, "each branch its own path")
@@ -218,7 +225,7 @@ class FigureGeometry(unittest.TestCase):
             asymptotes = fig.lines("asymptote")
             self.assertEqual(len(asymptotes), 2)
             for l in asymptotes:
-                self.assertLess(abs(quad(unit(l))), 1e-6 * scale, "asymptote direction")
+                self.assertLess(abs(quad(unit(l))), direction_tol(l), "asymptote direction")
                 self.assertLess(line_distance(l, centres[0]), half_pixel, "asymptote through O'")
             # Each branch runs out of the view at both ends.
             for ends_of_branch, _, _ in curves:
@@ -228,7 +235,7 @@ class FigureGeometry(unittest.TestCase):
             self.assertEqual(len(curves), 1)
             self.assertEqual(len(foci), 1)
             self.assertEqual(len(vertices), 1)
-            self.assertLess(distance_to_conic(c, *vertices[0]), 1e-6 * scale)
+            self.assertLess(distance_to_conic(c, *vertices[0]), printed)
             d = fig.lines("directrix")
             self.assertEqual(len(d), 1)
             for e in ends:
@@ -238,8 +245,9 @@ class FigureGeometry(unittest.TestCase):
         if family in ("ellipse", "hyperbola"):
             self.assertEqual(len(centres), 1)
             g = grad(centres[0])
-            self.assertLess(math.hypot(*g), tol, "the centre is where the gradient vanishes")
-            self.assertTrue(all(abs(dist(f, centres[0]) - dist(foci[0], centres[0])) < tol for f in foci))
+            self.assertLess(math.hypot(*g), grad_tol, "the centre is where the gradient vanishes")
+            self.assertTrue(all(abs(dist(f, centres[0]) - dist(foci[0], centres[0])) < 2 * printed
+                                for f in foci), "the foci symmetric about the centre")
             directrices = fig.lines("directrix")
             self.assertEqual(len(directrices), 0 if len(set(foci)) == 1 else 2)
             # e = |PF| / |Pd| with the focus and directrix on the same side, for every end.
@@ -254,16 +262,17 @@ class FigureGeometry(unittest.TestCase):
                 u = unit(l)
                 # An axis of symmetry runs along an eigenvector of the quadratic part.
                 Mu = (A * u[0] + B * u[1], B * u[0] + C * u[1])
-                self.assertLess(abs(Mu[0] * u[1] - Mu[1] * u[0]), 1e-6 * scale, "axis direction")
-                for l_end in l:
-                    self.assertTrue(abs(l_end[0] - x0) < tol or abs(l_end[0] - x1) < tol or
-                                    abs(l_end[1] - y0) < tol or abs(l_end[1] - y1) < tol)
-            self.assertGreaterEqual(len(fig.lines("axis")), 1)
+                self.assertLess(abs(Mu[0] * u[1] - Mu[1] * u[0]), direction_tol(l), "axis direction")
+                for e in l:  # across the whole view
+                    self.assertTrue(min(abs(e[0] - x0), abs(e[0] - x1), abs(e[1] - y0),
+                                        abs(e[1] - y1)) < half_pixel, f"axis end {e}")
+            # A circle has every diameter for an axis and the solution names none.
+            self.assertGreaterEqual(len(fig.lines("axis")), 0 if A == C and B == 0 else 1)
         if family == "point":
             self.assertEqual(curves, [])
             self.assertEqual(len(centres), 1)
-            self.assertLess(abs(conic_value(c, *centres[0])), tol)
-            self.assertLess(math.hypot(*grad(centres[0])), tol)
+            self.assertLess(distance_to_conic(c, *centres[0]), printed)
+            self.assertLess(math.hypot(*grad(centres[0])), grad_tol)
         if family == "lines":
             self.assertEqual(curves, [])
             lines = fig.lines("line")
@@ -277,8 +286,20 @@ class FigureGeometry(unittest.TestCase):
             self.assertEqual(curves, [])
             self.assertEqual(fig.lines("line"), [])
             self.assertTrue(any(t.get("class") == "note" for t in fig.texts()), "a note says why")
-        # The marks and lines are those of the exact solution of `conic solve`.
-        sol = solve_json(c)
+        # The frames are always there; the entered origin is in view when near.
+        self.assertTrue(fig.in_world("frame"), "canonical frame")
+        self.assertTrue(fig.in_world("grid"))
+        # Labels: inside the picture, not mirrored (outside the world group).
+        for t in fig.texts():
+            x, y = float(t.get("x")), float(t.get("y"))
+            self.assertTrue(0 <= x <= fig.width and 0 <= y <= fig.height, f"label {t.text} at {x},{y}")
+        self.assertEqual([e for e in fig.world.iter(SVG_NS + "text")], [])
+
+    def check_against_solution(self, c, family, sol):
+        """The marks and lines are those of the exact solution of `conic solve`."""
+        fig = Figure(figure_svg(c))
+        half_pixel = 0.5 / fig.s
+        x0, y0, x1, y1 = fig.view()
         near = 0.02 / fig.s
         expected = {"focus": json_points(sol, "foci"), "vertex": json_points(sol, "vertices")}
         if family in ("ellipse", "hyperbola", "point"):
@@ -297,19 +318,19 @@ class FigureGeometry(unittest.TestCase):
             corners = [(x0, y0), (x0, y1), (x1, y0), (x1, y1)]
             crossing = [l for l in lines if len({l[0] * x + l[1] * y + l[2] > 0 for x, y in corners}) == 2]
             self.assertEqual(len(drawn), len(crossing), f"{cls}: drawn {drawn}, solution {lines}")
-        # The frames are always there; the entered origin is in view when near.
-        self.assertTrue(fig.in_world("frame"), "canonical frame")
-        self.assertTrue(fig.in_world("grid"))
-        # Labels: inside the picture, not mirrored (outside the world group).
-        for t in fig.texts():
-            x, y = float(t.get("x")), float(t.get("y"))
-            self.assertTrue(0 <= x <= fig.width and 0 <= y <= fig.height, f"label {t.text} at {x},{y}")
-        self.assertEqual([e for e in fig.world.iter(SVG_NS + "text")], [])
 
     def test_every_kind(self):
         for name, (c, family) in CASES.items():
             with self.subTest(name):
                 self.check_case(name, c, family)
+
+    def test_marks_and_lines_are_those_of_conic_solve(self):
+        probe = subprocess.run([BINARY, "solve", "--help"], capture_output=True, timeout=60)
+        if probe.returncode != 0:
+            self.skipTest("this build has no conic solve")
+        for name, (c, family) in CASES.items():
+            with self.subTest(name):
+                self.check_against_solution(c, family, solve_json(c))
 
     def test_same_input_same_bytes(self):
         c = CASES["hyperbola_rotated_shifted"][0]
@@ -464,8 +485,16 @@ class FigureFailures(unittest.TestCase):
                 r = run(args)
                 self.assertEqual(r.returncode, 2, r.stderr)
                 self.assertIn(b"conic figure: ", r.stderr)
-                self.assertIn(b"Usage: conic figure", r.stderr)
+                self.assertIn(b"conic figure --help", r.stderr)
                 self.assertEqual(r.stdout, b"")
+        # In the language asked for, wherever --lang stands.
+        r = run(["--bogus", "--lang", "en", "1"])
+        self.assertEqual(r.stderr, b"conic figure: unknown option '--bogus'\nSee conic figure --help\n")
+
+    def test_help(self):
+        r = run(["--help", "--lang", "en"])
+        self.assertEqual(r.returncode, 0)
+        self.assertTrue(r.stdout.startswith(b"Usage: conic figure [-o FILE]"))
 
     def test_bad_input_exit_1(self):
         for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"]):
