@@ -38,7 +38,7 @@ class Writer {
   std::string Px(double v) const { return FormatFixed(v, 2); }
   // A length of `pixels` in world units, to enough digits.
   std::string Len(double pixels) const {
-    return FormatFixed(pixels / view_.scale, std::min(15, view_.world_decimals + 2));
+    return FormatFixed(pixels / view_.scale, std::min(18, view_.world_decimals + 3));
   }
 
   void Line(std::string_view cls, Vec a, Vec b) {
@@ -194,11 +194,11 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
                         Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
 
   out.Open("g", Attr("clip-path", "url(#plot)"));
-  out.Open("g",
-           Attr("class", "world") +
-               Attr("transform", "matrix(" + FormatFixed(view.scale, 15) + " 0 0 " +
-                                     FormatFixed(-view.scale, 15) + " " + FormatFixed(view.tx, 3) +
-                                     " " + FormatFixed(view.ty, 3) + ")"));
+  out.Open("g", Attr("class", "world") +
+                    Attr("transform", "matrix(" + FormatFixed(view.scale, view.scale_decimals) +
+                                          " 0 0 " + FormatFixed(-view.scale, view.scale_decimals) +
+                                          " " + FormatFixed(view.tx, 3) + " " +
+                                          FormatFixed(view.ty, 3) + ")"));
 
   // The grid in entered units.
   const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
@@ -288,13 +288,22 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     std::string heads;
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
       const Vec tip = frame.origin + dir;
+      if (!world.Contains(tip)) {
+        // A unit longer than the view (a tiny curve): drawn up to the edge, with no head, so
+        // that no coordinate runs far past the picture.
+        if (auto exit = ForwardExit(frame.origin, dir, world)) {
+          w.Line("unit", frame.origin, *exit);
+          ink.push_back({frame.origin, *exit});
+        }
+        continue;
+      }
       const double head = std::min(10.0, 0.4 * view.scale);
       const Vec base = tip - (head / view.scale) * dir;
       w.Line("unit", frame.origin, base);
       ink.push_back({frame.origin, tip});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
-    out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
+    if (!heads.empty())     out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
     out.Close("g");
   }
 

@@ -8,7 +8,7 @@
 
 namespace conic::figure {
 
-// v rounded to `decimals` places (0..15), trailing zeros and a lone point dropped, never "-0".
+// v rounded to `decimals` places (0..18), trailing zeros and a lone point dropped, never "-0".
 // Values beyond what an int64 can carry after scaling are clamped; callers keep them far smaller.
 std::string FormatFixed(double v, int decimals);
 

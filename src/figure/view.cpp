@@ -121,6 +121,7 @@ View ChooseView(const std::vector<Vec>& interest, const Box& plot) {
   scale = RoundTo(scale, scale_decimals);
   if (!(scale > 0)) scale = 1;
   view.scale = scale;
+  view.scale_decimals = scale_decimals;
   view.world_decimals = 0;
   for (double q = 1; q < 100 * scale && view.world_decimals < 15; q *= 10) ++view.world_decimals;
   const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;

@@ -23,6 +23,7 @@ struct View {
   // Picture pixels: px = scale * x + tx, py = -scale * y + ty. The three are rounded to the
   // digits the SVG prints, so every position computed here matches what a reader recomputes.
   double scale = 1;
+  int scale_decimals = 0;  // digits that print the scale exactly as used
   double tx = 0;
   double ty = 0;
   Box plot;                // the plot area in pixels

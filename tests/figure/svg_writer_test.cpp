@@ -17,6 +17,8 @@ TEST(FormatFixed, RoundsFromAnIntegerAndDropsTrailingZeros) {
   EXPECT_EQ(FormatFixed(1e-7, 9), "0.0000001");
   EXPECT_EQ(FormatFixed(100, 2), "100");
   EXPECT_EQ(FormatFixed(2.0 / 3.0, 15), "0.666666666666667");
+  EXPECT_EQ(FormatFixed(9e-12, 18), "0.000000000009");
+  EXPECT_EQ(FormatFixed(1, 40), "1");  // more decimals than it has are not an error
   EXPECT_EQ(FormatFixed(1e300, 2), "90000000000000000");  // clamped, not undefined
 }
 
