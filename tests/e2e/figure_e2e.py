@@ -32,10 +32,14 @@ CASES = {
     "ellipse_rotated_shifted": ((2, 1, 2, -3, -3, 0), "ellipse"),
     "ellipse_swapped_axes": ((5, 2, 8, -16, -28, 80), "ellipse"),
     "ellipse_far_off": ((1, 0, 1, -200, -200, 19999), "ellipse"),
+    "circle_tiny": ((10 ** 17, 0, 10 ** 17, 0, 0, -1), "ellipse"),
+    "circle_huge": ((1, 0, 1, -10 ** 8, 0, 0), "ellipse"),
     "hyperbola": ((1, 0, -1, 0, 0, -1), "hyperbola"),
     "hyperbola_conjugate": ((1, 0, -1, 0, 0, 1), "hyperbola"),
     "hyperbola_xy": ((0, 1, 0, 0, 0, -1), "hyperbola"),
     "hyperbola_rotated_shifted": ((1, 2, -2, 1, 3, -5), "hyperbola"),
+    "hyperbola_steep": ((10 ** 6, 0, -1, 0, 0, -1), "hyperbola"),
+    "hyperbola_flat": ((1, 0, -10 ** 6, 0, 0, -1), "hyperbola"),
     "parabola": ((1, 0, 0, 0, -2, 0), "parabola"),
     "parabola_y2": ((0, 0, 1, -2, 0, 0), "parabola"),
     "parabola_rotated": ((9, -12, 16, -10, -70, 5), "parabola"),
@@ -250,13 +254,18 @@ class FigureGeometry(unittest.TestCase):
                                 for f in foci), "the foci symmetric about the centre")
             directrices = fig.lines("directrix")
             self.assertEqual(len(directrices), 0 if len(set(foci)) == 1 else 2)
-            # e = |PF| / |Pd| with the focus and directrix on the same side, for every end.
+            # |PF| = e |Pd| with the focus and directrix on the same side, for every end, where
+            # e = c/a from the marks themselves: c to a focus, a to the nearest vertex.
             for f in foci:
                 if not directrices:
                     break
                 d = min(directrices, key=lambda l: line_distance(l, f))
-                ratios = [dist(e, f) / line_distance(d, e) for e in ends if inside(e)]
-                self.assertLess(max(ratios) - min(ratios), 1e-3 * max(ratios), "eccentricity")
+                a = min(dist(v, centres[0]) for v in vertices if dist(v, f) == min(dist(w, f) for w in vertices))
+                e = dist(f, centres[0]) / a
+                for p in ends:
+                    if inside(p):
+                        self.assertLess(abs(dist(p, f) - e * line_distance(d, p)), (1 + e) * half_pixel,
+                                        f"focus {f} and directrix at {p}")
         if family in ("ellipse", "hyperbola", "parabola"):
             for l in fig.lines("axis"):
                 u = unit(l)
