@@ -513,6 +513,39 @@ class FigureFailures(unittest.TestCase):
                 self.assertNotEqual(r.stderr.strip(), b"")
                 self.assertEqual(r.stdout, b"")
 
+    def test_standard_output(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([BINARY, "figure", "--lang", "en", "--"] + c, stdout=full,
+                               stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(r.returncode, 101)
+        self.assertEqual(r.stderr, b"conic figure: standard output could not be written\n")
+        # A PNG is not sent to a terminal; an SVG is (read as it comes, so the terminal never
+        # fills up).
+        import pty
+        import select
+        for fmt, status in (("png", 2), ("pdf", 2), ("svg", 0)):
+            leader, follower = pty.openpty()
+            p = subprocess.Popen([BINARY, "figure", "--format", fmt, "--"] + c, stdout=follower,
+                                 stderr=subprocess.PIPE)
+            os.close(follower)
+            shown = b""
+            while True:
+                ready, _, _ = select.select([leader], [], [], 60)
+                if not ready:
+                    break
+                try:
+                    chunk = os.read(leader, 65536)
+                except OSError:  # the program ended and closed its side
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            os.close(leader)
+            self.assertEqual(p.wait(timeout=60), status, (fmt, p.stderr.read()))
+            p.stderr.close()
+            self.assertEqual(shown.startswith(b"<?xml"), fmt == "svg")
+
     def test_unwritable_files_exit_3_and_leave_nothing(self):
         c = [str(v) for v in CASES["circle"][0]]
         with tempfile.TemporaryDirectory() as tmp:
