@@ -83,6 +83,9 @@ Scene SceneOf(const Solution& s, lang::Language language) {
     case Kind::Parabola:
       scene.curve = {Shape::kParabola, 0, 0, s.p->ToDouble(), false};
       break;
+    case Kind::Point:
+      scene.point_curve = true;
+      break;
     case Kind::ImaginaryEllipse:
     case Kind::ImaginaryParallelLines:
       scene.note = lang::Text(language, "figure.note.no_real_points");

@@ -135,6 +135,7 @@ std::string Style(const Metrics& m, const Writer& w) {
   s += ".world .focus{fill:" + std::string(kAccent) +
        ";stroke:#000;stroke-width:" + w.Len(0.6 * m.line) + "}";
   s += ".world .vertex{fill:#000;stroke:none}";
+  s += ".world .curve-point{fill:" + std::string(kAccent) + ";stroke:none}";
   s += ".world .centre{fill:#fff;stroke:#000;stroke-width:" + w.Len(m.line) + "}";
   s += ".world .arrow{fill:#000;stroke:none}";
   s += ".world .frame-arrow{fill:" + std::string(kAccent) + ";stroke:none}";
@@ -303,7 +304,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
       ink.push_back({frame.origin, tip});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
-    if (!heads.empty())     out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
+    if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
     out.Close("g");
   }
 
@@ -320,6 +321,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   for (const Line& line : scene.lines) {
     if (line.kind == LineKind::kLine) draw_line("line", line);
   }
+  if (scene.point_curve) w.Circle("curve-point", frame.origin, 2 * m.mark);
   for (const Mark& mark : scene.marks) w.Circle(MarkClass(mark.kind), mark.at, m.mark);
   out.Close("g");
   out.Close("g");

@@ -66,6 +66,7 @@ struct Scene {
   Frame frame;
   bool show_frame = true;  // false when the curve has no canonical frame worth showing
   Curve curve;
+  bool point_curve = false;  // the curve is the one point O′, drawn as a large dot under its mark
   std::vector<Mark> marks;
   std::vector<Line> lines;
   std::vector<Vec> interest;  // further points the view must hold (a line's nearest point)

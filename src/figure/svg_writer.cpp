@@ -8,7 +8,7 @@ namespace conic::figure {
 
 std::string FormatFixed(double v, int decimals) {
   // Powers of ten up to 1e22 are exact doubles.
-  static constexpr double kScale[] = {1,    10,   100,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+  static constexpr double kScale[] = {1,    10,   100,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   constexpr int kMaxDecimals = static_cast<int>(std::size(kScale)) - 1;
   if (decimals < 0) decimals = 0;
