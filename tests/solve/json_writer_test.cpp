@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "solve/print_internal.h"
+
 namespace conic::solve {
 namespace {
 
@@ -61,6 +63,31 @@ TEST(JsonWriter, ApproximateDecimals) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ApproximateDecimal(c.value, c.digits), c.expected) << c.value;
+}
+
+}  // namespace
+}  // namespace conic::solve
+
+namespace conic::solve {
+namespace {
+
+// The printer's own short path for rationals gives what the exact type itself gives.
+TEST(JsonWriter, RationalsAsTheExactTypePrintsThem) {
+  const char* const values[] = {"0",
+                                "7",
+                                "-16",
+                                "1/2",
+                                "-3/2",
+                                "9007199254740993/3",
+                                "1/3",
+                                "-2/7",
+                                "123456789012345678901234567890/7",
+                                "2/9007199254740993"};
+  for (const char* v : values) {
+    const Rational r(v);
+    EXPECT_EQ(JsonRational(r), exact::Print(r, Syntax::Json)) << v;
+    EXPECT_EQ(NearestDouble(r), exact::ToDouble(r)) << v;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// The printers behind print.h, one file each. Internal to src/solve.
+#pragma once
+
+#include "solve/print.h"
+
+namespace conic::solve {
+
+// A rational in the JSON exact syntax ("-3/2") and its nearest double.
+std::string JsonRational(const Rational& r);
+double NearestDouble(const Rational& r);
+
+std::string PrintJson(const Solution& solution, const SolutionContext& context);
+std::string PrintJsonRejected(int line, const std::string& message);
+// Text, Markdown or LaTeX: the textbook steps.
+std::string PrintSteps(const Solution& solution, Format format, lang::Language language);
+
+}  // namespace conic::solve
