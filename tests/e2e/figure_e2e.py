@@ -334,9 +334,6 @@ class FigureGeometry(unittest.TestCase):
                 self.check_case(name, c, family)
 
     def test_marks_and_lines_are_those_of_conic_solve(self):
-        probe = subprocess.run([BINARY, "solve", "--help"], capture_output=True, timeout=60)
-        if probe.returncode != 0:
-            self.skipTest("this build has no conic solve")
         for name, (c, family) in CASES.items():
             with self.subTest(name):
                 self.check_against_solution(c, family, solve_json(c))
@@ -505,13 +502,20 @@ class FigureFailures(unittest.TestCase):
         self.assertEqual(r.returncode, 0)
         self.assertTrue(r.stdout.startswith(b"Usage: conic figure [-o FILE]"))
 
-    def test_bad_input_exit_1(self):
-        for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"]):
-            with self.subTest(args):
-                r = run(["--"] + args)
-                self.assertEqual(r.returncode, 1, r.stderr)
-                self.assertNotEqual(r.stderr.strip(), b"")
-                self.assertEqual(r.stdout, b"")
+    def test_bad_input_exit_1_with_the_message_of_conic_solve(self):
+        for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"],
+                     ["x^3 + y = 0"], ["x^2 + z = 1"]):
+            for language in ("ru", "en"):
+                with self.subTest(args=args, language=language):
+                    r = run(["--lang", language, "--"] + args)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertEqual(r.stdout, b"")
+                    solve = subprocess.run([BINARY, "solve", "--lang", language, "--"] + args,
+                                           capture_output=True, timeout=60)
+                    self.assertEqual(solve.returncode, 1)
+                    self.assertTrue(r.stderr.startswith(b"conic figure: "), r.stderr)
+                    self.assertEqual(r.stderr.replace(b"conic figure: ", b"conic solve: ", 1),
+                                     solve.stderr)
 
     def test_standard_output(self):
         c = [str(v) for v in CASES["circle"][0]]
