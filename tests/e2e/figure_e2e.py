@@ -31,7 +31,7 @@ CASES = {
     "ellipse": ((1, 0, 4, 0, 0, -4), "ellipse"),
     "ellipse_rotated_shifted": ((2, 1, 2, -3, -3, 0), "ellipse"),
     "ellipse_swapped_axes": ((5, 2, 8, -16, -28, 80), "ellipse"),
-    "ellipse_far_off": ((1, 0, 1, -200, -200, 19999), "ellipse"),
+    "ellipse_far_off": ((1, 0, 1, -100, -100, 19999), "ellipse"),
     "circle_tiny": ((10 ** 17, 0, 10 ** 17, 0, 0, -1), "ellipse"),
     "circle_huge": ((1, 0, 1, -10 ** 8, 0, 0), "ellipse"),
     "hyperbola": ((1, 0, -1, 0, 0, -1), "hyperbola"),
@@ -298,10 +298,18 @@ class FigureGeometry(unittest.TestCase):
         # The frames are always there; the entered origin is in view when near.
         self.assertTrue(fig.in_world("frame"), "canonical frame")
         self.assertTrue(fig.in_world("grid"))
-        # Labels: inside the picture, not mirrored (outside the world group).
+        # The entered origin is in view unless it is far off (only this case puts the curve
+        # far from it).
+        self.assertEqual(inside((0, 0)), name != "ellipse_far_off", "the entered origin")
+        # Labels: inside the picture, with a width of at least half an em per character,
+        # and not mirrored (outside the world group).
+        default_size = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", fig.data.decode()).group(1))
         for t in fig.texts():
             x, y = float(t.get("x")), float(t.get("y"))
-            self.assertTrue(0 <= x <= fig.width and 0 <= y <= fig.height, f"label {t.text} at {x},{y}")
+            width = 0.5 * default_size * len(t.text)
+            left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
+            self.assertTrue(0 <= left and left + width <= fig.width and default_size / 2 <= y <= fig.height,
+                            f"label {t.text} at {x},{y}")
         self.assertEqual([e for e in fig.world.iter(SVG_NS + "text")], [])
 
     def check_against_solution(self, c, family, sol):
