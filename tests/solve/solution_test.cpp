@@ -93,7 +93,9 @@ TEST(SolveTest, TextbookTasks) {
     testing::FactStats stats;
     EXPECT_EQ(CheckFacts(s, &stats), "");
     EXPECT_EQ(stats.inexact, 0) << "every point of a textbook task is checked exactly";
-    if (s.centre || s.vertex) EXPECT_GT(stats.exact, 0);
+    if (s.centre || s.vertex) {
+      EXPECT_GT(stats.exact, 0);
+    }
   }
 }
 
