@@ -156,7 +156,18 @@ std::string Print(const Rational& r, Syntax syntax) {
   return PrintTerms(terms, Denominator(r), syntax);
 }
 
-Approx ApproxOf(const Rational& r) { return Approx(Numerator(r)) / Approx(Denominator(r)); }
+Approx ApproxOf(const Integer& n) {
+  // Limb by limb: the exact scaling by 2^bits and the conversion of one limb are all it takes.
+  constexpr int kBits = sizeof(boost::multiprecision::limb_type) * 8;
+  const auto& backend = n.backend();
+  Approx x = 0;
+  for (unsigned i = backend.size(); i-- > 0;) {
+    x = boost::multiprecision::ldexp(x, kBits) + Approx(backend.limbs()[i]);
+  }
+  return n.sign() < 0 ? Approx(-x) : x;
+}
+
+Approx ApproxOf(const Rational& r) { return ApproxOf(Numerator(r)) / ApproxOf(Denominator(r)); }
 
 double NearestDouble(const Approx& x) { return x.convert_to<double>(); }
 

@@ -101,7 +101,7 @@ std::string Surd::PrintGrouped(Syntax syntax) const {
 
 Approx ApproxOf(const Surd& s) {
   if (s.IsRational()) return ApproxOf(s.a());
-  const Approx root = boost::multiprecision::sqrt(Approx(s.d()));
+  const Approx root = boost::multiprecision::sqrt(ApproxOf(s.d()));
   if (s.a().sign() * s.b().sign() >= 0) return ApproxOf(s.a()) + ApproxOf(s.b()) * root;
   // a + b√d with opposite signs cancels; (a^2 - b^2 d)/(a - b√d) does not.
   return ApproxOf(s.Norm()) / (ApproxOf(s.a()) - ApproxOf(s.b()) * root);
