@@ -51,10 +51,16 @@ int Surd::Sign() const {
   if (sb == 0) return sa;
   if (sa == 0 || sa == sb) return sb;
   // Opposite signs: the larger of a^2 and b^2 d wins (they are never equal, d being squarefree).
-  return a_ * a_ > b_ * b_ * Rational(d_) ? sa : sb;
+  // In integers, without the divisions of rational comparison: na^2 db^2 against nb^2 d da^2.
+  return NormNumerator().sign() > 0 ? sa : sb;
 }
 
 // The rational cases skip the zero parts: rational arithmetic is the cost of the whole solution.
+Integer Surd::NormNumerator() const {
+  const Integer na = Numerator(a_), da = Denominator(a_), nb = Numerator(b_), db = Denominator(b_);
+  return na * na * db * db - nb * nb * d_ * da * da;
+}
+
 Surd operator+(const Surd& x, const Surd& y) {
   if (y.IsRational()) return Surd(x.a_ + y.a_, x.b_, x.d_);
   if (x.IsRational()) return Surd(x.a_ + y.a_, y.b_, y.d_);

@@ -27,6 +27,9 @@ class Surd {
   int Sign() const;
   Surd Conjugate() const { return Surd(a_, -b_, d_); }
   Rational Norm() const { return a_ * a_ - b_ * b_ * Rational(d_); }  // (a+b√d)(a-b√d)
+  // Norm() times (den(a) den(b))^2: an integer with the sign of the norm, and a perfect square
+  // exactly when the norm is the square of a rational.
+  Integer NormNumerator() const;
 
   Surd operator-() const { return Surd(-a_, -b_, d_); }
   friend Surd operator+(const Surd& x, const Surd& y);
