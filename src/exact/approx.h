@@ -23,5 +23,6 @@ Approx ApproxOf(const Rational& r);
 Approx ApproxOf(const Surd& s);
 Approx ApproxOf(const Root& r);
 double NearestDouble(const Approx& x);
+Approx SquareRoot(const Approx& x);
 
 }  // namespace conic::exact
