@@ -334,14 +334,14 @@ def main():
             sys.exit(f"no {binary}: build first (cmake --build build)")
     wasm_build = args.wasm_build or os.path.join(args.build, "bench-wasm")
     if args.make_wasm:
+        # Debian's emscripten runs its JavaScript tools with node and the packaged modules.
+        env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
         subprocess.run(["emcmake", "cmake", "-S", ROOT, "-B", wasm_build,
                         "-DCMAKE_BUILD_TYPE=Release", "-DCONIC_NATIVE=OFF",
                         "-DCONIC_BUILD_TESTS=OFF", "-DCONIC_BUILD_BENCHMARKS=ON"],
-                       check=True, stdout=subprocess.DEVNULL,
-                       env=dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH",
-                                                                     "/usr/share/nodejs")))
+                       check=True, stdout=subprocess.DEVNULL, env=env)
         subprocess.run(["cmake", "--build", wasm_build, "--target", "conic_pipeline_timing",
-                        "-j6"], check=True, stdout=subprocess.DEVNULL)
+                        "-j6"], check=True, stdout=subprocess.DEVNULL, env=env)
 
     with tempfile.TemporaryDirectory(prefix="conic_bench_") as work:
         headless_table(conic, floor, args.pairs, work)
