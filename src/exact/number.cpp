@@ -12,7 +12,8 @@ namespace conic::exact {
 
 namespace {
 
-constexpr uint32_t kTrialLimit = 1000000;
+// Past the cube root of 2^64 (2642245.9...): every 64-bit number splits completely.
+constexpr uint32_t kTrialLimit = 2650000;
 constexpr uint32_t kLightLimit = 1000;
 
 std::vector<uint32_t> PrimesUpTo(uint32_t limit) {
@@ -26,7 +27,7 @@ std::vector<uint32_t> PrimesUpTo(uint32_t limit) {
   return list;
 }
 
-// The primes to 2^16 serve every cube root below 2.8e14; the table to 10^6 is built the first
+// The primes to 2^16 serve every cube root below 2.8e14; the full table is built the first
 // time a larger number needs it, so a single equation does not pay for it.
 const std::vector<uint32_t>& SmallPrimes() {
   static const std::vector<uint32_t> primes = PrimesUpTo(1u << 16);
