@@ -5,29 +5,20 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/usage.h"
 #include "core/failure.h"
 #include "platform/native/graphics_backends.h"
+#include "platform/native/png_file.h"
 #include "platform/native/terminal_console.h"
-
-namespace {
-
-constexpr const char* kUsageText =
-    "Usage: conic [--png FILE]\n"
-    "Reduces Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 to canonical form and plots the curve.\n"
-    "\n"
-    "  --png FILE  write the graph to FILE as a 640x480 PNG instead of opening a window\n"
-    "  --help      show this text\n"
-    "  --version   show the version\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsageText, stdout);
-      return std::fflush(stdout) == 0 ? conic::kSuccess : conic::kWriteFailed;
+      const bool written = conic::WriteInUserCharset(
+          stdout, conic::lang::Text(conic::UserLanguage(), "conic.usage"));
+      return written ? conic::kSuccess : conic::kWriteFailed;
     }
     if (arg == "--version") {
       std::printf("conic %s\n", CONIC_VERSION);
@@ -37,12 +28,20 @@ int main(int argc, char** argv) {
       png_path = argv[++i];
       continue;
     }
-    std::fprintf(stderr, "conic: unknown or incomplete option '%s'\n%s", arg.c_str(), kUsageText);
+    if (arg.starts_with("--png=") && arg.size() > 6 && png_path.empty()) {
+      png_path = arg.substr(6);
+      continue;
+    }
+    const conic::lang::Language language = conic::UserLanguage();
+    conic::WriteInUserCharset(stderr, conic::lang::Text(language, "conic.bad_option", {arg}) +
+                                          "\n" + conic::lang::Text(language, "conic.usage"));
     return conic::kUsage;
   }
 
   return conic::RunGuarded(
       [&] {
+        // Before the dialogue, so that a typo in the path does not cost the answers.
+        if (!png_path.empty()) conic::CheckPngPath(png_path);
         std::unique_ptr<conic::Console> console = conic::MakeTerminalConsole();
         std::unique_ptr<conic::Graphics> graphics = png_path.empty()
                                                         ? conic::MakeWindowGraphics(*console)
