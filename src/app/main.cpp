@@ -7,9 +7,10 @@
 #include "app/driver.h"
 #include "app/usage.h"
 #include "core/failure.h"
-#include "platform/native/graphics_backends.h"
+#include "platform/native/displays.h"
 #include "platform/native/png_file.h"
 #include "platform/native/terminal_console.h"
+#include "plot/screen_graphics.h"
 
 int main(int argc, char** argv) {
   std::string png_path;
@@ -42,11 +43,11 @@ int main(int argc, char** argv) {
       [&] {
         // Before the dialogue, so that a typo in the path does not cost the answers.
         if (!png_path.empty()) conic::CheckPngPath(png_path);
-        std::unique_ptr<conic::Console> console = conic::MakeTerminalConsole();
-        std::unique_ptr<conic::Graphics> graphics = png_path.empty()
-                                                        ? conic::MakeWindowGraphics(*console)
-                                                        : conic::MakePngGraphics(png_path);
-        conic::RunProgram(*console, *graphics);
+        const std::unique_ptr<conic::TerminalConsole> console = conic::MakeTerminalConsole();
+        const std::unique_ptr<conic::Display> display =
+            png_path.empty() ? conic::MakeWindowDisplay(*console) : conic::MakePngDisplay(png_path);
+        conic::ScreenGraphics graphics(*display);
+        conic::RunProgram(*console, graphics);
       },
       [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 }

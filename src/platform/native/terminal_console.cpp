@@ -92,7 +92,7 @@ void TerminalConsole::Write(std::string_view text) {
   WriteBytes(charset_.FromUtf8(whole_lines));
 }
 
-void TerminalConsole::WriteLine() {
+void TerminalConsole::EndLine() {
   FlushPrompt();
   WriteBytes("\n");
 }

@@ -38,7 +38,7 @@ class TerminalConsole : public Console {
   // line end waits to become the next answer's prompt, which the editor draws (and draws again
   // after a stop). Throws RuntimeError(kWriteFailed) when the write fails.
   void Write(std::string_view text) override;
-  void WriteLine() override;
+  void EndLine() override;
   // With the line editor: one edited line after another until the answer is complete. Without
   // it: in whatever mode the terminal is in (normally canonical with echo).
   int32_t ReadInteger() override;
