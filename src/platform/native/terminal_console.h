@@ -48,6 +48,8 @@ class TerminalConsole : public Console {
 
   // True when the input is a terminal.
   bool IsTerminal() const { return input_is_terminal_; }
+  // The descriptor keys come from: readable when WaitKeyFor(0) would find one not yet read.
+  int InputDescriptor() const { return input_.fd(); }
   // True when the answers are read with the line editor.
   bool HasLineEditor() const { return editor_ != nullptr; }
   // Waits up to timeout_ms (0: only looks, negative: forever) for a key, as WaitKey does, and
