@@ -152,9 +152,10 @@ void SdlWindowDisplay::PlaceWindow() {
     height = std::max(1, std::min(Screen::kHeight, room_h));
   }
   // Centred, frame included; never above or left of the usable area, where a title bar out of
-  // reach could not be dragged back.
-  const int x = usable.x + std::max(0, (usable.w - width - frame_w) / 2) + frame.left;
-  const int y = usable.y + std::max(0, (usable.h - height - frame_h) / 2) + frame.top;
+  // reach could not be dragged back. The position asked for before the window is shown is the
+  // frame's (the window's gravity is north-west), and the same without a manager.
+  const int x = usable.x + std::max(0, (usable.w - width - frame_w) / 2);
+  const int y = usable.y + std::max(0, (usable.h - height - frame_h) / 2);
   sdl.SDL_SetWindowSize(window_, width, height);
   sdl.SDL_SetWindowPosition(window_, x, y);
 }
