@@ -90,8 +90,10 @@ class Run:
             if time.monotonic() > deadline:
                 raise AssertionError("no window named conic")
             found = xdotool(self.env, "search", "--name", "^conic$").stdout.split()
-            # Managed: the manager has framed it.
-            if found and "=" in desktop.xprop("-id", found[0], "_NET_FRAME_EXTENTS"):
+            # Managed (the manager has framed it) and on the screen.
+            if found and "=" in desktop.xprop("-id", found[0], "_NET_FRAME_EXTENTS") and \
+                    "IsViewable" in subprocess.run(["xwininfo", "-id", found[0]], env=self.env,
+                                                   capture_output=True, text=True).stdout:
                 self.window = found[0]
             else:
                 time.sleep(0.05)

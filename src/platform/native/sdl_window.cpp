@@ -20,8 +20,10 @@ namespace {
 // has no connection to sleep on (Wayland), and anything the connection's wakeups might miss.
 constexpr int kNoConnectionPollMs = 10;
 constexpr int kLongestSleepMs = 250;
-// How long a window manager may take to say what frame it will draw.
-constexpr int kFrameExtentsTimeoutMs = 200;
+// How long a window manager may take to say what frame it will draw: it answers within a
+// millisecond or two, but a loaded machine can hold it up, and a frame guessed wrong puts the
+// window partly off the screen.
+constexpr int kFrameExtentsTimeoutMs = 1500;
 
 bool NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
@@ -120,9 +122,42 @@ bool SdlWindowDisplay::OpenWindow() {
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
   PlaceWindow();
-  sdl.SDL_ShowWindow(window_);
   return sdl.SDL_GetWindowSurface(window_) != nullptr;
 }
+
+namespace {
+
+struct Placement {
+  int x, y;           // the frame's top left corner
+  int width, height;  // the window's inside
+};
+
+Placement Place(const SDL_Rect& usable, const FrameExtents& frame) {
+  const int frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
+  const int room_w = usable.w - frame_w, room_h = usable.h - frame_h;
+  Placement p;
+  if (room_w >= Screen::kWidth && room_h >= Screen::kHeight) {
+    const int scale = SdlWindowDisplay::FitScale(room_w, room_h);
+    p.width = Screen::kWidth * scale;
+    p.height = Screen::kHeight * scale;
+  } else {
+    // Not even scale 1 fits with the frame: the window takes the whole usable area, framed, and
+    // shows the middle of the screen (it can still be moved and resized).
+    p.width = std::max(1, std::min(Screen::kWidth, room_w));
+    p.height = std::max(1, std::min(Screen::kHeight, room_h));
+  }
+  // Centred, frame included; never above or left of the usable area, where a title bar out of
+  // reach could not be dragged back.
+  p.x = usable.x + std::max(0, (usable.w - p.width - frame_w) / 2);
+  p.y = usable.y + std::max(0, (usable.h - p.height - frame_h) / 2);
+  return p;
+}
+
+bool operator==(const FrameExtents& a, const FrameExtents& b) {
+  return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+
+}  // namespace
 
 void SdlWindowDisplay::PlaceWindow() {
   const SdlLibrary& sdl = *sdl_;
@@ -130,34 +165,29 @@ void SdlWindowDisplay::PlaceWindow() {
   if (sdl.SDL_GetDisplayUsableBounds(0, &usable) != 0) sdl.SDL_GetDisplayBounds(0, &usable);
   FrameExtents frame;
   const std::optional<X11Desktop> desktop = X11Desktop::Of(sdl, window_);
+  const bool managed = desktop && desktop->HasWindowManager();
   if (desktop) {
     connection_fd_ = desktop->ConnectionFd();
     // Scripts find the window by its name (xdotool search --name conic); managers show the
     // full title, which SDL has put in _NET_WM_NAME.
     desktop->SetLegacyName("conic");
-    if (desktop->HasWindowManager())
+    if (managed)
       frame = desktop->RequestFrameExtents(kFrameExtentsTimeoutMs).value_or(FrameExtents{});
   }
-  const int frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
-  int width, height;
-  const int room_w = usable.w - frame_w, room_h = usable.h - frame_h;
-  if (room_w >= Screen::kWidth && room_h >= Screen::kHeight) {
-    const int scale = FitScale(room_w, room_h);
-    width = Screen::kWidth * scale;
-    height = Screen::kHeight * scale;
-  } else {
-    // Not even scale 1 fits with the frame: the window takes the whole usable area, framed, and
-    // shows the middle of the screen (it can still be moved and resized).
-    width = std::max(1, std::min(Screen::kWidth, room_w));
-    height = std::max(1, std::min(Screen::kHeight, room_h));
+  // Asked for before the window is shown, the position is the frame's (the window's gravity is
+  // north-west), and the same without a manager.
+  const Placement placement = Place(usable, frame);
+  sdl.SDL_SetWindowSize(window_, placement.width, placement.height);
+  sdl.SDL_SetWindowPosition(window_, placement.x, placement.y);
+  sdl.SDL_ShowWindow(window_);
+  if (!managed) return;
+  // A manager that did not answer the request (one still starting, say) has framed the window
+  // by now: placed for the frame it really has.
+  const std::optional<FrameExtents> actual = desktop->FrameExtentsOf(kFrameExtentsTimeoutMs);
+  if (actual && !(*actual == frame)) {
+    const Placement again = Place(usable, *actual);
+    desktop->MoveResize(again.x, again.y, again.width, again.height);
   }
-  // Centred, frame included; never above or left of the usable area, where a title bar out of
-  // reach could not be dragged back. The position asked for before the window is shown is the
-  // frame's (the window's gravity is north-west), and the same without a manager.
-  const int x = usable.x + std::max(0, (usable.w - width - frame_w) / 2);
-  const int y = usable.y + std::max(0, (usable.h - height - frame_h) / 2);
-  sdl.SDL_SetWindowSize(window_, width, height);
-  sdl.SDL_SetWindowPosition(window_, x, y);
 }
 
 // Paints the window: the screen centred at the largest whole-number scale that fits, each pixel

@@ -59,7 +59,8 @@ class SdlWindowDisplay : public Display {
 
  private:
   bool OpenWindow();
-  // Sizes and places the hidden window for the usable area and the manager's frame.
+  // Sizes and places the hidden window for the usable area and the manager's frame, and
+  // shows it.
   void PlaceWindow();
   void Present();
   void Shutdown();

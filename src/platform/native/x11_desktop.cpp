@@ -19,6 +19,8 @@ struct X11Desktop::Functions {
   decltype(&::XSync) Sync = nullptr;
   decltype(&::XChangeProperty) ChangeProperty = nullptr;
   decltype(&::XDefaultRootWindow) RootWindowOf = nullptr;
+  decltype(&::XMoveResizeWindow) MoveResizeWindow = nullptr;
+  decltype(&::XFlush) Flush = nullptr;
 };
 
 namespace {
@@ -61,7 +63,10 @@ const X11Desktop::Functions* LoadFunctions() {
         reinterpret_cast<decltype(f.ChangeProperty)>(dlsym(handle, "XChangeProperty"));
     f.RootWindowOf =
         reinterpret_cast<decltype(f.RootWindowOf)>(dlsym(handle, "XDefaultRootWindow"));
-    const bool complete = f.InternAtom && f.GetWindowProperty && f.Free && f.SendEvent &&
+    f.MoveResizeWindow =
+        reinterpret_cast<decltype(f.MoveResizeWindow)>(dlsym(handle, "XMoveResizeWindow"));
+    f.Flush = reinterpret_cast<decltype(f.Flush)>(dlsym(handle, "XFlush"));
+    const bool complete = f.MoveResizeWindow && f.Flush && f.InternAtom && f.GetWindowProperty && f.Free && f.SendEvent &&
                           f.Sync && f.ChangeProperty && f.RootWindowOf;
     return complete ? &f : nullptr;
   }();
@@ -100,6 +105,11 @@ std::optional<FrameExtents> X11Desktop::RequestFrameExtents(int timeout_ms) cons
   x_->SendEvent(display, x_->RootWindowOf(display), False,
                 SubstructureRedirectMask | SubstructureNotifyMask, &request);
   x_->Sync(display, False);
+  return FrameExtentsOf(timeout_ms);
+}
+
+std::optional<FrameExtents> X11Desktop::FrameExtentsOf(int timeout_ms) const {
+  Display* display = static_cast<Display*>(display_);
   // The manager answers by setting a property on the window; look for it without taking any
   // event from SDL's queue.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -112,6 +122,13 @@ std::optional<FrameExtents> X11Desktop::RequestFrameExtents(int timeout_ms) cons
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+void X11Desktop::MoveResize(int x, int y, int width, int height) const {
+  Display* display = static_cast<Display*>(display_);
+  x_->MoveResizeWindow(display, window_, x, y, static_cast<unsigned>(width),
+                       static_cast<unsigned>(height));
+  x_->Flush(display);
 }
 
 void X11Desktop::SetLegacyName(const char* name) const {

@@ -32,6 +32,12 @@ class X11Desktop {
   // The frame the window manager will give the (not yet shown) window, asked for with
   // _NET_REQUEST_FRAME_EXTENTS; nothing when it does not answer within timeout_ms.
   std::optional<FrameExtents> RequestFrameExtents(int timeout_ms) const;
+  // The frame the window manager has given the window, once it is shown; nothing when it has
+  // said nothing within timeout_ms.
+  std::optional<FrameExtents> FrameExtentsOf(int timeout_ms) const;
+  // Moves the frame's top left corner to x, y and sizes the window's inside, as a request to
+  // the window manager.
+  void MoveResize(int x, int y, int width, int height) const;
   // Sets WM_NAME alone (SDL sets it to the title together with _NET_WM_NAME, which is what
   // window managers show).
   void SetLegacyName(const char* name) const;
