@@ -1,6 +1,8 @@
 #include "platform/native/sdl_window.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <array>
@@ -72,7 +74,17 @@ class EmptyComposeTable {
 
 }  // namespace
 
-SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {}
+SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {
+  // SDL and the fifty libraries it needs take milliseconds to load: when there is a display to
+  // open a window on, they are loaded while the user answers, so that the key that starts the graph does not wait for them. The loading thread
+  // takes no signal, which the terminal's handlers must see on the thread that reads.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  if (NonEmptyEnv("DISPLAY") || NonEmptyEnv("WAYLAND_DISPLAY") || NonEmptyEnv("SDL_VIDEODRIVER"))
+    preload_ = std::async(std::launch::async, [] { LoadSdlLibrary(); });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
 
 SdlWindowDisplay::~SdlWindowDisplay() { Shutdown(); }
 
@@ -86,8 +98,9 @@ bool SdlWindowDisplay::Open() {
     Shutdown();
     return false;
   }
+  // Painted when the graph is shown (or the window exposed before): a black frame first would
+  // cost a whole copy to the server for a screen nobody waits for.
   shown_.Clear();
-  Present();
   return true;
 }
 

@@ -6,6 +6,7 @@
 // it is given; it sleeps on the display connection and the terminal until one of them speaks.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,8 @@ class KeyPoll {
 
 class SdlWindowDisplay : public Display {
  public:
-  // `terminal` (may be null) is polled for keys during the key wait.
+  // `terminal` (may be null) is polled for keys during the key wait. Starts loading the SDL2
+  // library in the background.
   explicit SdlWindowDisplay(KeyPoll* terminal);
   ~SdlWindowDisplay() override;
   SdlWindowDisplay(const SdlWindowDisplay&) = delete;
@@ -66,6 +68,7 @@ class SdlWindowDisplay : public Display {
   void Shutdown();
 
   KeyPoll* terminal_;
+  std::future<void> preload_;  // waited for on destruction, so no load outlives the display
   const SdlLibrary* sdl_ = nullptr;
   std::string title_ = "conic";
   Screen shown_;
