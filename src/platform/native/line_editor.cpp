@@ -4,7 +4,10 @@
 #include <locale.h>
 #include <stdio.h>
 
+#include <termios.h>
+
 #include <cwchar>
+#include <optional>
 
 #include "platform/native/terminal_mode.h"
 
@@ -69,9 +72,22 @@ struct LineEditor::State {
   std::wstring prompt;
   std::string unwritten;  // the start of a UTF-8 sequence cut by a write
   bool write_failed = false;
+  std::optional<TerminalModeHold> hold;  // from the first line read until Release
+  termios quiet{};                       // the user's mode without echo
+
+  // The user's mode back, the signals to their previous actions.
+  void Release() { hold.reset(); }
 
   ~State() {
-    if (el) el_end(el);
+    Release();
+    if (el) {
+      // el_end puts back the mode libedit found at the start, flushing typed-ahead input; the
+      // terminal keeps the one it has now.
+      termios now;
+      const bool have_now = tcgetattr(input->fd(), &now) == 0;
+      el_end(el);
+      if (have_now) tcsetattr(input->fd(), TCSANOW, &now);
+    }
     if (history) history_wend(history);
     if (out) fclose(out);
     if (utf8) freelocale(utf8);
@@ -139,6 +155,9 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
   s->out = fopencookie(s.get(), "w", functions);
   if (!s->out) return nullptr;
 
+  // Setting libedit's modes may set them on the terminal at once: the user's is kept as it was.
+  termios user_mode;
+  const bool have_user_mode = tcgetattr(input.fd(), &user_mode) == 0;
   const locale_t previous = uselocale(s->utf8);
   // libedit reads the terminal's mode and size on the descriptors, and writes to the stream.
   s->el = el_init_fd("conic", stdin, s->out, stderr, input.fd(), output_fd, STDERR_FILENO);
@@ -146,6 +165,8 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
     el_wset(s->el, EL_CLIENTDATA, s.get());
     el_wset(s->el, EL_EDITOR, L"emacs");
     el_wset(s->el, EL_SIGNAL, 0);  // the console's own handlers put the terminal back
+    // libedit's mode between lines: the user's, but without echo.
+    el_wset(s->el, EL_SETTY, L"-x", L"-echo", L"-echonl", nullptr);
     el_wset(s->el, EL_PROMPT, &State::Prompt);
     el_wset(s->el, EL_GETCFN, &State::GetKey);
     el_wset(s->el, EL_ADDFN, L"conic-end-or-delete", L"End of input or delete",
@@ -171,6 +192,7 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
     }
   }
   uselocale(previous);
+  if (have_user_mode) tcsetattr(input.fd(), TCSANOW, &user_mode);
   if (!s->el) return nullptr;
   return std::unique_ptr<LineEditor>(new LineEditor(std::move(s)));
 }
@@ -178,15 +200,26 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
 std::optional<std::string> LineEditor::ReadLine(std::string_view prompt) {
   State& s = *state_;
   s.prompt = Widen(prompt);
-  const locale_t previous = uselocale(s.utf8);
-  int count = 0;
-  const wchar_t* line;
-  {
-    TerminalModeHold hold(s.input->fd());
-    line = el_wgets(s.el, &count);
-    fflush(s.out);
+  if (!s.hold) {
+    s.hold.emplace(s.input->fd());
+    s.quiet = s.hold->saved();
+    s.quiet.c_lflag &= ~(ECHO | ECHONL);
   }
+  // A stop before this line needs no redraw: the line is drawn afresh.
+  TerminalModeHold::TakeContinued();
+  const locale_t previous = uselocale(s.utf8);
+  // Raw before the prompt is drawn: libedit itself would switch only once the prompt is out,
+  // and a key typed on seeing it would meet the terminal's own line discipline (a Ctrl-D there
+  // turns into a NUL byte once the mode is raw).
+  el_wset(s.el, EL_PREP_TERM, 1);
+  int count = 0;
+  const wchar_t* line = el_wgets(s.el, &count);
+  fflush(s.out);
   uselocale(previous);
+  // Between lines the terminal stays without echo (libedit's own cooked mode is told so, see
+  // Open): a key typed before the next prompt is drawn must not be echoed by the terminal and
+  // then again by the editor.
+  s.hold->Apply(s.quiet);
   if (!line || count <= 0) return std::nullopt;
   std::string text;
   for (int i = 0; i < count; ++i) AppendUtf8(text, static_cast<char32_t>(line[i]));
@@ -198,6 +231,8 @@ std::optional<std::string> LineEditor::ReadLine(std::string_view prompt) {
   }
   return text;
 }
+
+void LineEditor::Release() { state_->Release(); }
 
 bool LineEditor::TakeWriteFailure() {
   const bool failed = state_->write_failed;

@@ -22,7 +22,7 @@ class LineEditor {
   // Writes bytes already in the terminal's set; false when the write failed.
   using Writer = std::function<bool(std::string_view)>;
 
-  // An editor reading keys from `input` (a terminal, whose mode it holds while a line is read)
+  // An editor reading keys from `input` (a terminal)
   // and writing to `output_fd` (a terminal) through `write`. Null when the editor cannot start
   // (no UTF-8 locale to run it in, say): the console then reads in the terminal's own mode.
   static std::unique_ptr<LineEditor> Open(TerminalInput& input, int output_fd,
@@ -33,7 +33,11 @@ class LineEditor {
 
   // Shows `prompt` (UTF-8) and reads one line: its UTF-8 text with the line end, or nothing at
   // the end of input (Ctrl-D on an empty line, a hang-up). A non-blank line joins the history.
+  // From the first line on, the editor holds the terminal (terminal_mode.h): raw while a line is
+  // edited, without echo between lines, until Release.
   std::optional<std::string> ReadLine(std::string_view prompt);
+  // Gives the terminal back its user's mode (also done on destruction).
+  void Release();
 
   // True once after a write failed during ReadLine.
   bool TakeWriteFailure();

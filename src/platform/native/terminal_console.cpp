@@ -68,6 +68,7 @@ TerminalConsole::~TerminalConsole() {
   } catch (const RuntimeError&) {
     // The run is over either way; its status is already decided.
   }
+  if (editor_) editor_->Release();
   key_mode_.reset();
 }
 
@@ -136,6 +137,7 @@ void TerminalConsole::WaitKey() { WaitKeyFor(-1); }
 
 bool TerminalConsole::WaitKeyFor(int timeout_ms) {
   FlushPrompt();
+  if (editor_) editor_->Release();
   if (input_.HasBuffered()) {  // typed ahead
     input_.Consume(1);
     return true;
@@ -163,6 +165,7 @@ bool TerminalConsole::TakeKey(int timeout_ms) {
 
 void TerminalConsole::EnterKeyMode() {
   if (!input_is_terminal_ || key_mode_depth_++ > 0) return;
+  if (editor_) editor_->Release();  // one hold of the terminal at a time
   key_mode_.emplace(input_.fd());
   termios key = key_mode_->saved();
   key.c_lflag &= ~(ICANON | ECHO | ECHONL);
