@@ -3,7 +3,6 @@
 #include <histedit.h>
 #include <locale.h>
 #include <stdio.h>
-
 #include <termios.h>
 
 #include <cwchar>
@@ -174,14 +173,14 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
     el_wset(s->el, EL_BIND, L"^D", L"conic-end-or-delete", nullptr);
     // The keys of the common terminals, whatever TERM says.
     static const wchar_t* const kKeys[][2] = {
-        {L"\033[D", L"ed-prev-char"},       {L"\033OD", L"ed-prev-char"},
-        {L"\033[C", L"ed-next-char"},       {L"\033OC", L"ed-next-char"},
-        {L"\033[A", L"ed-prev-history"},    {L"\033OA", L"ed-prev-history"},
-        {L"\033[B", L"ed-next-history"},    {L"\033OB", L"ed-next-history"},
-        {L"\033[H", L"ed-move-to-beg"},     {L"\033OH", L"ed-move-to-beg"},
-        {L"\033[1~", L"ed-move-to-beg"},    {L"\033[7~", L"ed-move-to-beg"},
-        {L"\033[F", L"ed-move-to-end"},     {L"\033OF", L"ed-move-to-end"},
-        {L"\033[4~", L"ed-move-to-end"},    {L"\033[8~", L"ed-move-to-end"},
+        {L"\033[D", L"ed-prev-char"},        {L"\033OD", L"ed-prev-char"},
+        {L"\033[C", L"ed-next-char"},        {L"\033OC", L"ed-next-char"},
+        {L"\033[A", L"ed-prev-history"},     {L"\033OA", L"ed-prev-history"},
+        {L"\033[B", L"ed-next-history"},     {L"\033OB", L"ed-next-history"},
+        {L"\033[H", L"ed-move-to-beg"},      {L"\033OH", L"ed-move-to-beg"},
+        {L"\033[1~", L"ed-move-to-beg"},     {L"\033[7~", L"ed-move-to-beg"},
+        {L"\033[F", L"ed-move-to-end"},      {L"\033OF", L"ed-move-to-end"},
+        {L"\033[4~", L"ed-move-to-end"},     {L"\033[8~", L"ed-move-to-end"},
         {L"\033[3~", L"ed-delete-next-char"}};
     for (const auto& key : kKeys) el_wset(s->el, EL_BIND, key[0], key[1], nullptr);
     s->history = history_winit();

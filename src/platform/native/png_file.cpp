@@ -32,8 +32,9 @@ void CheckPngPath(const std::string& path) {
   if (errno != ENOENT) Fail(path, std::strerror(errno));
   // A new file: its folder must take it (a dangling link is created through, like fopen does).
   const size_t slash = path.find_last_of('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
   struct stat parent;
   if (stat(folder.c_str(), &parent) != 0) Fail(path, std::strerror(errno));
   if (!S_ISDIR(parent.st_mode)) Fail(path, std::strerror(ENOTDIR));

@@ -13,7 +13,7 @@ const SdlLibrary* Load() {
   if (handle == nullptr) return nullptr;
   static SdlLibrary library;
   bool complete = true;
-#define CONIC_SDL_BIND(name)                                               \
+#define CONIC_SDL_BIND(name)                                                \
   library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
   complete = complete && library.name != nullptr;
   CONIC_SDL_FUNCTIONS(CONIC_SDL_BIND)

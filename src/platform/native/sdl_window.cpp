@@ -76,8 +76,9 @@ class EmptyComposeTable {
 
 SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {
   // SDL and the fifty libraries it needs take milliseconds to load: when there is a display to
-  // open a window on, they are loaded while the user answers, so that the key that starts the graph does not wait for them. The loading thread
-  // takes no signal, which the terminal's handlers must see on the thread that reads.
+  // open a window on, they are loaded while the user answers, so that the key that starts the graph
+  // does not wait for them. The loading thread takes no signal, which the terminal's handlers must
+  // see on the thread that reads.
   sigset_t all, previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);

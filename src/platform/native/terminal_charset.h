@@ -40,8 +40,8 @@ class CharsetConverter {
 
  private:
   std::string charset_;
-  void* to_set_ = nullptr;        // iconv_t from UTF-8, or null
-  wchar_t from_set_[256] = {};    // each byte of a single-byte set as a character, 0 for none
+  void* to_set_ = nullptr;      // iconv_t from UTF-8, or null
+  wchar_t from_set_[256] = {};  // each byte of a single-byte set as a character, 0 for none
   // The UTF-8 sequence being decoded.
   char32_t partial_ = 0;
   int missing_ = 0;

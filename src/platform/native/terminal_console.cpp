@@ -43,8 +43,7 @@ class EditedLines : public ByteSource {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input_fd, int output_fd, std::string charset,
-                                 bool line_editor)
+TerminalConsole::TerminalConsole(int input_fd, int output_fd, std::string charset, bool line_editor)
     : input_(input_fd), output_fd_(output_fd), charset_(std::move(charset)) {
   signal(SIGPIPE, SIG_IGN);
   termios mode;

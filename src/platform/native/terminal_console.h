@@ -26,8 +26,7 @@ class TerminalConsole : public Console {
   // `line_editor`, the answers are edited when both descriptors are terminals; without it they
   // are read in the terminal's own mode. Ignores SIGPIPE, so that a closed pipe fails the write
   // instead of killing the process.
-  TerminalConsole(int input_fd, int output_fd, std::string charset = {},
-                  bool line_editor = false);
+  TerminalConsole(int input_fd, int output_fd, std::string charset = {}, bool line_editor = false);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;

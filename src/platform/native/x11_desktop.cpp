@@ -66,8 +66,8 @@ const X11Desktop::Functions* LoadFunctions() {
     f.MoveResizeWindow =
         reinterpret_cast<decltype(f.MoveResizeWindow)>(dlsym(handle, "XMoveResizeWindow"));
     f.Flush = reinterpret_cast<decltype(f.Flush)>(dlsym(handle, "XFlush"));
-    const bool complete = f.MoveResizeWindow && f.Flush && f.InternAtom && f.GetWindowProperty && f.Free && f.SendEvent &&
-                          f.Sync && f.ChangeProperty && f.RootWindowOf;
+    const bool complete = f.MoveResizeWindow && f.Flush && f.InternAtom && f.GetWindowProperty &&
+                          f.Free && f.SendEvent && f.Sync && f.ChangeProperty && f.RootWindowOf;
     return complete ? &f : nullptr;
   }();
   return functions;
@@ -114,8 +114,7 @@ std::optional<FrameExtents> X11Desktop::FrameExtentsOf(int timeout_ms) const {
   // event from SDL's queue.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    const auto extents =
-        CardinalProperty(*x_, display, window_, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const auto extents = CardinalProperty(*x_, display, window_, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     if (extents && extents->size() == 4)
       return FrameExtents{static_cast<int>((*extents)[0]), static_cast<int>((*extents)[1]),
                           static_cast<int>((*extents)[2]), static_cast<int>((*extents)[3])};

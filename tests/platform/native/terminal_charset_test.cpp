@@ -20,9 +20,13 @@ std::wstring Keys(const std::string& charset, std::string_view bytes) {
 }
 
 TEST(CharsetConverterTest, DecodesKeysInTheTerminalsSet) {
-  EXPECT_EQ(Keys("", "1\xD0\x96\n"), L"1\u0416\n");          // UTF-8
-  EXPECT_EQ(Keys("", "\xE2\x94\x80"), L"\u2500");             // three bytes
-  EXPECT_EQ(Keys("", "\x96" "5\xD0" "6"), L"56");             // stray and cut sequences dropped
+  EXPECT_EQ(Keys("", "1\xD0\x96\n"), L"1\u0416\n");  // UTF-8
+  EXPECT_EQ(Keys("", "\xE2\x94\x80"), L"\u2500");    // three bytes
+  EXPECT_EQ(Keys("",
+                 "\x96"
+                 "5\xD0"
+                 "6"),
+            L"56");  // stray and cut sequences dropped
   EXPECT_EQ(Keys("KOI8-R", "1\xF6\n"), L"1\u0416\n");
   EXPECT_EQ(Keys("CP866", "\x86\x9F"), L"\u0416\u042F");
   EXPECT_EQ(Keys("CP1251", "\xC6"), L"\u0416");
