@@ -15,21 +15,16 @@ namespace conic {
   X(SDL_FillRect)               \
   X(SDL_GetDisplayBounds)       \
   X(SDL_GetDisplayUsableBounds) \
-  X(SDL_GetVersion)             \
-  X(SDL_GetWindowBordersSize)   \
-  X(SDL_GetWindowSize)          \
   X(SDL_GetWindowSurface)       \
   X(SDL_GetWindowWMInfo)        \
   X(SDL_Init)                   \
   X(SDL_LockSurface)            \
   X(SDL_MapRGB)                 \
   X(SDL_PollEvent)              \
-  X(SDL_PumpEvents)             \
   X(SDL_Quit)                   \
   X(SDL_SetHint)                \
   X(SDL_SetWindowPosition)      \
   X(SDL_SetWindowSize)          \
-  X(SDL_SetWindowTitle)         \
   X(SDL_ShowWindow)             \
   X(SDL_UnlockSurface)          \
   X(SDL_UpdateWindowSurface)
