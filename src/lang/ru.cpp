@@ -9,6 +9,7 @@ constexpr Entry kEntries[] = {
     // conic: the command line of the dialogue program.
     {"conic.usage",
      "Использование: conic [--png ФАЙЛ]\n"
+     "               conic КОМАНДА [ПАРАМЕТРЫ] (см. conic КОМАНДА --help)\n"
      "Приводит уравнение Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 к каноническому виду и строит\n"
      "кривую. В терминале каждый ответ можно править (стрелки, Home, End, Delete, Backspace),\n"
      "а стрелки вверх и вниз возвращают ответы, данные раньше.\n"
@@ -17,6 +18,9 @@ constexpr Entry kEntries[] = {
      "              (или --png=ФАЙЛ; путь, по которому нельзя записать, сразу завершает работу)\n"
      "  --help      эта справка\n"
      "  --version   версия программы\n"
+     "\n"
+     "Команды:\n"
+     "  solve       точное решение уравнений по учебнику: текст, Markdown, LaTeX или JSON\n"
      "\n"
      "Код возврата: 0 готово, 1 окно не открылось, 2 неверный параметр, 3 файл PNG нельзя\n"
      "записать, 100-207 строка ошибки времени выполнения.\n"},
@@ -77,6 +81,89 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "деление на ноль"},
     {"solve.error.division_by_variable", "деление на выражение с x или y"},
     {"solve.error.two_numbers", "два числа подряд без знака между ними: '{1}'"},
+    {"solve.error.too_deep", "слишком много вложенных скобок"},
+    // conic solve: the solution, in the order a textbook writes it.
+    {"solve.doc.title", "Приведение уравнений кривых второго порядка к каноническому виду"},
+    {"solve.doc.equation", "Уравнение: {1}"},
+    {"solve.doc.coefficients",
+     "Коэффициенты (B, D, E — половины коэффициентов при xy, x, y): {1}."},
+    {"solve.step.matrices", "1. Матрицы и инварианты"},
+    {"solve.matrices.quadratic", "Матрица квадратичной формы:"},
+    {"solve.matrices.extended", "Расширенная матрица:"},
+    {"solve.matrices.invariants", "Инварианты ({1} — определитель расширенной матрицы):"},
+    {"solve.matrices.k1", "Так как {1}, нужен ещё семиинвариант:"},
+    {"solve.step.kind", "2. Тип кривой"},
+    {"solve.kind.elliptic", "{1}: кривая эллиптического типа."},
+    {"solve.kind.hyperbolic", "{1}: кривая гиперболического типа."},
+    {"solve.kind.parabolic", "{1}: кривая параболического типа."},
+    {"solve.kind.reason_ellipse", "{1}: действительный эллипс."},
+    {"solve.kind.reason_imaginary_ellipse",
+     "{1}: мнимый эллипс, на кривой нет действительных точек."},
+    {"solve.kind.reason_point", "{1}: пара мнимых прямых, пересекающихся в действительной точке."},
+    {"solve.kind.reason_circle", "{1}: эллипс является окружностью."},
+    {"solve.kind.reason_hyperbola", "{1}: гипербола."},
+    {"solve.kind.reason_intersecting", "{1}: пара пересекающихся прямых."},
+    {"solve.kind.reason_parabola", "{1}: парабола."},
+    {"solve.kind.reason_parallel", "{1}: пара параллельных прямых."},
+    {"solve.kind.reason_coincident", "{1}: пара совпадающих прямых."},
+    {"solve.kind.reason_imaginary_parallel", "{1}: пара мнимых параллельных прямых."},
+    {"solve.kind.result", "Тип кривой: {1}."},
+    {"solve.kind.ellipse", "эллипс"},
+    {"solve.kind.circle", "окружность"},
+    {"solve.kind.imaginary_ellipse", "мнимый эллипс"},
+    {"solve.kind.point", "точка (пара мнимых пересекающихся прямых)"},
+    {"solve.kind.hyperbola", "гипербола"},
+    {"solve.kind.intersecting_lines", "пара пересекающихся прямых"},
+    {"solve.kind.parabola", "парабола"},
+    {"solve.kind.parallel_lines", "пара параллельных прямых"},
+    {"solve.kind.coincident_lines", "пара совпадающих прямых"},
+    {"solve.kind.imaginary_parallel_lines", "пара мнимых параллельных прямых"},
+    {"solve.step.characteristic", "3. Характеристическое уравнение"},
+    {"solve.characteristic.discriminant", "Дискриминант: {1}."},
+    {"solve.characteristic.roots", "Корни: {1}, {2}."},
+    {"solve.characteristic.axes", "После поворота коэффициент при {1} равен {2}, при {3} — {4}."},
+    {"solve.step.rotation", "4. Поворот осей"},
+    {"solve.math.tan", "tg"},
+    {"solve.rotation.none",
+     "Поворот не нужен ({1}): оси канонической системы параллельны осям x и y."},
+    {"solve.rotation.tan", "Угол {1} от оси x до новой оси: {2}."},
+    {"solve.rotation.right", "Поворот на прямой угол: {1}."},
+    {"solve.rotation.cos_sin", "Отсюда {1}, {2}."},
+    {"solve.rotation.basis", "Новый базис: {1}, {2}."},
+    {"solve.rotation.substitution", "Замена координат:"},
+    {"solve.rotation.equation", "Уравнение после поворота:"},
+    {"solve.rotation.equation_same", "Уравнение в осях {1}:"},
+    {"solve.step.translation", "5. Выделение полных квадратов и перенос начала координат"},
+    {"solve.translation.squares", "Выделяем полные квадраты:"},
+    {"solve.translation.shift", "Перенос начала координат: {1}, {2}."},
+    {"solve.translation.origin", "Новое начало {1}: {2} в повёрнутой системе, {3} в исходной."},
+    {"solve.translation.reduced", "В координатах X, Y:"},
+    {"solve.translation.canonical", "Каноническое уравнение:"},
+    {"solve.translation.back", "Связь канонических координат с исходными:"},
+    {"solve.step.properties", "6. Свойства кривой (в канонической системе; в исходной)"},
+    {"solve.props.no_points", "На кривой нет действительных точек."},
+    {"solve.props.both", "{1}: {2}; в исходных координатах: {3}."},
+    {"solve.props.value", "{1}: {2}."},
+    {"solve.prop.centre", "Центр"},
+    {"solve.prop.point", "Точка"},
+    {"solve.prop.vertex", "Вершина"},
+    {"solve.prop.vertices", "Вершины"},
+    {"solve.prop.radius", "Радиус"},
+    {"solve.prop.half_distance", "Половина расстояния между прямыми"},
+    {"solve.prop.semi_axes", "Полуоси"},
+    {"solve.prop.focal", "Фокусное расстояние (половина расстояния между фокусами)"},
+    {"solve.prop.eccentricity", "Эксцентриситет"},
+    {"solve.prop.parameter", "Параметр"},
+    {"solve.prop.focus", "Фокус"},
+    {"solve.prop.foci", "Фокусы"},
+    {"solve.prop.directrix", "Директриса"},
+    {"solve.prop.directrices", "Директрисы"},
+    {"solve.prop.asymptote", "Асимптота"},
+    {"solve.prop.asymptotes", "Асимптоты"},
+    {"solve.prop.axis", "Ось симметрии"},
+    {"solve.prop.axes", "Оси симметрии"},
+    {"solve.prop.line", "Прямая"},
+    {"solve.prop.lines", "Прямые"},
 };
 
 }  // namespace

@@ -263,9 +263,11 @@ class LoadingTest(unittest.TestCase):
 
     def test_a_headless_run_maps_no_window_library(self):
         with tempfile.TemporaryDirectory() as tmp:
+            env = env_without_display()
+            env["DISPLAY"] = ":0"  # named, but --png needs none
             process = subprocess.Popen([BINARY, "--png", os.path.join(tmp, "g.png")],
                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                       stderr=subprocess.PIPE, env=env_without_display())
+                                       stderr=subprocess.PIPE, env=env)
             try:
                 # Waiting at the first prompt: everything the run loads at start is loaded.
                 os.read(process.stdout.fileno(), 4096)
@@ -277,12 +279,14 @@ class LoadingTest(unittest.TestCase):
             self.assertEqual(process.returncode, 0, err)
             self.assertIn("libc.so.6", libraries)
             self.assertEqual(self.window_libraries(libraries), [])
-        # The options that only print: every library the dynamic loader loads, listed by it.
-        for option in ("--version", "--help"):
-            with self.subTest(option=option):
+        # The options that only print, and the subcommands: every library the dynamic loader
+        # loads, listed by it. A display is named, so nothing is left out for the lack of one.
+        for args in (["--version"], ["--help"], ["solve", "1 0 1 0 0 -1"]):
+            with self.subTest(args=args):
                 env = env_without_display()
+                env["DISPLAY"] = ":0"
                 env["LD_DEBUG"] = "libs"
-                result = subprocess.run([BINARY, option], capture_output=True, env=env,
+                result = subprocess.run([BINARY, *args], capture_output=True, env=env,
                                         timeout=30)
                 self.assertEqual(result.returncode, 0)
                 loaded = re.findall(r"calling init: (\S+)", result.stderr.decode())
