@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/figure_command.h"
 #include "app/solve_command.h"
 #include "app/usage.h"
 #include "core/failure.h"
@@ -16,6 +17,8 @@
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "figure") == 0)
+    return conic::RunFigureCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
