@@ -1,0 +1,71 @@
+// English. One line per message: the id, then the text; {1}, {2}, ... are the message's
+// arguments. Keep the ids in the same order as in ru.cpp.
+#include "lang/catalogue.h"
+
+namespace conic::lang {
+namespace {
+
+constexpr Entry kEntries[] = {
+    // conic solve: the command line.
+    {"solve.usage",
+     "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION]\n"
+     "Reduces the equation of a second-order curve to canonical form and writes the solution\n"
+     "step by step: the invariants, the kind of curve, the rotation, the translation, the\n"
+     "canonical equation and the properties of the curve in the canonical and in the original\n"
+     "coordinates, exactly and with decimals.\n"
+     "\n"
+     "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0 (separated\n"
+     "by blanks or commas), or the equation itself, e.g. \"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = "
+     "0\".\n"
+     "Numbers: integers, fractions p/q, finite decimals, up to 18 digits. Without an EQUATION "
+     "each\n"
+     "non-empty line of standard input is one equation; # starts a comment.\n"
+     "\n"
+     "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
+     "                   (one line of JSON per equation)\n"
+     "  --lang LANGUAGE  the language of the solution and the messages: {1} (default ru)\n"
+     "  --help           show this text\n"
+     "\n"
+     "Exit status: 0 every equation solved, 1 some line rejected, 2 a bad option.\n"},
+    {"solve.cli.unknown_option", "conic solve: unknown option '{1}'"},
+    {"solve.cli.missing_value", "conic solve: option '{1}' needs a value"},
+    {"solve.cli.repeated", "conic solve: option '{1}' is given twice"},
+    {"solve.cli.bad_format", "conic solve: unknown format '{1}' (one of: {2})"},
+    {"solve.cli.bad_lang", "conic solve: unknown language '{1}' (one of: {2})"},
+    {"solve.cli.see_help", "See conic solve --help"},
+    {"solve.cli.read_failed", "conic solve: standard input could not be read"},
+    {"solve.cli.write_failed", "conic solve: standard output could not be written"},
+    {"solve.line_error", "line {1}: {2}"},
+
+    // conic solve: what is wrong with an equation.
+    {"solve.error.empty", "the equation is empty"},
+    {"solve.error.no_second_order", "the coefficients of x², xy and y² cannot all be zero"},
+    {"solve.error.not_a_number", "not a number: '{1}'"},
+    {"solve.error.count", "six numbers A B C D E F are needed, not {1}"},
+    {"solve.error.bad_number", "malformed number: '{1}'"},
+    {"solve.error.too_many_digits", "more than 18 digits in a number: '{1}'"},
+    {"solve.error.zero_denominator", "the denominator of a fraction is zero: '{1}'"},
+    {"solve.error.too_large", "the numbers in the equation are too large"},
+    {"solve.error.degree", "the equation is of degree higher than two: a term of degree {1}"},
+    {"solve.error.unknown_variable", "unknown variable '{1}' (the variables are x and y)"},
+    {"solve.error.unexpected", "unexpected character '{1}'"},
+    {"solve.error.expected_operand", "expected a number, x, y or a parenthesis, not '{1}'"},
+    {"solve.error.ends_early", "the equation ends after '{1}'"},
+    {"solve.error.no_equals", "no '=' sign (write the equation as \"... = 0\")"},
+    {"solve.error.two_equals", "more than one '=' sign"},
+    {"solve.error.empty_left", "the left-hand side of the equation is empty"},
+    {"solve.error.empty_right", "the right-hand side of the equation is empty"},
+    {"solve.error.unclosed_paren", "an unclosed parenthesis '('"},
+    {"solve.error.extra_paren", "an unmatched closing parenthesis ')'"},
+    {"solve.error.bad_exponent", "the exponent must be a whole number from 0 to {1}: '{2}'"},
+    {"solve.error.division_by_zero", "division by zero"},
+    {"solve.error.division_by_variable", "division by an expression in x or y"},
+    {"solve.error.two_numbers", "two numbers in a row with no sign between them: '{1}'"},
+    {"solve.error.too_deep", "too many nested parentheses"},
+};
+
+}  // namespace
+
+extern const Catalogue kEnglish = {"en", kEntries};
+
+}  // namespace conic::lang
