@@ -127,7 +127,8 @@ Construction Draw(Kind kind, Level level, Random& rng) {
 }
 
 bool WithinBound(const Polynomial& poly, long bound) {
-  return std::all_of(poly.begin(), poly.end(), [bound](const Integer& v) { return abs(v) <= bound; });
+  return std::all_of(poly.begin(), poly.end(),
+                     [bound](const Integer& v) { return abs(v) <= bound; });
 }
 
 // The kind of each task of a variant (the same in every variant, so that the variants are equal
@@ -138,7 +139,8 @@ std::vector<Kind> KindsOfVariant(const Request& request, Random& rng) {
   // In the spread each real curve weighs 3 and each of the six degenerate kinds 1.
   std::vector<Kind> spread;
   for (Kind kind : kAllKinds) {
-    const bool curve = kind == Kind::kEllipse || kind == Kind::kHyperbola || kind == Kind::kParabola;
+    const bool curve =
+        kind == Kind::kEllipse || kind == Kind::kHyperbola || kind == Kind::kParabola;
     spread.insert(spread.end(), curve ? 3 : 1, kind);
   }
   std::vector<Kind> kinds;

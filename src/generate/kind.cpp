@@ -5,9 +5,15 @@ namespace conic::generate {
 namespace {
 
 constexpr std::array<std::string_view, 9> kKindNames = {
-    "ellipse",          "hyperbola",         "parabola",
-    "point",            "intersecting_lines", "parallel_lines",
-    "coincident_lines", "imaginary_ellipse", "imaginary_parallel_lines",
+    "ellipse",
+    "hyperbola",
+    "parabola",
+    "point",
+    "intersecting_lines",
+    "parallel_lines",
+    "coincident_lines",
+    "imaginary_ellipse",
+    "imaginary_parallel_lines",
 };
 constexpr std::array<std::string_view, 3> kLevelNames = {"easy", "medium", "hard"};
 

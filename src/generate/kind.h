@@ -21,9 +21,9 @@ enum class Kind {
 };
 
 inline constexpr std::array<Kind, 9> kAllKinds = {
-    Kind::kEllipse,        Kind::kHyperbola,         Kind::kParabola,
-    Kind::kPoint,          Kind::kIntersectingLines, Kind::kParallelLines,
-    Kind::kCoincidentLines, Kind::kImaginaryEllipse, Kind::kImaginaryParallelLines,
+    Kind::kEllipse,         Kind::kHyperbola,         Kind::kParabola,
+    Kind::kPoint,           Kind::kIntersectingLines, Kind::kParallelLines,
+    Kind::kCoincidentLines, Kind::kImaginaryEllipse,  Kind::kImaginaryParallelLines,
 };
 
 // The names of `conic solve --format json`.
