@@ -18,23 +18,23 @@ bool IsSquare(long v, long& root) {
 Canonical CanonicalOf(Kind kind, const Rational& a_squared, const Rational& b_squared,
                       const Rational& p) {
   switch (kind) {
-    case Kind::kEllipse:
+    case Kind::Ellipse:
       return {1 / a_squared, 1 / b_squared, 0, -1};
-    case Kind::kHyperbola:
+    case Kind::Hyperbola:
       return {1 / a_squared, -1 / b_squared, 0, -1};
-    case Kind::kParabola:  // Y² = 2pX
+    case Kind::Parabola:  // Y² = 2pX
       return {0, 1, -p, 0};
-    case Kind::kPoint:
+    case Kind::Point:
       return {1 / a_squared, 1 / b_squared, 0, 0};
-    case Kind::kIntersectingLines:
+    case Kind::IntersectingLines:
       return {1 / a_squared, -1 / b_squared, 0, 0};
-    case Kind::kParallelLines:  // Y² = a²
+    case Kind::ParallelLines:  // Y² = a²
       return {0, 1, 0, -a_squared};
-    case Kind::kCoincidentLines:
+    case Kind::CoincidentLines:
       return {0, 1, 0, 0};
-    case Kind::kImaginaryEllipse:
+    case Kind::ImaginaryEllipse:
       return {1 / a_squared, 1 / b_squared, 0, 1};
-    case Kind::kImaginaryParallelLines:  // Y² = −a²
+    case Kind::ImaginaryParallelLines:  // Y² = −a²
       return {0, 1, 0, a_squared};
   }
   assert(false && "a kind without a canonical equation");

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <array>
-#include <boost/multiprecision/cpp_int.hpp>
 
+#include "exact/number.h"
 #include "generate/kind.h"
+#include "generate/polynomial.h"
 
 namespace conic::generate {
 
-using Integer = boost::multiprecision::cpp_int;
-using Rational = boost::multiprecision::cpp_rational;
+using exact::Integer;
+using exact::Rational;
 
 // cos φ = m / r and sin φ = n / r with r² = m² + n². Only r² is kept: at 45° r = √2 is irrational,
 // yet every square of X or Y carries r² alone, so the expansion stays rational.
@@ -29,7 +30,7 @@ struct Canonical {
 };
 
 struct Construction {
-  Kind kind = Kind::kEllipse;
+  Kind kind = Kind::Ellipse;
   Rotation rotation;
   Rational x0, y0;
   Canonical canonical;
@@ -37,10 +38,6 @@ struct Construction {
   // a pair of parallel lines in a_squared), or p of the parabola.
   Rational a_squared, b_squared, p;
 };
-
-// The coefficients of x², xy, y², x, y and 1, as the equation prints them (so the xy and linear
-// coefficients are twice B, D and E of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0).
-using Polynomial = std::array<Integer, 6>;
 
 // The equation of the construction with integer coefficients, divided by their greatest common
 // divisor, and with the first non-zero coefficient positive. A linear X term needs a rational r:

@@ -11,7 +11,7 @@ std::string EquationText(const Polynomial& poly, Notation notation) {
   const char* minus = latex ? "-" : "−";
   std::string text;
   for (int i = 0; i < 6; ++i) {
-    const Integer& c = poly[i];
+    const exact::Integer& c = poly[i];
     if (c == 0) continue;
     const bool negative = c < 0;
     if (text.empty()) {
@@ -19,7 +19,7 @@ std::string EquationText(const Polynomial& poly, Notation notation) {
     } else {
       text += negative ? std::string(" ") + minus + " " : std::string(" + ");
     }
-    const Integer magnitude = negative ? Integer(-c) : c;
+    const exact::Integer magnitude = negative ? exact::Integer(-c) : c;
     if (magnitude != 1 || i == 5) text += magnitude.str();
     text += monomials[i];
   }

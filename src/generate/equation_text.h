@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generate/construction.h"
+#include "generate/polynomial.h"
 
 namespace conic::generate {
 

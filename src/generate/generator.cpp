@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxAttempts = 20000;
 
 bool IsEllipseLike(Kind kind) {
-  return kind == Kind::kEllipse || kind == Kind::kPoint || kind == Kind::kImaginaryEllipse;
+  return kind == Kind::Ellipse || kind == Kind::Point || kind == Kind::ImaginaryEllipse;
 }
 
 // A non-integer fraction k/d with d in {2, 3, 4} and 0 < k/d <= top.
@@ -53,7 +53,7 @@ Rotation DrawRotation(Kind kind, Level level, Random& rng) {
     // √2 and its p could not be rational.
     static const std::vector<Rotation> kParabola = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     static const std::vector<Rotation> kOther = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    return rng.Pick(kind == Kind::kParabola ? kParabola : kOther);
+    return rng.Pick(kind == Kind::Parabola ? kParabola : kOther);
   }
   // Pythagorean triples give rational cos and sin; the larger ones only where the bound allows.
   static const std::vector<Triple> kMedium = {{3, 4}, {3, 4}, {3, 4}, {5, 12}, {5, 12}, {8, 15}};
@@ -134,13 +134,12 @@ bool WithinBound(const Polynomial& poly, long bound) {
 // The kind of each task of a variant (the same in every variant, so that the variants are equal
 // in difficulty).
 std::vector<Kind> KindsOfVariant(const Request& request, Random& rng) {
-  std::vector<Kind> real = {Kind::kEllipse, Kind::kHyperbola, Kind::kParabola};
+  std::vector<Kind> real = {Kind::Ellipse, Kind::Hyperbola, Kind::Parabola};
   for (int i = 2; i > 0; --i) std::swap(real[i], real[rng.Below(i + 1)]);
   // In the spread each real curve weighs 3 and each of the six degenerate kinds 1.
   std::vector<Kind> spread;
   for (Kind kind : kAllKinds) {
-    const bool curve =
-        kind == Kind::kEllipse || kind == Kind::kHyperbola || kind == Kind::kParabola;
+    const bool curve = kind == Kind::Ellipse || kind == Kind::Hyperbola || kind == Kind::Parabola;
     spread.insert(spread.end(), curve ? 3 : 1, kind);
   }
   std::vector<Kind> kinds;

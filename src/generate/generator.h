@@ -26,7 +26,7 @@ struct Request {
 struct Task {
   int variant = 1;  // 1 to V
   int number = 1;   // 1 to N within its variant
-  Kind kind = Kind::kEllipse;
+  Kind kind = Kind::Ellipse;
   Polynomial equation;
   Construction construction;
 };

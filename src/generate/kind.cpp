@@ -4,22 +4,11 @@ namespace conic::generate {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kKindNames = {
-    "ellipse",
-    "hyperbola",
-    "parabola",
-    "point",
-    "intersecting_lines",
-    "parallel_lines",
-    "coincident_lines",
-    "imaginary_ellipse",
-    "imaginary_parallel_lines",
-};
 constexpr std::array<std::string_view, 3> kLevelNames = {"easy", "medium", "hard"};
 
 }  // namespace
 
-std::string_view KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
+std::string_view KindName(Kind kind) { return solve::JsonName(kind); }
 
 std::optional<Kind> KindFromName(std::string_view name) {
   for (Kind kind : kAllKinds)

@@ -6,24 +6,17 @@
 #include <optional>
 #include <string_view>
 
+#include "solve/solution.h"
+
 namespace conic::generate {
 
-enum class Kind {
-  kEllipse,
-  kHyperbola,
-  kParabola,
-  kPoint,
-  kIntersectingLines,
-  kParallelLines,
-  kCoincidentLines,
-  kImaginaryEllipse,
-  kImaginaryParallelLines,
-};
+using Kind = solve::Kind;
 
+// The order of the usage text and of a spread of kinds.
 inline constexpr std::array<Kind, 9> kAllKinds = {
-    Kind::kEllipse,         Kind::kHyperbola,         Kind::kParabola,
-    Kind::kPoint,           Kind::kIntersectingLines, Kind::kParallelLines,
-    Kind::kCoincidentLines, Kind::kImaginaryEllipse,  Kind::kImaginaryParallelLines,
+    Kind::Ellipse,         Kind::Hyperbola,         Kind::Parabola,
+    Kind::Point,           Kind::IntersectingLines, Kind::ParallelLines,
+    Kind::CoincidentLines, Kind::ImaginaryEllipse,  Kind::ImaginaryParallelLines,
 };
 
 // The names of `conic solve --format json`.

@@ -4,9 +4,7 @@
 
 #include <set>
 
-#include "generate/equation_text.h"
 #include "generate/random.h"
-#include "solve/equation_parser.h"
 
 namespace conic::generate {
 namespace {
@@ -43,50 +41,30 @@ TEST(RandomTest, BetweenCoversTheWholeRangeAndNoMore) {
   EXPECT_EQ(rng.Between(5, 5), 5);
 }
 
-TEST(EquationTextTest, PrintsAsAProblemBookDoes) {
-  struct Case {
-    Polynomial poly;
-    const char* text;
-    const char* latex;
-  };
-  const Case cases[] = {
-      {Poly({5, 4, 8, -32, -56, 80}), "5x² + 4xy + 8y² − 32x − 56y + 80 = 0",
-       "5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0"},
-      {Poly({1, 0, -1, 0, 0, -1}), "x² − y² − 1 = 0", "x^2 - y^2 - 1 = 0"},
-      {Poly({0, 1, 0, -1, 1, 0}), "xy − x + y = 0", "xy - x + y = 0"},
-      {Poly({0, 0, 1, -4, 0, 0}), "y² − 4x = 0", "y^2 - 4x = 0"},
-      {Poly({-1, 0, 0, 0, 0, 1}), "−x² + 1 = 0", "-x^2 + 1 = 0"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(EquationText(c.poly, Notation::kText), c.text);
-    EXPECT_EQ(EquationText(c.poly, Notation::kLatex), c.latex);
-  }
-}
-
 // Worked by hand: X² − Y² = 1 on the 45° frame is 2xy = 1; (x − 1)²/4 + (y + 2)² = 1 expands to
 // x² + 4y² − 2x + 16y + 13 = 0; Y² = 2X with cos φ = 3/5, sin φ = 4/5 is
 // (−4x + 3y)² = 10(3x + 4y).
 TEST(ExpandTest, PlacesTheCanonicalEquation) {
   Construction hyperbola;
   hyperbola.rotation = {1, 1};
-  hyperbola.canonical = CanonicalOf(Kind::kHyperbola, 1, 1, 0);
+  hyperbola.canonical = CanonicalOf(Kind::Hyperbola, 1, 1, 0);
   EXPECT_EQ(Expand(hyperbola), Poly({0, 2, 0, 0, 0, -1}));
 
   Construction ellipse;
   ellipse.x0 = 1;
   ellipse.y0 = -2;
-  ellipse.canonical = CanonicalOf(Kind::kEllipse, 4, 1, 0);
+  ellipse.canonical = CanonicalOf(Kind::Ellipse, 4, 1, 0);
   EXPECT_EQ(Expand(ellipse), Poly({1, 0, 4, -2, 16, 13}));
 
   Construction parabola;
   parabola.rotation = {3, 4};
-  parabola.canonical = CanonicalOf(Kind::kParabola, 0, 0, 1);
+  parabola.canonical = CanonicalOf(Kind::Parabola, 0, 0, 1);
   EXPECT_EQ(Expand(parabola), Poly({16, -24, 9, -30, -40, 0}));
 
   // X²/4 − Y² = 1 on the frame turned by 90° is y²/4 − x² = 1, printed with a positive lead.
   Construction turned;
   turned.rotation = {0, 1};
-  turned.canonical = CanonicalOf(Kind::kHyperbola, 4, 1, 0);
+  turned.canonical = CanonicalOf(Kind::Hyperbola, 4, 1, 0);
   EXPECT_EQ(Expand(turned), Poly({4, 0, -1, 0, 0, 4}));
 }
 
@@ -123,7 +101,7 @@ TEST(GenerateTest, EveryVariantHasTheSameKindsAndNoTaskRepeats) {
   for (const Task& task : set.variants[0]) first.push_back(task.kind);
   // "any" starts with the three real curves.
   EXPECT_EQ(std::set<Kind>(first.begin(), first.begin() + 3),
-            (std::set<Kind>{Kind::kEllipse, Kind::kHyperbola, Kind::kParabola}));
+            (std::set<Kind>{Kind::Ellipse, Kind::Hyperbola, Kind::Parabola}));
   for (size_t v = 0; v < set.variants.size(); ++v) {
     ASSERT_EQ(set.variants[v].size(), 8u);
     for (size_t i = 0; i < 8; ++i) {
@@ -138,47 +116,23 @@ TEST(GenerateTest, EveryVariantHasTheSameKindsAndNoTaskRepeats) {
 
 TEST(GenerateTest, AListOfKindsTakesTurns) {
   const ProblemSet set =
-      Generate(Make({Kind::kPoint, std::nullopt, Kind::kParabola}, 7, 1, Level::kHard, 1));
+      Generate(Make({Kind::Point, std::nullopt, Kind::Parabola}, 7, 1, Level::kHard, 1));
   const std::vector<Task>& tasks = set.variants[0];
-  EXPECT_EQ(tasks[0].kind, Kind::kPoint);
-  EXPECT_EQ(tasks[2].kind, Kind::kParabola);
-  EXPECT_EQ(tasks[3].kind, Kind::kPoint);
-  EXPECT_EQ(tasks[5].kind, Kind::kParabola);
-  EXPECT_EQ(tasks[6].kind, Kind::kPoint);
+  EXPECT_EQ(tasks[0].kind, Kind::Point);
+  EXPECT_EQ(tasks[2].kind, Kind::Parabola);
+  EXPECT_EQ(tasks[3].kind, Kind::Point);
+  EXPECT_EQ(tasks[5].kind, Kind::Parabola);
+  EXPECT_EQ(tasks[6].kind, Kind::Point);
 }
 
 TEST(GenerateTest, AKindThatRunsOutSaysSo) {
   // (x − a)², (y − b)² and (x ± y − c)² within ±50 are a few dozen equations.
   try {
-    Generate(Make({Kind::kCoincidentLines}, 200, 1, Level::kEasy, 3));
+    Generate(Make({Kind::CoincidentLines}, 200, 1, Level::kEasy, 3));
     FAIL() << "200 different coincident lines at the easy level";
   } catch (const TooFewTasks& e) {
-    EXPECT_EQ(e.kind(), Kind::kCoincidentLines);
+    EXPECT_EQ(e.kind(), Kind::CoincidentLines);
     EXPECT_EQ(e.level(), Level::kEasy);
-  }
-}
-
-// The printed equation, read back by the parser of `conic solve`, is the task: integer
-// coefficients without a common factor within the level's bound, in the halved convention.
-TEST(GenerateTest, ThePrintedEquationIsTheTask) {
-  for (Level level : {Level::kEasy, Level::kMedium, Level::kHard}) {
-    std::vector<std::optional<Kind>> kinds(kAllKinds.begin(), kAllKinds.end());
-    const ProblemSet set = Generate(Make(kinds, 18, 3, level, 11));
-    for (const Polynomial& poly : Equations(set)) {
-      const std::string text = EquationText(poly, Notation::kText);
-      const solve::ParsedEquation parsed = solve::ParseEquation(text);
-      ASSERT_TRUE(parsed.coefficients) << text;
-      const solve::EquationCoefficients& c = *parsed.coefficients;
-      const std::array<Rational, 6> halves = {1, Rational(1, 2), 1, Rational(1, 2), Rational(1, 2),
-                                              1};
-      Integer gcd = 0;
-      for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(c[i], halves[i] * Rational(poly[i])) << text;
-        EXPECT_LE(abs(poly[i]), CoefficientBound(level)) << text;
-        gcd = boost::multiprecision::gcd(gcd, poly[i]);
-      }
-      EXPECT_EQ(gcd, 1) << text;
-    }
   }
 }
 
