@@ -6,7 +6,7 @@
 namespace conic::solve {
 namespace {
 
-using boost::multiprecision::cpp_int;
+using cpp_int = exact::Integer;
 
 // Values are capped well above anything 18-digit input needs, so that a line such as
 // "((10^18)^64)^64" is refused instead of growing without bound.

@@ -6,15 +6,15 @@
 #pragma once
 
 #include <array>
-#include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
 #include <string_view>
 
+#include "exact/number.h"
 #include "lang/lang.h"
 
 namespace conic::solve {
 
-using Rational = boost::multiprecision::cpp_rational;
+using Rational = exact::Rational;
 
 // A, B, C, D, E, F in the dialogue's convention: the xy, x and y coefficients halved.
 using EquationCoefficients = std::array<Rational, 6>;
