@@ -1,6 +1,6 @@
 // Reads one equation of a second-order curve as a person types it: either the six numbers
-// A B C D E F of Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 (B, D, E halves, as in the dialogue), or the
-// equation as a problem book prints it, "5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", with terms on
+// A B C D E F of Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 (B, D, E halves, as in the dialogue), or
+// the equation as a problem book prints it, "5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", with terms on
 // both sides, products, powers, parentheses and division by numbers. Exact throughout: every
 // number is a rational, 0.25 is 1/4.
 #pragma once
