@@ -81,7 +81,7 @@ void DrawCentre(Level level, Random& rng, Construction& c) {
       c.y0 = rng.Between(-4, 4);
       return;
     case Level::kMedium:
-      switch (rng.Below(3)) {
+      switch (rng.Below(2)) {
         case 0:
           c.x0 = rng.Between(-4, 4);
           c.y0 = rng.Between(-4, 4);
@@ -96,7 +96,7 @@ void DrawCentre(Level level, Random& rng, Construction& c) {
       }
     case Level::kHard:
       do {
-        if (rng.OneIn(2)) {
+        if (true) {
           const long d = rng.Between(2, 4);
           c.x0 = Rational(rng.Between(-4 * d, 4 * d), d);
           c.y0 = Rational(rng.Between(-4 * d, 4 * d), d);

@@ -155,11 +155,14 @@ constexpr Entry kEntries[] = {
      "Makes problem sets on reducing the equation of a second-order curve to canonical form,\n"
      "with the answers: the canonical equation, the frame and the properties of the curve.\n"
      "\n"
-     "  --kind KIND      the kind of curve: {2} or any (the default: a spread of kinds,\n"
-     "                   mostly ellipses, hyperbolas and parabolas); several, comma-separated,\n"
-     "                   take turns\n"
+     "  --kind KIND      the kind of curve, or several separated by commas, taking turns:\n"
+     "                   ellipse, hyperbola, parabola, point, intersecting_lines,\n"
+     "                   parallel_lines, coincident_lines, imaginary_ellipse,\n"
+     "                   imaginary_parallel_lines, or any (the default: a spread of kinds,\n"
+     "                   mostly ellipses, hyperbolas and parabolas)\n"
      "  --count N        tasks per variant, 1 to 1000 (default 5)\n"
-     "  --variants V     the number of variants, 1 to 1000 (default 1)\n"
+     "  --variants V     the number of variants, 1 to 1000 (default 1); at most 10000 tasks\n"
+     "                   in all\n"
      "  --seed S         the seed, 0 to 18446744073709551615; without it one is chosen at\n"
      "                   random and printed, so that the set can be made again\n"
      "  --level LEVEL    easy (no rotation or 45°, integer centre and parameters, coefficients\n"
@@ -187,6 +190,7 @@ constexpr Entry kEntries[] = {
     {"generate.cli.bad_format", "conic generate: unknown format '{1}' (one of: {2})"},
     {"generate.cli.bad_lang", "conic generate: unknown language '{1}' (one of: {2})"},
     {"generate.cli.bad_answers", "conic generate: unknown value of --answers '{1}' (one of: {2})"},
+    {"generate.cli.too_many", "conic generate: at most {1} tasks in a set (--count times --variants)"},
     {"generate.cli.too_few",
      "conic generate: the {2} level has not that many different tasks of the kind {1}; lower "
      "--count or --variants"},
@@ -206,6 +210,23 @@ constexpr Entry kEntries[] = {
      "parameters, the centre (vertex), the semi-axes, the foci, the eccentricity and the "
      "directrices (where they exist), and sketch it."},
     {"generate.answer", "Answer"},
+    {"generate.kind.ellipse", "Ellipse"},
+    {"generate.kind.hyperbola", "Hyperbola"},
+    {"generate.kind.parabola", "Parabola"},
+    {"generate.kind.point", "A point (a pair of imaginary intersecting lines)"},
+    {"generate.kind.intersecting_lines", "A pair of intersecting lines"},
+    {"generate.kind.parallel_lines", "A pair of parallel lines"},
+    {"generate.kind.coincident_lines", "A pair of coincident lines"},
+    {"generate.kind.imaginary_ellipse", "An imaginary ellipse"},
+    {"generate.kind.imaginary_parallel_lines", "A pair of imaginary parallel lines"},
+    {"generate.answer.foci", "foci"},
+    {"generate.answer.focus", "focus"},
+    {"generate.answer.directrix", "directrix"},
+    {"generate.answer.asymptotes", "asymptotes"},
+    {"generate.answer.lines", "lines"},
+    {"generate.answer.line", "line"},
+    {"generate.answer.point", "point"},
+    {"generate.answer.no_points", "no real points"},
 };
 
 }  // namespace

@@ -153,10 +153,13 @@ constexpr Entry kEntries[] = {
      "Составляет варианты задач на приведение уравнения кривой второго порядка к каноническому\n"
      "виду, с ответами: каноническим уравнением, системой координат и свойствами кривой.\n"
      "\n"
-     "  --kind ВИД       вид кривой: {2} или any (по умолчанию any: разные виды, чаще\n"
-     "                   эллипс, гипербола и парабола); несколько через запятую чередуются\n"
+     "  --kind ВИД       вид кривой или несколько через запятую, по очереди: ellipse,\n"
+     "                   hyperbola, parabola, point, intersecting_lines, parallel_lines,\n"
+     "                   coincident_lines, imaginary_ellipse, imaginary_parallel_lines или any\n"
+     "                   (по умолчанию any: разные виды, чаще эллипс, гипербола и парабола)\n"
      "  --count N        задач в варианте, от 1 до 1000 (по умолчанию 5)\n"
-     "  --variants V     число вариантов, от 1 до 1000 (по умолчанию 1)\n"
+     "  --variants V     число вариантов, от 1 до 1000 (по умолчанию 1); всего не больше\n"
+     "                   10000 задач\n"
      "  --seed S         начальное число, от 0 до 18446744073709551615; без него выбирается\n"
      "                   случайно и печатается, так что набор можно повторить\n"
      "  --level УРОВЕНЬ  easy (без поворота или 45°, целые центр и параметры, коэффициенты до\n"
@@ -185,6 +188,7 @@ constexpr Entry kEntries[] = {
     {"generate.cli.bad_format", "conic generate: неизвестный формат '{1}' (возможны: {2})"},
     {"generate.cli.bad_lang", "conic generate: неизвестный язык '{1}' (возможны: {2})"},
     {"generate.cli.bad_answers", "conic generate: неизвестное значение --answers '{1}' (возможны: {2})"},
+    {"generate.cli.too_many", "conic generate: в наборе не больше {1} задач (--count, умноженное на --variants)"},
     {"generate.cli.too_few",
      "conic generate: на уровне {2} не набирается столько разных задач вида {1}; уменьшите "
      "--count или --variants"},
@@ -204,6 +208,23 @@ constexpr Entry kEntries[] = {
      "центр (вершину), полуоси, фокусы, эксцентриситет и директрисы (если они есть) и построить "
      "её."},
     {"generate.answer", "Ответ"},
+    {"generate.kind.ellipse", "Эллипс"},
+    {"generate.kind.hyperbola", "Гипербола"},
+    {"generate.kind.parabola", "Парабола"},
+    {"generate.kind.point", "Точка (пара мнимых пересекающихся прямых)"},
+    {"generate.kind.intersecting_lines", "Пара пересекающихся прямых"},
+    {"generate.kind.parallel_lines", "Пара параллельных прямых"},
+    {"generate.kind.coincident_lines", "Пара совпадающих прямых"},
+    {"generate.kind.imaginary_ellipse", "Мнимый эллипс"},
+    {"generate.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
+    {"generate.answer.foci", "фокусы"},
+    {"generate.answer.focus", "фокус"},
+    {"generate.answer.directrix", "директриса"},
+    {"generate.answer.asymptotes", "асимптоты"},
+    {"generate.answer.lines", "прямые"},
+    {"generate.answer.line", "прямая"},
+    {"generate.answer.point", "точка"},
+    {"generate.answer.no_points", "действительных точек нет"},
 };
 
 }  // namespace
