@@ -64,7 +64,7 @@ std::optional<std::uint64_t> ParseWhole(const std::string& text, std::uint64_t m
 std::string KindNames() {
   std::string names;
   for (generate::Kind kind : generate::kAllKinds)
-    names += std::string(generate::KindName(kind)) + ", ";
+    names += std::string(generate::KindName(kind)) + "|";
   return names + "any";
 }
 
@@ -127,7 +127,7 @@ Options ParseOptions(int argc, char** argv) {
       once("--level");
       const std::optional<generate::Level> level = generate::LevelFromName(value);
       if (!level)
-        throw UsageError{"generate.cli.bad_level", {lang::QuoteInput(value), "easy, medium, hard"}};
+        throw UsageError{"generate.cli.bad_level", {lang::QuoteInput(value), "easy|medium|hard"}};
       options.request.level = *level;
     } else if (TakeValue(word, "--format", i, argc, argv, value)) {
       once("--format");
@@ -153,7 +153,7 @@ Options ParseOptions(int argc, char** argv) {
         options.sheet.answers = generate::Answers::kInline;
       else
         throw UsageError{"generate.cli.bad_answers",
-                         {lang::QuoteInput(value), "only, separate, inline"}};
+                         {lang::QuoteInput(value), "only|separate|inline"}};
     } else {
       throw UsageError{"generate.cli.unknown_option", {lang::QuoteInput(word)}};
     }
