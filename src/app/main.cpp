@@ -8,8 +8,9 @@
 #include "app/generate_command.h"
 #include "app/solve_command.h"
 #include "core/failure.h"
-#include "platform/native/graphics_backends.h"
+#include "platform/native/displays.h"
 #include "platform/native/terminal_console.h"
+#include "plot/screen_graphics.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ constexpr const char* kUsageText =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "solve") == 0) return conic::RunSolveCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
+    return conic::RunSolveCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "generate") == 0)
     return conic::RunGenerateCommand(argc - 1, argv + 1);
   std::string png_path;
@@ -53,11 +55,11 @@ int main(int argc, char** argv) {
 
   return conic::RunGuarded(
       [&] {
-        std::unique_ptr<conic::Console> console = conic::MakeTerminalConsole();
-        std::unique_ptr<conic::Graphics> graphics = png_path.empty()
-                                                        ? conic::MakeWindowGraphics(*console)
-                                                        : conic::MakePngGraphics(png_path);
-        conic::RunProgram(*console, *graphics);
+        const std::unique_ptr<conic::TerminalConsole> console = conic::MakeTerminalConsole();
+        const std::unique_ptr<conic::Display> display =
+            png_path.empty() ? conic::MakeWindowDisplay(*console) : conic::MakePngDisplay(png_path);
+        conic::ScreenGraphics graphics(*display);
+        conic::RunProgram(*console, graphics);
       },
       [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 }

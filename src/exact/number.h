@@ -24,22 +24,28 @@ Integer Numerator(const Rational& r);
 Integer Denominator(const Rational& r);
 bool IsInteger(const Rational& r);
 
-// n = root^2 * kernel for n > 0. The kernel is squarefree whenever n < 2^64 (trial division up
-// to the cube root, then a perfect-square test of what is left); beyond that it is as far as
-// trial division to 10^6 and the perfect-square test find. Results for 64-bit n are memoised.
+// How hard SplitSquare looks for square factors. Full: the kernel is squarefree whenever
+// n < 2^64 (trial division up to the cube root, at most 10^6, then a perfect-square test of
+// what is left: it has at most two prime factors); beyond that it is as far as trial division
+// to 10^6 and the perfect-square test find. Light: trial division to 1000 and the
+// perfect-square test, for the integer content of nested radicands, where a textbook takes
+// out no more than small squares and speed matters. Either way the result is deterministic.
+enum class Effort { Full, Light };
+
+// n = root^2 * kernel for n > 0. Full results for 64-bit n are memoised.
 struct SquareSplit {
   Integer root;
   Integer kernel;
 };
-SquareSplit SplitSquare(const Integer& n);
+SquareSplit SplitSquare(const Integer& n, Effort effort = Effort::Full);
 
-// sqrt(r) = factor * sqrt(kernel) with r >= 0, factor rational, kernel a squarefree integer (1
-// when r is a square).
+// sqrt(r) = factor * sqrt(kernel) with r >= 0, factor rational, kernel an integer without the
+// square factors that `effort` finds (1 when r is a square).
 struct RationalRoot {
   Rational factor;
   Integer kernel;
 };
-RationalRoot SqrtOfRational(const Rational& r);
+RationalRoot SqrtOfRational(const Rational& r, Effort effort = Effort::Full);
 
 // The exact square root of r when r is the square of a rational.
 bool IsRationalSquare(const Rational& r, Rational* root);

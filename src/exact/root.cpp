@@ -31,7 +31,7 @@ Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = boost::multiprecision::gcd(field, k);
     const Integer m = (field / g) * (k / g);
-    if (p.IsRational() && q.a() == 0) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (p.IsRational() && q.a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
       x.q_ = q * Surd(0, Rational(g) / Rational(field), field);
@@ -75,7 +75,7 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer l = Lcm(Denominator(u.a()), Denominator(u.b()));
   const Integer ai = Numerator(u.a() * Rational(l)), bi = Numerator(u.b() * Rational(l));
   const Integer g = boost::multiprecision::gcd(Abs(ai), Abs(bi));
-  const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l));
+  const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l), Effort::Light);
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
@@ -144,6 +144,10 @@ Root operator*(const Root& x, const Root& y) {
       const Surd c(s.a()), e(s.b());
       return Root::FromNormal(x.p_ * c + x.q_ * e * x.u_, x.p_ * e + x.q_ * c, x.u_);
     }
+    if (x.p_.IsZero() && s.a().is_zero()) {
+      // q√u · b√k = qb√(uk): one radical again.
+      return Root::Make(0, x.q_ * Surd(s.b()), x.u_ * Surd(Rational(s.d())));
+    }
     throw std::logic_error("product of a root and a surd of a third field");
   }
   if (x.u_ == y.u_) {
@@ -151,6 +155,22 @@ Root operator*(const Root& x, const Root& y) {
   }
   if (x.p_.IsZero() && y.p_.IsZero()) return Root::Make(0, x.q_ * y.q_, x.u_ * y.u_);
   throw std::logic_error("product of roots of different radicands");
+}
+
+bool SameValue(const Root& x, const Root& y) {
+  if (x == y) return true;
+  if (x.IsSurd() || y.IsSurd() || x.u_ == y.u_) return (x - y).IsZero();
+  // q1√u1 - q2√u2 = p2 - p1 =: P holds iff both sides have one sign and their squares agree:
+  // A² + B² - 2AB = P² with A = q1√u1, B = q2√u2, i.e. AB = R := (A² + B² - P²)/2, i.e. R has
+  // the sign of q1 q2 and R² = A²B².
+  const Surd P = y.p_ - x.p_;
+  const Surd a2 = x.q_ * x.q_ * x.u_, b2 = y.q_ * y.q_ * y.u_;
+  const int sa = x.q_.Sign(), sb = y.q_.Sign();
+  const int s_left = sa != sb ? sa : sa * (a2 - b2).Sign();
+  if (s_left != P.Sign()) return false;
+  const Surd r = (a2 + b2 - P * P) / Surd(2);
+  if (r.Sign() != sa * sb) return false;
+  return r * r == a2 * b2;
 }
 
 Root Root::Inverse() const {
@@ -171,23 +191,23 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Rational scale(l);
   std::vector<Term> terms;
   auto add = [&](const Rational& coef, const std::string& radical) {
-    if (coef != 0) terms.push_back({Numerator(coef * scale), radical});
+    if (!coef.is_zero()) terms.push_back({Numerator(coef * scale), radical});
   };
   add(p.a(), "");
-  const Integer d = p.b() != 0 ? p.d() : q.d();
+  const Integer d = !p.b().is_zero() ? p.d() : q.d();
   add(p.b(), RadicalOf(d, syntax));
   if (q.IsZero()) return terms;
   if (u.IsRational()) {
     const Integer k = Numerator(u.a());
     add(q.a(), RadicalOf(k, syntax));
-    if (q.b() != 0) {
+    if (!q.b().is_zero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
       const Integer g = boost::multiprecision::gcd(d, k);
       add(q.b() * Rational(g), RadicalOf((d / g) * (k / g), syntax));
     }
   } else {
     add(q.a(), RadicalOf(u.Print(syntax), true, syntax));
-    if (q.b() != 0) {
+    if (!q.b().is_zero()) {
       add(q.b(), RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax));
     }
   }

@@ -37,7 +37,8 @@ class Root {
 
   Root operator-() const;
   // Sums need the same sqrt(u) or a surd on one side; products also allow two pure roots
-  // q1√u1 * q2√u2 = q1q2√(u1u2). Anything else throws std::logic_error.
+  // q1√u1 * q2√u2 = q1q2√(u1u2), and a pure root times b√k of another field. Anything else
+  // throws std::logic_error.
   friend Root operator+(const Root& x, const Root& y);
   friend Root operator-(const Root& x, const Root& y) { return x + (-y); }
   friend Root operator*(const Root& x, const Root& y);
@@ -47,6 +48,10 @@ class Root {
     return x.p_ == y.p_ && x.q_ == y.q_ && x.u_ == y.u_;
   }
   friend bool operator!=(const Root& x, const Root& y) { return !(x == y); }
+  // Equal values. The normal form is unique for values built alike, but two radicands can differ
+  // by the square of an irrational surd (√(u t²) against t√u): this decides x = y even then,
+  // exactly, for any two roots over one field.
+  friend bool SameValue(const Root& x, const Root& y);
 
   std::string Print(Syntax syntax) const;
   // Print, in parentheses unless it reads as one factor (a non-negative integer or k√m).

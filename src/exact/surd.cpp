@@ -16,8 +16,8 @@ Integer Lcm(const Integer& x, const Integer& y) { return x / boost::multiprecisi
 std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
   *denominator = Lcm(Denominator(s.a()), Denominator(s.b()));
   std::vector<Term> terms;
-  if (s.a() != 0) terms.push_back({Numerator(s.a() * Rational(*denominator)), ""});
-  if (s.b() != 0) {
+  if (!s.a().is_zero()) terms.push_back({Numerator(s.a() * Rational(*denominator)), ""});
+  if (!s.b().is_zero()) {
     terms.push_back({Numerator(s.b() * Rational(*denominator)), RadicalOf(s.d(), syntax)});
   }
   return terms;
@@ -27,11 +27,11 @@ std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
 
 Surd::Surd(const Rational& a, const Rational& b, const Integer& d) : a_(a), b_(b), d_(d) {
   if (d_ < 1) throw std::logic_error("a surd needs d >= 1");
-  if (d_ == 1) {
+  if (d_ == 1 && !b_.is_zero()) {
     a_ += b_;
     b_ = 0;
   }
-  if (b_ == 0) d_ = 1;
+  if (b_.is_zero()) d_ = 1;
 }
 
 Surd Surd::Sqrt(const Rational& r) {
@@ -54,24 +54,35 @@ int Surd::Sign() const {
   return a_ * a_ > b_ * b_ * Rational(d_) ? sa : sb;
 }
 
+// The rational cases skip the zero parts: rational arithmetic is the cost of the whole solution.
 Surd operator+(const Surd& x, const Surd& y) {
+  if (y.IsRational()) return Surd(x.a_ + y.a_, x.b_, x.d_);
+  if (x.IsRational()) return Surd(x.a_ + y.a_, y.b_, y.d_);
   return Surd(x.a_ + y.a_, x.b_ + y.b_, CommonField(x, y));
 }
 
 Surd operator-(const Surd& x, const Surd& y) {
+  if (y.IsRational()) return Surd(x.a_ - y.a_, x.b_, x.d_);
+  if (x.IsRational()) return Surd(x.a_ - y.a_, -y.b_, y.d_);
   return Surd(x.a_ - y.a_, x.b_ - y.b_, CommonField(x, y));
 }
 
 Surd operator*(const Surd& x, const Surd& y) {
+  if (x.IsRational()) {
+    if (y.IsRational()) return Surd(x.a_ * y.a_);
+    return Surd(x.a_ * y.a_, x.a_ * y.b_, y.d_);
+  }
+  if (y.IsRational()) return Surd(x.a_ * y.a_, x.b_ * y.a_, x.d_);
   const Integer d = CommonField(x, y);
-  if (x.IsRational()) return Surd(x.a_ * y.a_, x.a_ * y.b_, d);
-  if (y.IsRational()) return Surd(x.a_ * y.a_, x.b_ * y.a_, d);
   return Surd(x.a_ * y.a_ + x.b_ * y.b_ * Rational(d), x.a_ * y.b_ + x.b_ * y.a_, d);
 }
 
 Surd operator/(const Surd& x, const Surd& y) {
   if (y.IsZero()) throw std::logic_error("division of a surd by zero");
-  if (y.IsRational()) return Surd(x.a_ / y.a_, x.b_ / y.a_, CommonField(x, y));
+  if (y.IsRational()) {
+    if (x.IsRational()) return Surd(x.a_ / y.a_);
+    return Surd(x.a_ / y.a_, x.b_ / y.a_, x.d_);
+  }
   const Rational norm = y.Norm();
   return x * Surd(y.a_ / norm, -y.b_ / norm, y.d_);
 }

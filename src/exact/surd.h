@@ -22,8 +22,8 @@ class Surd {
   const Rational& a() const { return a_; }
   const Rational& b() const { return b_; }
   const Integer& d() const { return d_; }
-  bool IsRational() const { return b_ == 0; }
-  bool IsZero() const { return a_ == 0 && b_ == 0; }
+  bool IsRational() const { return b_.is_zero(); }
+  bool IsZero() const { return a_.is_zero() && b_.is_zero(); }
   int Sign() const;
   Surd Conjugate() const { return Surd(a_, -b_, d_); }
   Rational Norm() const { return a_ * a_ - b_ * b_ * Rational(d_); }  // (a+b√d)(a-b√d)

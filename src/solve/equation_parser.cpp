@@ -1,5 +1,6 @@
 #include "solve/equation_parser.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct Poly {
   int Degree() const {
     int d = -1;
     for (int m = 0; m < kMonomials; ++m)
-      if (c[m] != 0 && kDegree[m] > d) d = kDegree[m];
+      if (!c[m].is_zero() && kDegree[m] > d) d = kDegree[m];
     return d;
   }
 };
@@ -41,9 +42,10 @@ struct ParseError {
 
 void CheckSize(const Rational& r) {
   using boost::multiprecision::msb;
-  const cpp_int& n = boost::multiprecision::numerator(r);
-  const cpp_int& d = boost::multiprecision::denominator(r);
-  if ((n != 0 && msb(abs(n)) >= kMaxBits) || msb(d) >= kMaxBits) Fail("solve.error.too_large");
+  if (r.is_zero()) return;
+  const cpp_int n = boost::multiprecision::numerator(r);
+  const cpp_int d = boost::multiprecision::denominator(r);
+  if (msb(abs(n)) >= kMaxBits || msb(d) >= kMaxBits) Fail("solve.error.too_large");
 }
 
 enum class Tok {
@@ -88,14 +90,14 @@ std::optional<Rational> DecimalValue(std::string_view s) {
       (first == std::string_view::npos ? 0 : whole.size() - first) + fraction.size();
   if (digits > static_cast<std::size_t>(kMaxDigits))
     Fail("solve.error.too_many_digits", {lang::QuoteInput(s)});
-  cpp_int n = 0;
-  for (char c : whole) n = n * 10 + (c - '0');
-  cpp_int d = 1;
+  // At most 18 significant digits: the digits and the power of ten fit 64 bits.
+  std::uint64_t n = 0, d = 1;
+  for (char c : whole) n = n * 10 + static_cast<std::uint64_t>(c - '0');
   for (char c : fraction) {
-    n = n * 10 + (c - '0');
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
     d *= 10;
   }
-  return Rational(n, d);
+  return d == 1 ? Rational(cpp_int(n)) : Rational(cpp_int(n), cpp_int(d));
 }
 
 // The UTF-8 characters the equation text may hold besides ASCII, as problem books, PDFs and web
@@ -238,9 +240,13 @@ Poly Constant(const Rational& r) {
 }
 
 Poly Add(const Poly& a, const Poly& b, int sign) {
-  Poly r;
+  Poly r = a;
   for (int m = 0; m < kMonomials; ++m) {
-    r.c[m] = sign > 0 ? Rational(a.c[m] + b.c[m]) : Rational(a.c[m] - b.c[m]);
+    if (b.c[m].is_zero()) continue;
+    if (sign > 0)
+      r.c[m] += b.c[m];
+    else
+      r.c[m] -= b.c[m];
     CheckSize(r.c[m]);
   }
   return r;
@@ -250,11 +256,23 @@ Poly Multiply(const Poly& a, const Poly& b) {
   // Over the rationals the top-degree parts of two nonzero polynomials never cancel.
   const int da = a.Degree(), db = b.Degree();
   if (da > 0 && db > 0 && da + db > 2) Fail("solve.error.degree", {std::to_string(da + db)});
+  // A number times a polynomial, the common case (4xy, 32x), needs no search for monomials.
+  if (da <= 0 || db <= 0) {
+    const Poly& k = da <= 0 ? a : b;
+    Poly r = da <= 0 ? b : a;
+    if (k.c[kOne] == 1) return r;
+    for (Rational& c : r.c) {
+      if (c.is_zero()) continue;
+      c *= k.c[kOne];
+      CheckSize(c);
+    }
+    return r;
+  }
   Poly r;
   for (int i = 0; i < kMonomials; ++i) {
-    if (a.c[i] == 0) continue;
+    if (a.c[i].is_zero()) continue;
     for (int j = 0; j < kMonomials; ++j) {
-      if (b.c[j] == 0) continue;
+      if (b.c[j].is_zero()) continue;
       const int px = kPowerX[i] + kPowerX[j], py = kPowerY[i] + kPowerY[j];
       int m = kOne;
       while (kPowerX[m] != px || kPowerY[m] != py) ++m;
@@ -312,8 +330,9 @@ class Parser {
         ++pos_;
         const Poly d = Signed();
         if (d.Degree() > 0) Fail("solve.error.division_by_variable");
-        if (d.c[kOne] == 0) Fail("solve.error.division_by_zero");
+        if (d.c[kOne].is_zero()) Fail("solve.error.division_by_zero");
         for (Rational& r : p.c) {
+          if (r.is_zero()) continue;
           r /= d.c[kOne];
           CheckSize(r);
         }
@@ -339,7 +358,7 @@ class Parser {
     }
     Poly p = Power();
     if (sign < 0)
-      for (Rational& r : p.c) r = -r;
+      for (Rational& r : p.c) r.backend().negate();
     return p;
   }
 
@@ -436,13 +455,13 @@ std::optional<Rational> NumberWord(std::string_view w) {
         bottom.find('.') == std::string_view::npos ? DecimalValue(bottom) : std::nullopt;
     if (!q)
       value.reset();
-    else if (*q == 0)
+    else if (q->is_zero())
       Fail("solve.error.zero_denominator", {lang::QuoteInput(w)});
     else
       *value /= *q;
   }
   if (!value && numeric) Fail("solve.error.bad_number", {lang::QuoteInput(w)});
-  if (value && sign < 0) *value = -*value;
+  if (value && sign < 0) value->backend().negate();
   return value;
 }
 
@@ -511,7 +530,7 @@ ParsedEquation ParseEquation(std::string_view line) {
     if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("solve.error.empty");
     const bool equation = line.find('=') != std::string_view::npos || LooksLikeEquation(line);
     EquationCoefficients k = equation ? Equation(line) : SixNumbers(line);
-    if (k[0] == 0 && k[1] == 0 && k[2] == 0) Fail("solve.error.no_second_order");
+    if (k[0].is_zero() && k[1].is_zero() && k[2].is_zero()) Fail("solve.error.no_second_order");
     return {std::move(k), {}};
   } catch (const ParseError& e) {
     return {std::nullopt, e.message};

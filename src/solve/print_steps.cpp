@@ -46,6 +46,17 @@ std::size_t Width(std::string_view s) {
 
 Root Abs(const Root& r) { return r.Sign() < 0 ? -r : r; }
 
+// Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
+bool IsOneFraction(const std::string& latex) {
+  if (latex.rfind("\\frac{", 0) != 0) return false;
+  int depth = 0, groups = 0;
+  for (std::size_t i = 5; i < latex.size(); ++i) {
+    if (latex[i] == '{' && depth++ == 0) ++groups;
+    if (latex[i] == '}' && --depth == 0 && groups == 2) return i + 1 == latex.size();
+  }
+  return false;
+}
+
 bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
 
 class Printer {
@@ -164,7 +175,7 @@ class Printer {
     if (m.empty()) return s + Num(a);
     if (a == Root(1)) return s + m;
     if (IsInteger(a)) return s + Num(a) + m;
-    if (n_.latex() && a.IsRational()) return s + Num(a) + m;
+    if (n_.latex() && IsOneFraction(Num(a))) return s + Num(a) + m;
     const std::string grouped = a.PrintGrouped(n_.sx);
     // 2√5·x, not 2√5x, whose root would seem to cover x.
     if (grouped.front() != '(') return s + grouped + (n_.latex() ? "\\," : "\u00b7") + m;
@@ -284,7 +295,8 @@ class Printer {
 
   void Kind() {
     Heading(T("solve.step.kind"));
-    const std::string i2 = n_.Sub("I", 2) + " = " + Num(s_.I2) + Relation(s_.sign_I2);
+    const std::string i2 =
+        n_.Sub("I", 2) + (s_.sign_I2 == 0 ? " = 0" : " = " + Num(s_.I2) + Relation(s_.sign_I2));
     const std::string i3 = s_.sign_I3 == 0 ? n_.Sub("I", 3) + " = 0"
                                            : n_.Sub("I", 3) + " = " + Num(s_.I3) + n_.Neq() + "0";
     switch (s_.sign_I2) {
@@ -312,7 +324,8 @@ class Printer {
           Para(T("solve.kind.reason_parabola", {M(i3)}));
           break;
         }
-        const std::string k1 = n_.Sub("K", 1) + " = " + Num(s_.K1) + Relation(s_.sign_K1);
+        const std::string k1 =
+            n_.Sub("K", 1) + (s_.sign_K1 == 0 ? " = 0" : " = " + Num(s_.K1) + Relation(s_.sign_K1));
         const char* id = s_.sign_K1 < 0   ? "solve.kind.reason_parallel"
                          : s_.sign_K1 > 0 ? "solve.kind.reason_imaginary_parallel"
                                           : "solve.kind.reason_coincident";
@@ -411,8 +424,8 @@ class Printer {
     Display(CanonicalEquation(s_, n_.sx));
     const std::string sep = n_.latex() ? ", \\quad " : ",   ";
     Para(T("solve.translation.back"));
-    Display("x = " + x0n + " + X" + n_.Cos() + " " + n_.Minus() + " Y" + n_.Sin() + sep +
-            "y = " + y0n + " + X" + n_.Sin() + " + Y" + n_.Cos());
+    Display("x = " + x0n + " + X " + n_.Cos() + " " + n_.Minus() + " Y " + n_.Sin() + sep +
+            "y = " + y0n + " + X " + n_.Sin() + " + Y " + n_.Cos());
   }
 
   // ---- the properties, in the canonical frame and in the entered one

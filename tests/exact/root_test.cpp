@@ -116,6 +116,17 @@ TEST(RootTest, Arithmetic) {
   EXPECT_THROW(a + Root::Sqrt(S(3, 1, 5)), std::logic_error);
 }
 
+TEST(RootTest, SameValueAcrossRadicands) {
+  // √(u t²) and t√u with t = (1 + √5)/2, u = 2 + √5: one value, two normal forms.
+  const Surd t(Q(1, 2), Q(1, 2), 5), u = S(2, 1, 5);
+  const Root direct = Root::Sqrt(u * t * t), factored = Root(t) * Root::Sqrt(u);
+  EXPECT_TRUE(SameValue(direct, factored));
+  EXPECT_TRUE(SameValue(Root(3) + direct, Root(3) + factored));
+  EXPECT_FALSE(SameValue(Root(3) + direct, Root(3) - factored));
+  EXPECT_FALSE(SameValue(direct, Root(Q(1, 1000000)) + factored));
+  EXPECT_FALSE(SameValue(Root::Sqrt(S(2, 1, 5)), Root::Sqrt(S(3, 1, 5))));
+}
+
 TEST(RootTest, SignNearCancellation) {
   // 1 + √2 - √(3 + 2√2) = 0 exactly; √(2 + √5) ≈ 2.058171 either side of tight rationals.
   EXPECT_EQ((Root(S(1, 1, 2)) - Root::Sqrt(S(3, 2, 2))).Sign(), 0);

@@ -90,7 +90,12 @@ TEST(SolveTest, TextbookTasks) {
     EXPECT_EQ(centre, task.centre);
     EXPECT_EQ(Originals(s.foci), task.foci);
     EXPECT_EQ(s.eccentricity ? J(*s.eccentricity) : "", task.eccentricity);
-    EXPECT_EQ(CheckFacts(s), "");
+    testing::FactStats stats;
+    EXPECT_EQ(CheckFacts(s, &stats), "");
+    EXPECT_EQ(stats.inexact, 0) << "every point of a textbook task is checked exactly";
+    if (s.centre || s.vertex) {
+      EXPECT_GT(stats.exact, 0);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "support/solution_facts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -18,7 +19,7 @@ struct Report {
     if (!ok) out << what << "\n";
   }
   void Equal(const Root& x, const Root& y, const std::string& what) {
-    if (!(x == y)) out << what << ": " << T(x) << " != " << T(y) << "\n";
+    if (!SameValue(x, y)) out << what << ": " << T(x) << " != " << T(y) << "\n";
   }
 };
 
@@ -170,19 +171,112 @@ void CheckFocalIdentities(const Solution& s, Report& r) {
   }
 }
 
+// The original-frame elements are the canonical ones moved by x = x0 + X cos φ - Y sin φ,
+// y = y0 + X sin φ + Y cos φ. Checked exactly where the exact types can form the products (every
+// element when the discriminant is a perfect square), and always in doubles.
+double D(const Root& r) { return r.ToDouble(); }
+
+bool Near(double x, double y, double scale) {
+  return std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y), scale});
+}
+
+void CheckPoint(const Solution& s, const InBoth<Point>& p, const char* what, Report& r,
+                FactStats& stats) {
+  const double c = D(s.cos_phi), sn = D(s.sin_phi), x0 = D(s.origin.x), y0 = D(s.origin.y);
+  const double X = D(p.canonical.x), Y = D(p.canonical.y);
+  const double scale = std::fabs(x0) + std::fabs(y0) + std::fabs(X) + std::fabs(Y);
+  r.Expect(Near(D(p.original.x), x0 + X * c - Y * sn, scale) &&
+               Near(D(p.original.y), y0 + X * sn + Y * c, scale),
+           std::string(what) + ": original point not the moved canonical one (doubles)");
+  try {
+    const Root x = s.origin.x + p.canonical.x * s.cos_phi - p.canonical.y * s.sin_phi;
+    const Root y = s.origin.y + p.canonical.x * s.sin_phi + p.canonical.y * s.cos_phi;
+    r.Equal(x, p.original.x, std::string(what) + ": x");
+    r.Equal(y, p.original.y, std::string(what) + ": y");
+    ++stats.exact;
+  } catch (const std::logic_error&) {
+    ++stats.inexact;
+  }
+}
+
+// A canonical line αX + βY + γ = 0 and the original a·x + b·y + c = 0 are the same line: two
+// points of the first, moved, lie on the second.
+void CheckLine(const Solution& s, const InBoth<Line>& l, const char* what, Report& r,
+               FactStats& stats) {
+  const double c = D(s.cos_phi), sn = D(s.sin_phi), x0 = D(s.origin.x), y0 = D(s.origin.y);
+  const double al = D(l.canonical.a), be = D(l.canonical.b), ga = D(l.canonical.c);
+  const double a = D(l.original.a), b = D(l.original.b), cc = D(l.original.c);
+  const double norm = std::hypot(a, b), cnorm = std::hypot(al, be);
+  r.Expect(norm > 0 && cnorm > 0, std::string(what) + ": degenerate line");
+  if (!(norm > 0 && cnorm > 0)) return;
+  // The foot of the perpendicular from the canonical origin, and a point one unit along the line.
+  const double fx = -al * ga / (cnorm * cnorm), fy = -be * ga / (cnorm * cnorm);
+  for (double t : {0.0, 1.0}) {
+    const double X = fx - be / cnorm * t, Y = fy + al / cnorm * t;
+    const double x = x0 + X * c - Y * sn, y = y0 + X * sn + Y * c;
+    // Rounding follows the largest term summed: the centre, the canonical point, the constant.
+    const double scale =
+        std::fabs(x0) + std::fabs(y0) + std::fabs(X) + std::fabs(Y) + std::fabs(cc) / norm;
+    r.Expect(Near((a * x + b * y + cc) / norm, 0, scale),
+             std::string(what) + ": moved canonical line is not the original (doubles)");
+  }
+  (void)stats;
+}
+
+void CheckElements(const Solution& s, Report& r, FactStats& stats) {
+  if (s.centre) CheckPoint(s, *s.centre, "centre", r, stats);
+  if (s.vertex) CheckPoint(s, *s.vertex, "vertex", r, stats);
+  for (const auto& p : s.foci) CheckPoint(s, p, "focus", r, stats);
+  for (const auto& p : s.vertices) CheckPoint(s, p, "vertex", r, stats);
+  for (const auto& l : s.directrices) CheckLine(s, l, "directrix", r, stats);
+  for (const auto& l : s.asymptotes) CheckLine(s, l, "asymptote", r, stats);
+  for (const auto& l : s.axes) CheckLine(s, l, "axis", r, stats);
+  for (const auto& l : s.lines) CheckLine(s, l, "line", r, stats);
+  // The vertices lie on the curve: the canonical equation holds at their canonical coordinates.
+  const Canonical g = CanonicalPolynomial(s);
+  for (const auto& p : s.vertices) {
+    const Root X = p.canonical.x, Y = p.canonical.y;
+    r.Equal(g.alpha * X * X + g.gamma * Y * Y + Root(2) * g.delta * X + g.phi, 0,
+            "vertex on the curve");
+  }
+  // The real lines of a degenerate curve multiply back to the entered form (up to a factor):
+  // both canonical lines hold on the curve's points, so check that in the canonical frame their
+  // product is the canonical polynomial.
+  if (s.lines.size() == 2) {
+    const Line& l1 = s.lines[0].canonical;
+    const Line& l2 = s.lines[1].canonical;
+    // (a1 X + b1 Y + c1)(a2 X + b2 Y + c2) ∝ αX² + γY² + φ.
+    const Root xx = l1.a * l2.a, yy = l1.b * l2.b, xy = l1.a * l2.b + l1.b * l2.a;
+    const Root x1 = l1.a * l2.c + l1.c * l2.a, y1 = l1.b * l2.c + l1.c * l2.b, k = l1.c * l2.c;
+    r.Expect(xy.IsZero() && x1.IsZero() && y1.IsZero(), "line product has no XY, X, Y terms");
+    r.Equal(xx * g.gamma, yy * g.alpha, "line product: X^2 : Y^2");
+    r.Equal(k * g.gamma, yy * g.phi, "line product: 1 : Y^2");
+  }
+  if (s.kind == Kind::Hyperbola || s.kind == Kind::IntersectingLines) {
+    // Asymptote directions are null directions of the form: along b·X - a·Y... i.e. direction
+    // (-β, α) of αX + βY = 0 makes λX X² + λY Y² vanish.
+    for (const auto& l : s.kind == Kind::Hyperbola ? s.asymptotes : s.lines) {
+      const Root dx = -l.canonical.b, dy = l.canonical.a;
+      r.Equal(Root(s.lambda_X) * dx * dx + Root(s.lambda_Y) * dy * dy, 0, "null direction");
+    }
+  }
+}
+
 }  // namespace
 
 Coefficients Co(int a, int b, int c, int d, int e, int f) {
   return {Rational(a), Rational(b), Rational(c), Rational(d), Rational(e), Rational(f)};
 }
 
-std::string CheckFacts(const Solution& s) {
+std::string CheckFacts(const Solution& s, FactStats* stats) {
   Report r;
+  FactStats local;
   try {
     CheckTransformBack(s, r);
     CheckRotation(s, r);
     CheckCanonicalForm(s, r);
     CheckFocalIdentities(s, r);
+    CheckElements(s, r, stats ? *stats : local);
   } catch (const std::exception& error) {
     r.out << "exception: " << error.what() << "\n";
   }

@@ -10,8 +10,15 @@
 
 namespace conic::solve::testing {
 
+// How many original-frame points were checked exactly, and how many only in doubles (where
+// the exact product of two different radicals is outside the exact types).
+struct FactStats {
+  int exact = 0;
+  int inexact = 0;
+};
+
 // An empty string when every fact holds, else what failed (one line each).
-std::string CheckFacts(const Solution& s);
+std::string CheckFacts(const Solution& s, FactStats* stats = nullptr);
 
 Coefficients Co(int a, int b, int c, int d, int e, int f);
 
