@@ -18,6 +18,7 @@ RANKS = {
     "platform/null": 5,
     "platform/native": 5,
     "platform/web": 5,
+    "generate": 5,  # problem sets, on the exact solution; no platform
     "app": 6,
 }
 
