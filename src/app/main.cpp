@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/figure_command.h"
 #include "app/generate_command.h"
 #include "app/solve_command.h"
 #include "core/failure.h"
@@ -25,6 +26,8 @@ constexpr const char* kUsageText =
     "\n"
     "Commands:\n"
     "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n"
+    "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
+    "or PDF\n"
     "  generate    problem sets with an answer key, as text, Markdown, LaTeX or JSON\n";
 
 }  // namespace
@@ -32,6 +35,8 @@ constexpr const char* kUsageText =
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "figure") == 0)
+    return conic::RunFigureCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "generate") == 0)
     return conic::RunGenerateCommand(argc - 1, argv + 1);
   std::string png_path;
