@@ -17,12 +17,14 @@ constexpr uint32_t kTrialLimit = 2650000;
 constexpr uint32_t kLightLimit = 1000;
 
 std::vector<uint32_t> PrimesUpTo(uint32_t limit) {
-  std::vector<bool> composite(limit + 1, false);
-  std::vector<uint32_t> list;
-  for (uint32_t i = 2; i <= limit; ++i) {
+  // Odd numbers only, a byte each: the table to 2.65·10^6 is built in a few milliseconds.
+  std::vector<uint8_t> composite(limit / 2 + 1, 0);  // index i stands for 2i + 1
+  std::vector<uint32_t> list = {2};
+  for (uint32_t i = 1; 2 * i + 1 <= limit; ++i) {
     if (composite[i]) continue;
-    list.push_back(i);
-    for (uint64_t j = uint64_t{i} * i; j <= limit; j += i) composite[j] = true;
+    const uint64_t p = 2 * i + 1;
+    list.push_back(static_cast<uint32_t>(p));
+    for (uint64_t j = p * p; j <= limit; j += 2 * p) composite[j / 2] = 1;
   }
   return list;
 }
