@@ -82,6 +82,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "деление на ноль"},
     {"solve.error.division_by_variable", "деление на выражение с x или y"},
     {"solve.error.two_numbers", "два числа подряд без знака между ними: '{1}'"},
+    {"solve.error.internal", "внутренняя ошибка программы: {1}"},
     {"solve.error.too_deep", "слишком много вложенных скобок"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Приведение уравнений кривых второго порядка к каноническому виду"},
