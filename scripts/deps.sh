@@ -10,7 +10,7 @@ for group in "$@"; do
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
                      x11-utils imagemagick valgrind clang libclang-rt-14-dev) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
-    web) packages+=(emscripten nodejs chromium)
+    web) packages+=(emscripten nodejs chromium librsvg2-bin)
          command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac

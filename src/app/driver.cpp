@@ -45,9 +45,11 @@ void RunTextSide(CurveState& state, Console& console) {
   });
 }
 
-void RunProgram(Console& console, Graphics& graphics) {
+void RunProgram(Console& console, Graphics& graphics,
+                const std::function<void(const CurveState&)>& before_graph) {
   CurveState state;
   RunTextSide(state, console);
+  if (before_graph) before_graph(state);
   RunStage(console, "DrawGraph", [&] { DrawGraph(state, graphics); });
 }
 

@@ -1,0 +1,148 @@
+// The page around the views: its language (Russian unless the browser prefers English; a
+// choice is remembered), the views chosen from the address (#terminal, #eq=...), the
+// one instance of the program, the timings the tests read, and the offline cache.
+'use strict';
+
+(() => {
+  const kLanguages = ['ru', 'en'];
+  const kStoredLanguage = 'conic.language';
+  const texts = window.conicText;
+  const timings = {};
+
+  function initialLanguage() {
+    try {
+      const stored = localStorage.getItem(kStoredLanguage);
+      if (kLanguages.includes(stored)) return stored;
+    } catch (error) {
+      // Storage can be switched off; the page then follows the browser each time.
+    }
+    // Russian unless the browser asks for English first.
+    const preferred = (navigator.languages || [navigator.language || 'ru'])[0] || 'ru';
+    return preferred.toLowerCase().startsWith('en') ? 'en' : 'ru';
+  }
+
+  let language = initialLanguage();
+  const languageListeners = [];
+
+  function text(key) {
+    const value = texts[language][key];
+    return value === undefined ? texts.ru[key] : value;
+  }
+
+  function applyLanguage() {
+    document.documentElement.lang = language;
+    for (const element of document.querySelectorAll('[data-text]')) {
+      element.textContent = text(element.dataset.text);
+    }
+    for (const element of document.querySelectorAll('*')) {
+      for (const name of element.getAttributeNames()) {
+        if (!name.startsWith('data-text-')) continue;
+        element.setAttribute(name.slice('data-text-'.length), text(element.getAttribute(name)));
+      }
+    }
+    document.querySelector('meta[name="description"]').content = text('description');
+    const switcher = document.getElementById('language');
+    switcher.setAttribute('aria-label', text('switchLanguageLabel'));
+    for (const listener of languageListeners) listener(language);
+  }
+
+  function setLanguage(next) {
+    language = next;
+    try {
+      localStorage.setItem(kStoredLanguage, next);
+    } catch (error) {
+      // Not remembered, but switched.
+    }
+    applyLanguage();
+  }
+  document.getElementById('language').addEventListener('click', () => {
+    setLanguage(language === 'ru' ? 'en' : 'ru');
+  });
+
+  // --- Views ---------------------------------------------------------------------------------
+  const viewListeners = new Map();
+  let currentView = null;
+
+  // The view an address names: #eq=... is a solution, #solution and #teacher their views, and
+  // anything else the classic terminal.
+  function viewOf(hash) {
+    if (hash.startsWith('#eq=') || hash === '#solution') return 'solution';
+    if (hash.startsWith('#teacher')) return 'teacher';
+    return 'terminal';
+  }
+
+  function showView(name) {
+    if (!document.getElementById(`view-${name}`)) name = 'terminal';
+    for (const view of document.querySelectorAll('.view')) {
+      view.hidden = view.id !== `view-${name}`;
+    }
+    for (const tab of document.querySelectorAll('#view-tabs [data-view]')) {
+      if (tab.dataset.view === name) tab.setAttribute('aria-current', 'page');
+      else tab.removeAttribute('aria-current');
+    }
+    document.body.dataset.view = name;
+    currentView = name;
+    for (const listener of viewListeners.get(name) || []) listener(location.hash);
+  }
+  window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
+
+  // --- The program -------------------------------------------------------------------------
+  // One instance per page, made when a view first needs it, from the module the head of the
+  // page started compiling.
+  let programPromise = null;
+  function program() {
+    if (!programPromise) {
+      programPromise = createConic({
+        instantiateWasm(imports, receive) {
+          window.conicWasm
+            .then((module) => mark('compiled') || WebAssembly.instantiate(module, imports)
+              .then((instance) => receive(instance, module)))
+            .catch((error) => {
+              document.body.dataset.loadError = String(error);
+              const status = document.getElementById('load-error');
+              if (status) status.hidden = false;
+            });
+          return {};
+        },
+      });
+    }
+    return programPromise;
+  }
+
+  function mark(name) {
+    if (!(name in timings)) timings[name] = performance.now();
+  }
+
+  window.conicSite = {
+    get language() { return language; },
+    get view() { return currentView; },
+    text,
+    setLanguage,
+    onLanguage(listener) { languageListeners.push(listener); },
+    onView(name, listener) {
+      if (!viewListeners.has(name)) viewListeners.set(name, []);
+      viewListeners.get(name).push(listener);
+    },
+    program,
+    mark,
+    timings,
+  };
+
+  // The other scripts (deferred, in order) have registered their views by the time the page
+  // has been parsed; only then is the first view shown.
+  document.addEventListener('DOMContentLoaded', () => {
+    mark('parsed');
+    applyLanguage();
+    showView(viewOf(location.hash));
+  });
+
+  // Offline: the service worker keeps this version's files (sw.js). Not on file:// or where the
+  // browser has none.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {
+        // Without it the page still works while online.
+      });
+    });
+  }
+})();
