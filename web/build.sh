@@ -38,7 +38,7 @@ done
 
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DCONIC_NATIVE=OFF \
   -DCONIC_BUILD_TESTS=OFF -DCONIC_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$out/wasm" --target conic_page conic_fingerprint -j"$(nproc)"
+cmake --build "$out/wasm" --target conic_page conic_solver conic_fingerprint -j"$(nproc)"
 
 site="$out/site"
 rm -rf "$site"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "lang/lang.h"
 
@@ -57,15 +59,110 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Reads `digits` (d.ddd) times ten to `exponent` back as a double.
+double ReadDecimal(const std::string& digits, int exponent) {
+  std::string text = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// The decimal one unit of its last digit above (step +1) or below (-1), same digit count.
+void StepDecimal(std::string& digits, int& exponent, int step) {
+  int i = static_cast<int>(digits.size()) - 1;
+  for (; i >= 0; --i) {
+    if (step > 0 && digits[i] < '9') {
+      ++digits[i];
+      break;
+    }
+    if (step < 0 && digits[i] > '0') {
+      --digits[i];
+      break;
+    }
+    digits[i] = step > 0 ? '0' : '9';
+  }
+  if (step > 0 && i < 0) {  // 999 + 1 = 1000: one more place before the point
+    digits = "1" + digits.substr(0, digits.size() - 1);
+    ++exponent;
+  } else if (step < 0 && digits[0] == '0') {  // 100 - 1 = 099: one place fewer
+    digits = digits.substr(1) + "9";
+    --exponent;
+  }
+}
+
+}  // namespace
+
+std::string ShortestDecimal(double value) {
+  // The fewest significant digits that read back as the value. printf rounds correctly, so its
+  // digits are the nearest of their count; where they fall just outside the values that read
+  // back (beside a power of two the interval is lopsided), the neighbour on the other side of
+  // the value may still fall inside.
+  const bool negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  char buffer[40];
+  std::string digits;
+  int exponent = 0;
+  for (int count = 1; count <= 17; ++count) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude);
+    const std::string printed = buffer;
+    const std::size_t e = printed.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < e; ++i)
+      if (printed[i] != '.') digits += printed[i];
+    exponent = std::atoi(printed.c_str() + e + 1);
+    if (ReadDecimal(digits, exponent) == magnitude) break;
+    bool found = false;
+    for (int step : {1, -1}) {
+      std::string d = digits;
+      int x = exponent;
+      StepDecimal(d, x, step);
+      if (ReadDecimal(d, x) == magnitude) {
+        digits = d;
+        exponent = x;
+        found = true;
+        break;
+      }
+    }
+    if (found) break;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int n = static_cast<int>(digits.size());
+
+  std::string scientific = digits.substr(0, 1);
+  if (n > 1) scientific += "." + digits.substr(1);
+  const int places = exponent < 0 ? -exponent : exponent;
+  scientific += std::string(exponent < 0 ? "e-" : "e+") + (places < 10 ? "0" : "") +
+                std::to_string(places);
+  std::string fixed;
+  if (exponent >= 0) {
+    if (n <= exponent + 1) {
+      // Of the integers of this length that read back, to_chars writes the value itself (the
+      // value is an integer: a fraction would have needed digits of its own).
+      std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+      fixed = buffer;
+    } else {
+      fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    }
+  } else {
+    fixed = "0." + std::string(-exponent - 1, '0') + digits;
+  }
+  return (negative ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
 void AppendJsonNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
   if (value == 0) value = 0;  // no "-0"
+#if defined(__EMSCRIPTEN__)
+  // The C++ library of the web build has no floating-point to_chars.
+  out += ShortestDecimal(value);
+#else
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, result.ptr);
+#endif
 }
 
 std::string ApproximateDecimal(double value, int digits) {

@@ -16,6 +16,10 @@ std::string JsonString(std::string_view text);
 // not finite (JSON has no infinity).
 void AppendJsonNumber(std::string& out, double value);
 
+// What std::to_chars(first, last, value) writes for a finite value, from printf and strtod, for
+// a C++ library without the floating-point to_chars (the web build's).
+std::string ShortestDecimal(double value);
+
 // The same shortest form for the "≈ 4.3028" beside an exact value: `digits` significant digits,
 // trailing zeros dropped, never an exponent for the sizes met here (up to 1e15).
 std::string ApproximateDecimal(double value, int digits = 5);

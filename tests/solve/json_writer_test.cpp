@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace conic::solve {
 namespace {
@@ -61,6 +67,43 @@ TEST(JsonWriter, ApproximateDecimals) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ApproximateDecimal(c.value, c.digits), c.expected) << c.value;
+}
+
+}  // namespace
+}  // namespace conic::solve
+
+namespace conic::solve {
+namespace {
+
+// The web build prints JSON numbers with ShortestDecimal; the native one with std::to_chars.
+// Both must write the same characters for every double.
+TEST(JsonWriter, ShortestDecimalWritesWhatToCharsWrites) {
+  const auto to_chars = [](double v) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+  };
+  std::vector<double> values = {1, 0.1, 1e21, 1e22, 123456789012345680.0, 1e-7, 5e-324,
+                                1.7976931348623157e308, 0.000123, 1e15, 1e16, 1e17, 100, 1e-5};
+  for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
+  std::mt19937_64 random(20261220);
+  for (int i = 0; i < 200000; ++i) {
+    uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    // Values of the sizes a solution has, with few and many digits.
+    values.push_back(std::ldexp(static_cast<double>(random() % 100000), -(int)(random() % 20)));
+    values.push_back(static_cast<double>(random() % 2000000) / 1000 - 1000);
+  }
+  int wrong = 0;
+  for (double v : values) {
+    if (v == 0) continue;
+    const std::string expected = to_chars(v);
+    if (ShortestDecimal(v) != expected && ++wrong <= 10)
+      ADD_FAILURE() << "ShortestDecimal(" << expected << ") = " << ShortestDecimal(v);
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
