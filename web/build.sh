@@ -43,15 +43,21 @@ cmake --build "$out/wasm" --target conic_page conic_solver conic_fingerprint -j"
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$here"/{index.html,style.css,page-text.js,site.js,conic-page.js,sw.js} "$site/"
+cp "$here"/{index.html,style.css,page-text.js,site.js,conic-page.js,latex-view.js} "$site/"
+cp "$here"/{solution-view.js,teacher-view.js,sw.js} "$site/"
 cp "$here"/{icon.svg,manifest.webmanifest} "$site/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$here/icon.svg" -o "$site/icon-$size.png"
 done
-cp "$out/wasm/conic.js" "$out/wasm/conic.wasm" "$site/"
+cp "$out/wasm"/{conic.js,conic.wasm,conic-solver.js,conic-solver.wasm} "$site/"
 modules="$here/node_modules"
 cp "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/xterm/css/xterm.css" \
   "$modules/@xterm/addon-fit/lib/addon-fit.js" "$site/"
+# KaTeX typesets the formulas of the solution and of the problem sets. Its stylesheet names each
+# font in woff2 first, which every browser that runs the page reads, so only those are copied.
+cp "$modules/katex/dist/katex.min.js" "$modules/katex/dist/katex.min.css" "$site/"
+mkdir -p "$site/fonts"
+cp "$modules"/katex/dist/fonts/*.woff2 "$site/fonts/"
 
 # The version is a hash of every file of the site: index.html names its files with it (so no
 # cache, the browser's or the service worker's, mixes two builds) and sw.js keeps one cache per
@@ -60,10 +66,14 @@ version="$(cd "$site" && find . -type f | LC_ALL=C sort | xargs sha256sum | sha2
 files="'./'"
 for f in $(cd "$site" && find . -type f ! -name index.html ! -name sw.js | LC_ALL=C sort); do
   f="${f#./}"
-  files="$files, '$f?v=$version'"
+  case "$f" in
+    fonts/*) files="$files, '$f'" ;;  # named by KaTeX's stylesheet, without a version
+    *) files="$files, '$f?v=$version'" ;;
+  esac
 done
 # The manifest names its icons without a version; the browser asks for them so.
 files="$files, 'icon.svg', 'icon-192.png', 'icon-512.png'"
 sed -i "s/@VERSION@/$version/g" "$site/index.html" "$site/sw.js"
 sed -i "s|@FILES@|$files|" "$site/sw.js"
-echo "web page built in $site (version $version, $(du -cb "$site"/* | tail -1 | cut -f1) bytes)"
+echo "web page built in $site (version $version, $(find "$site" -type f -printf '%s\n' |
+  awk '{ s += $1 } END { print s }') bytes)"

@@ -67,7 +67,7 @@
   // anything else the classic terminal.
   function viewOf(hash) {
     if (hash.startsWith('#eq=') || hash === '#solution') return 'solution';
-    if (hash.startsWith('#teacher')) return 'teacher';
+    if (hash === '#teacher') return 'teacher';
     return 'terminal';
   }
 
@@ -81,6 +81,9 @@
       else tab.removeAttribute('aria-current');
     }
     document.body.dataset.view = name;
+    const hint = document.getElementById('hint');
+    hint.dataset.text = `hint${name[0].toUpperCase()}${name.slice(1)}`;
+    hint.textContent = text(hint.dataset.text);
     currentView = name;
     for (const listener of viewListeners.get(name) || []) listener(location.hash);
   }
@@ -109,6 +112,68 @@
     return programPromise;
   }
 
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = `${src}?v=${window.conicVersion}`;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} could not be loaded`));
+      document.head.appendChild(script);
+    });
+  }
+
+  // The solver of the other views (conic solve, figure, generate), also made once, when first
+  // needed; KaTeX with it.
+  let solverPromise = null;
+  function solver() {
+    if (!solverPromise) {
+      const link = document.createElement('link');
+      link.rel = 'stylesheet';
+      link.href = `katex.min.css?v=${window.conicVersion}`;
+      document.head.appendChild(link);
+      solverPromise = Promise.all([
+        loadScript('conic-solver.js').then(() => createConicSolver({
+          locateFile: (file) => `${file}?v=${window.conicVersion}`,
+        })),
+        loadScript('katex.min.js'),
+      ]).then(([module]) => {
+        // Each function returns the command's output, or (status 1) the message of a bad input.
+        const call = (name, types, args) => {
+          const text = module.ccall(name, 'string', types, args);
+          return { ok: module.ccall('conic_status', 'number', [], []) === 0, text };
+        };
+        return {
+          solve: (input, format) => call('conic_solve', ['string', 'string', 'string'],
+                                         [input, format, language]),
+          figure: (input, width = 800, height = 600) =>
+            call('conic_figure', ['string', 'string', 'number', 'number'],
+                 [input, language, width, height]),
+          generate: (o) => call('conic_generate',
+            ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],
+            [o.kinds, o.count, o.variants, o.level, o.seed, o.format, o.answers, language]),
+        };
+      });
+    }
+    return solverPromise;
+  }
+
+  // A file name from what the user typed: the equation without blanks, and only characters that
+  // every file system takes.
+  function fileStem(text) {
+    const stem = text.replace(/\s+/g, '').replace(/[^0-9A-Za-z^+\-=.,()*]/g, '_').slice(0, 80);
+    return stem || 'conic';
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
   function mark(name) {
     if (!(name in timings)) timings[name] = performance.now();
   }
@@ -124,6 +189,9 @@
       viewListeners.get(name).push(listener);
     },
     program,
+    solver,
+    fileStem,
+    download,
     mark,
     timings,
   };

@@ -79,11 +79,12 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, const char* form
                 0);
 }
 
-// conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT
+// conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT, of the INPUT before '#'
 EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* language_code,
                                               int width, int height) {
   const conic::lang::Language language = LanguageOf(language_code);
-  Solved solved = SolveInput(input, language);
+  // The page takes its input as conic solve does, comment and all.
+  Solved solved = SolveInput(Uncommented(input), language);
   if (!solved.solution) return Answer(solved.message, 1);
   return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
 }

@@ -131,8 +131,8 @@ std::string ShortestDecimal(double value) {
   std::string scientific = digits.substr(0, 1);
   if (n > 1) scientific += "." + digits.substr(1);
   const int places = exponent < 0 ? -exponent : exponent;
-  scientific += std::string(exponent < 0 ? "e-" : "e+") + (places < 10 ? "0" : "") +
-                std::to_string(places);
+  scientific +=
+      std::string(exponent < 0 ? "e-" : "e+") + (places < 10 ? "0" : "") + std::to_string(places);
   std::string fixed;
   if (exponent >= 0) {
     if (n <= exponent + 1) {

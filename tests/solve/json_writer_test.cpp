@@ -83,8 +83,20 @@ TEST(JsonWriter, ShortestDecimalWritesWhatToCharsWrites) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
   };
-  std::vector<double> values = {1, 0.1, 1e21, 1e22, 123456789012345680.0, 1e-7, 5e-324,
-                                1.7976931348623157e308, 0.000123, 1e15, 1e16, 1e17, 100, 1e-5};
+  std::vector<double> values = {1,
+                                0.1,
+                                1e21,
+                                1e22,
+                                123456789012345680.0,
+                                1e-7,
+                                5e-324,
+                                1.7976931348623157e308,
+                                0.000123,
+                                1e15,
+                                1e16,
+                                1e17,
+                                100,
+                                1e-5};
   for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
   std::mt19937_64 random(20261220);
   for (int i = 0; i < 200000; ++i) {

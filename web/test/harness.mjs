@@ -88,7 +88,10 @@ export function watch(page, site = baseUrl) {
     if (response.status() >= 400) failures.push(new Error(`${response.status()}: ${response.url()}`));
   });
   page.on('request', (request) => {
-    if (!request.url().startsWith(site)) failures.push(new Error(`outside request: ${request.url()}`));
+    const url = request.url();
+    if (!url.startsWith(site) && !url.startsWith(`blob:${site}`) && !url.startsWith('data:')) {
+      failures.push(new Error(`outside request: ${url}`));
+    }
   });
   return failures;
 }
@@ -169,11 +172,23 @@ export async function overflowingElements(page) {
     if (document.documentElement.scrollWidth > width) {
       found.push(`the page is ${document.documentElement.scrollWidth} px wide in ${width}`);
     }
+    // Inside a box that scrolls or clips sideways, and lies inside the viewport itself, an
+    // element shows only within that box.
+    const clippedInside = (element) => {
+      for (let up = element.parentElement; up && up !== document.body; up = up.parentElement) {
+        const overflow = getComputedStyle(up).overflowX;
+        if (overflow !== 'visible') {
+          const box = up.getBoundingClientRect();
+          return box.left >= -0.5 && box.right <= width + 0.5;
+        }
+      }
+      return false;
+    };
     for (const element of document.body.querySelectorAll('*')) {
       const box = element.getBoundingClientRect();
       const style = getComputedStyle(element);
       if (box.width === 0 || box.height === 0 || style.visibility === 'hidden' ||
-          style.opacity === '0' || element.closest('[hidden]')) continue;
+          style.opacity === '0' || element.closest('[hidden]') || clippedInside(element)) continue;
       if (box.left < -0.5 || box.right > width + 0.5) {
         found.push(`${element.tagName.toLowerCase()}#${element.id}.${element.className} ` +
                    `spans ${box.left.toFixed(1)}..${box.right.toFixed(1)} in ${width}`);
