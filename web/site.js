@@ -176,6 +176,7 @@
 
   function mark(name) {
     if (!(name in timings)) timings[name] = performance.now();
+    if (name === 'firstPrompt' || name === 'firstSolution') setTimeout(registerWorker, 0);
   }
 
   window.conicSite = {
@@ -205,12 +206,15 @@
   });
 
   // Offline: the service worker keeps this version's files (sw.js). Not on file:// or where the
-  // browser has none.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch(() => {
-        // Without it the page still works while online.
-      });
+  // browser has none. It fetches the whole site, so it starts once the first prompt or solution
+  // is on the screen (or a few seconds after the load), not in their way.
+  let workerAsked = false;
+  function registerWorker() {
+    if (workerAsked || !('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    workerAsked = true;
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Without it the page still works while online.
     });
   }
+  window.addEventListener('load', () => setTimeout(registerWorker, 3000));
 })();

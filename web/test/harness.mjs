@@ -173,14 +173,12 @@ export async function overflowingElements(page) {
       found.push(`the page is ${document.documentElement.scrollWidth} px wide in ${width}`);
     }
     // Inside a box that scrolls or clips sideways, and lies inside the viewport itself, an
-    // element shows only within that box.
+    // element shows only within that box (a wide formula scrolls inside its paper).
     const clippedInside = (element) => {
       for (let up = element.parentElement; up && up !== document.body; up = up.parentElement) {
-        const overflow = getComputedStyle(up).overflowX;
-        if (overflow !== 'visible') {
-          const box = up.getBoundingClientRect();
-          return box.left >= -0.5 && box.right <= width + 0.5;
-        }
+        if (getComputedStyle(up).overflowX === 'visible') continue;
+        const box = up.getBoundingClientRect();
+        if (box.left >= -0.5 && box.right <= width + 0.5) return true;
       }
       return false;
     };

@@ -328,28 +328,54 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-test('report: the size of the site and the time to the first prompt', async () => {
-  const files = fs.readdirSync(siteDir).map((name) => [name, fs.statSync(path.join(siteDir, name)).size]);
+test('report: the size of the site, the time to the first prompt and to the first solution', async () => {
+  const files = [];
+  const walk = (dir) => {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      const at = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(at);
+      else files.push([path.relative(siteDir, at), fs.statSync(at).size]);
+    }
+  };
+  walk(siteDir);
   const total = files.reduce((sum, [, size]) => sum + size, 0);
-  const firstPrompt = [];
-  const runs = 7;
-  for (let i = 0; i < runs; ++i) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    const page = await context.newPage();
-    await page.goto(baseUrl);
-    await page.waitForFunction(() => window.conicSite.timings.firstPrompt !== undefined);
-    // performance.now() counts from the start of the navigation.
-    firstPrompt.push(await page.evaluate(() => window.conicSite.timings.firstPrompt));
-    await context.close();
-  }
-  assert.equal(firstPrompt.length, runs);
+  // Cold loads, each in a new context (no cache, no service worker yet). performance.now()
+  // counts from the start of the navigation.
+  const measure = async (address, mark) => {
+    const times = [];
+    for (let i = 0; i < 7; ++i) {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'ru-RU' });
+      const page = await context.newPage();
+      await page.goto(address);
+      await page.waitForFunction((m) => window.conicSite.timings[m] !== undefined, mark);
+      // What the browser had fetched by then (the service worker fetches the rest later).
+      times.push(await page.evaluate((m) => ({
+        ms: window.conicSite.timings[m],
+        bytes: performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+          .filter((e) => e.responseEnd <= window.conicSite.timings[m])
+          .reduce((sum, e) => sum + e.encodedBodySize, 0),
+      }), mark));
+      await context.close();
+    }
+    return times;
+  };
+  const prompt = await measure(baseUrl, 'firstPrompt');
+  const solution = await measure(`${baseUrl}#eq=${encodeURIComponent('5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0')}`,
+                                 'firstSolution');
+  assert.equal(prompt.length + solution.length, 14);
+  const row = (label, times) => {
+    const ms = times.map((t) => t.ms);
+    return `${label.padEnd(42)}${median(ms).toFixed(1).padStart(9)}${Math.min(...ms).toFixed(1).padStart(9)}` +
+           `${Math.max(...ms).toFixed(1).padStart(9)}${String(ms.length).padStart(6)}` +
+           `${String(median(times.map((t) => t.bytes))).padStart(10)}`;
+  };
   const lines = [
-    'benchmark                                   median      min      max   runs',
-    `page: navigation -> first prompt (ms)   ${median(firstPrompt).toFixed(1).padStart(9)}` +
-      `${Math.min(...firstPrompt).toFixed(1).padStart(9)}${Math.max(...firstPrompt).toFixed(1).padStart(9)}` +
-      `${String(runs).padStart(7)}`,
+    `${'benchmark (cold load, ms)'.padEnd(42)}   median      min      max  runs     bytes`,
+    row('page: navigation -> first prompt', prompt),
+    row('page: navigation (#eq=) -> first solution', solution),
     `site: ${files.length} files, ${total} bytes in all`,
-    ...files.sort((a, b) => b[1] - a[1]).map(([name, size]) => `  ${String(size).padStart(9)}  ${name}`),
+    ...files.sort((a, b) => b[1] - a[1]).slice(0, 12)
+      .map(([name, size]) => `  ${String(size).padStart(9)}  ${name}`),
   ];
   console.log(lines.map((line) => `# ${line}`).join('\n'));
 });
