@@ -26,7 +26,8 @@ constexpr const char* kUsageText =
     "\n"
     "Commands:\n"
     "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n"
-    "  figure      the curve in the entered frame with its features, as SVG, PNG or PDF\n"
+    "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
+    "or PDF\n"
     "  generate    problem sets with an answer key, as text, Markdown, LaTeX or JSON\n";
 
 }  // namespace

@@ -114,31 +114,31 @@ const char* MarkClass(MarkKind kind) {
 std::string Style(const Metrics& m, const Writer& w) {
   std::string s;
   s += "text{font-family:'DejaVu Sans','Liberation Sans',Arial,Helvetica,sans-serif;font-size:" +
-       w.Px(m.font) + "px;fill:#000}";
-  s += ".tick{font-size:" + w.Px(0.8 * m.font) + "px;fill:#444}";
-  s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}";
-  s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}";
-  s += ".axis-label{font-style:italic}";
-  s += ".world *{fill:none;stroke-linecap:round;stroke-linejoin:round}";
-  s += ".grid{stroke:#d4d4d4;stroke-width:" + w.Len(m.thin) + "}";
-  s += ".axes{stroke:#000;stroke-width:" + w.Len(m.line) + "}";
-  s += ".frame{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(1.6 * m.line) + "}";
-  s += ".frame-axis{stroke:#555;stroke-width:" + w.Len(m.thin) + "}";
+       w.Px(m.font) + "px;fill:#000}\n";
+  s += ".tick{font-size:" + w.Px(0.8 * m.font) + "px;fill:#444}\n";
+  s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}\n";
+  s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}\n";
+  s += ".axis-label{font-style:italic}\n";
+  s += ".world *{fill:none;stroke-linecap:round;stroke-linejoin:round}\n";
+  s += ".grid{stroke:#d4d4d4;stroke-width:" + w.Len(m.thin) + "}\n";
+  s += ".axes{stroke:#000;stroke-width:" + w.Len(m.line) + "}\n";
+  s += ".frame{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(1.6 * m.line) + "}\n";
+  s += ".frame-axis{stroke:#555;stroke-width:" + w.Len(m.thin) + "}\n";
   s += ".axis{stroke:#555;stroke-width:" + w.Len(m.thin) +
        ";stroke-dasharray:" + w.Len(12 * m.thin) + " " + w.Len(4 * m.thin) + " " +
-       w.Len(2 * m.thin) + " " + w.Len(4 * m.thin) + "}";
+       w.Len(2 * m.thin) + " " + w.Len(4 * m.thin) + "}\n";
   s += ".directrix{stroke:#000;stroke-width:" + w.Len(m.line) +
-       ";stroke-dasharray:" + w.Len(8 * m.line) + " " + w.Len(4 * m.line) + "}";
+       ";stroke-dasharray:" + w.Len(8 * m.line) + " " + w.Len(4 * m.line) + "}\n";
   s += ".asymptote{stroke:#000;stroke-width:" + w.Len(m.line) +
-       ";stroke-dasharray:" + w.Len(3 * m.line) + " " + w.Len(3 * m.line) + "}";
-  s += ".curve,.line{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(m.curve) + "}";
+       ";stroke-dasharray:" + w.Len(3 * m.line) + " " + w.Len(3 * m.line) + "}\n";
+  s += ".curve,.line{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(m.curve) + "}\n";
   s += ".world .focus{fill:" + std::string(kAccent) +
-       ";stroke:#000;stroke-width:" + w.Len(0.6 * m.line) + "}";
-  s += ".world .vertex{fill:#000;stroke:none}";
-  s += ".world .curve-point{fill:" + std::string(kAccent) + ";stroke:none}";
-  s += ".world .centre{fill:#fff;stroke:#000;stroke-width:" + w.Len(m.line) + "}";
-  s += ".world .arrow{fill:#000;stroke:none}";
-  s += ".world .frame-arrow{fill:" + std::string(kAccent) + ";stroke:none}";
+       ";stroke:#000;stroke-width:" + w.Len(0.6 * m.line) + "}\n";
+  s += ".world .vertex{fill:#000;stroke:none}\n";
+  s += ".world .curve-point{fill:" + std::string(kAccent) + ";stroke:none}\n";
+  s += ".world .centre{fill:#fff;stroke:#000;stroke-width:" + w.Len(m.line) + "}\n";
+  s += ".world .arrow{fill:#000;stroke:none}\n";
+  s += ".world .frame-arrow{fill:" + std::string(kAccent) + ";stroke:none}\n";
   return s;
 }
 
@@ -184,7 +184,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
                       Attr("width", wpx) + Attr("height", hpx) +
                       Attr("viewBox", "0 0 " + wpx + " " + hpx));
   if (!scene.title.empty()) out.Text("title", "", scene.title);
-  out.Text("style", Attr("type", "text/css"), Style(m, w));
+  out.Text("style", Attr("type", "text/css"), "\n" + Style(m, w));
   out.Open("defs");
   out.Open("clipPath", Attr("id", "plot"));
   out.Empty("rect",

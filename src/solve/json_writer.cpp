@@ -1,10 +1,9 @@
 #include "solve/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
 #include "lang/lang.h"
 
@@ -61,133 +60,87 @@ std::string JsonString(std::string_view text) {
 
 namespace {
 
-// Reads `digits` (d.ddd) times ten to `exponent` back as a double.
-double ReadDecimal(const std::string& digits, int exponent) {
-  std::string text = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
-  return std::strtod(text.c_str(), nullptr);
+// The digits and decimal exponent of `value` rounded to `digits` significant digits, from
+// printf's %e, which glibc and the web build's musl both round correctly.
+struct Scientific {
+  bool negative;
+  std::string digits;  // no point, no leading zero
+  int exponent;        // value = d.ddd × 10^exponent
+};
+
+Scientific ToScientific(double value, int digits) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  Scientific out{buffer[0] == '-', "", 0};
+  const char* p = buffer + (out.negative ? 1 : 0);
+  for (; *p != 'e'; ++p)
+    if (*p != '.') out.digits += *p;
+  out.exponent = std::atoi(p + 1);
+  return out;
 }
 
-// The decimal one unit of its last digit above (step +1) or below (-1), same digit count.
-void StepDecimal(std::string& digits, int& exponent, int step) {
-  int i = static_cast<int>(digits.size()) - 1;
-  for (; i >= 0; --i) {
-    if (step > 0 && digits[i] < '9') {
-      ++digits[i];
-      break;
-    }
-    if (step < 0 && digits[i] > '0') {
-      --digits[i];
-      break;
-    }
-    digits[i] = step > 0 ? '0' : '9';
+// Plain digits for exponents from -6 to 20, as JavaScript prints numbers; else, or always with
+// `scientific`, d.ddde±XX.
+std::string Layout(const Scientific& s, bool scientific = false) {
+  std::string digits = s.digits;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = s.negative ? "-" : "";
+  const int e = s.exponent;
+  const int n = static_cast<int>(digits.size());
+  if (scientific || e < -6 || e > 20) {
+    out += digits.substr(0, 1);
+    if (n > 1) out += "." + digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    return out + exponent;
   }
-  if (step > 0 && i < 0) {  // 999 + 1 = 1000: one more place before the point
-    digits = "1" + digits.substr(0, digits.size() - 1);
-    ++exponent;
-  } else if (step < 0 && digits[0] == '0') {  // 100 - 1 = 099: one place fewer
-    digits = digits.substr(1) + "9";
-    --exponent;
-  }
+  if (e < 0) return out + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+  if (e + 1 >= n) return out + digits + std::string(static_cast<std::size_t>(e + 1 - n), '0');
+  return out + digits.substr(0, static_cast<std::size_t>(e + 1)) + "." +
+         digits.substr(static_cast<std::size_t>(e + 1));
 }
 
 }  // namespace
-
-std::string ShortestDecimal(double value) {
-  // The fewest significant digits that read back as the value. printf rounds correctly, so its
-  // digits are the nearest of their count; where they fall just outside the values that read
-  // back (beside a power of two the interval is lopsided), the neighbour on the other side of
-  // the value may still fall inside.
-  const bool negative = std::signbit(value);
-  const double magnitude = std::fabs(value);
-  char buffer[40];
-  std::string digits;
-  int exponent = 0;
-  for (int count = 1; count <= 17; ++count) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude);
-    const std::string printed = buffer;
-    const std::size_t e = printed.find('e');
-    digits.clear();
-    for (std::size_t i = 0; i < e; ++i)
-      if (printed[i] != '.') digits += printed[i];
-    exponent = std::atoi(printed.c_str() + e + 1);
-    if (ReadDecimal(digits, exponent) == magnitude) break;
-    bool found = false;
-    for (int step : {1, -1}) {
-      std::string d = digits;
-      int x = exponent;
-      StepDecimal(d, x, step);
-      if (ReadDecimal(d, x) == magnitude) {
-        digits = d;
-        exponent = x;
-        found = true;
-        break;
-      }
-    }
-    if (found) break;
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int n = static_cast<int>(digits.size());
-
-  std::string scientific = digits.substr(0, 1);
-  if (n > 1) scientific += "." + digits.substr(1);
-  const int places = exponent < 0 ? -exponent : exponent;
-  scientific +=
-      std::string(exponent < 0 ? "e-" : "e+") + (places < 10 ? "0" : "") + std::to_string(places);
-  std::string fixed;
-  if (exponent >= 0) {
-    if (n <= exponent + 1) {
-      // Of the integers of this length that read back, to_chars writes the value itself (the
-      // value is an integer: a fraction would have needed digits of its own).
-      std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-      fixed = buffer;
-    } else {
-      fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
-    }
-  } else {
-    fixed = "0." + std::string(-exponent - 1, '0') + digits;
-  }
-  return (negative ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
-}
 
 void AppendJsonNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
-  if (value == 0) value = 0;  // no "-0"
-#if defined(__EMSCRIPTEN__)
-  // The C++ library of the web build has no floating-point to_chars.
-  out += ShortestDecimal(value);
-#else
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-#endif
+  if (value == 0) {
+    out += '0';  // no "-0"
+    return;
+  }
+  // The fewest significant digits that read back as the same double. A count that reads back
+  // makes every larger count read back too, so the search halves the range.
+  int low = 1, high = 17;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*e", mid - 1, value);
+    if (std::strtod(buffer, nullptr) == value)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  out += Layout(ToScientific(value, low));
 }
 
 std::string ApproximateDecimal(double value, int digits) {
   if (!std::isfinite(value)) return "?";
   if (value == 0) return "0";
+  const Scientific rounded = ToScientific(value, digits);
+  const int e = rounded.exponent;
+  if (e < -6 || e >= 15) return Layout(rounded, true);
+  // Significant digits, but at least as many decimals as the leading zeros of 0.00012 need.
   char buffer[64];
-  const double magnitude = std::fabs(value);
-  const bool scientific = magnitude < 1e-6 || magnitude >= 1e15;
-  if (scientific) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  } else {
-    // Significant digits, but at least as many decimals as the leading zeros of 0.00012 need.
-    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - exponent), value);
-  }
+  std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - e), value);
   std::string s = buffer;
-  const std::size_t e = s.find('e');
-  std::string mantissa = s.substr(0, e);
-  const std::string tail = e == std::string::npos ? "" : s.substr(e);
-  if (mantissa.find('.') != std::string::npos) {
-    while (mantissa.back() == '0') mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
   }
-  if (mantissa == "-0") mantissa = "0";
-  return mantissa + tail;
+  return s == "-0" ? "0" : s;
 }
 
 }  // namespace conic::solve

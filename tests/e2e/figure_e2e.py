@@ -31,7 +31,7 @@ CASES = {
     "ellipse": ((1, 0, 4, 0, 0, -4), "ellipse"),
     "ellipse_rotated_shifted": ((2, 1, 2, -3, -3, 0), "ellipse"),
     "ellipse_swapped_axes": ((5, 2, 8, -16, -28, 80), "ellipse"),
-    "ellipse_far_off": ((1, 0, 1, -200, -200, 19999), "ellipse"),
+    "ellipse_far_off": ((1, 0, 1, -100, -100, 19999), "ellipse"),
     "circle_tiny": ((10 ** 17, 0, 10 ** 17, 0, 0, -1), "ellipse"),
     "circle_huge": ((1, 0, 1, -10 ** 8, 0, 0), "ellipse"),
     "hyperbola": ((1, 0, -1, 0, 0, -1), "hyperbola"),
@@ -298,10 +298,18 @@ class FigureGeometry(unittest.TestCase):
         # The frames are always there; the entered origin is in view when near.
         self.assertTrue(fig.in_world("frame"), "canonical frame")
         self.assertTrue(fig.in_world("grid"))
-        # Labels: inside the picture, not mirrored (outside the world group).
+        # The entered origin is in view unless it is far off (only this case puts the curve
+        # far from it).
+        self.assertEqual(inside((0, 0)), name != "ellipse_far_off", "the entered origin")
+        # Labels: inside the picture, with a width of at least half an em per character,
+        # and not mirrored (outside the world group).
+        default_size = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", fig.data.decode()).group(1))
         for t in fig.texts():
             x, y = float(t.get("x")), float(t.get("y"))
-            self.assertTrue(0 <= x <= fig.width and 0 <= y <= fig.height, f"label {t.text} at {x},{y}")
+            width = 0.5 * default_size * len(t.text)
+            left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
+            self.assertTrue(0 <= left and left + width <= fig.width and default_size / 2 <= y <= fig.height,
+                            f"label {t.text} at {x},{y}")
         self.assertEqual([e for e in fig.world.iter(SVG_NS + "text")], [])
 
     def check_against_solution(self, c, family, sol):
@@ -334,9 +342,6 @@ class FigureGeometry(unittest.TestCase):
                 self.check_case(name, c, family)
 
     def test_marks_and_lines_are_those_of_conic_solve(self):
-        probe = subprocess.run([BINARY, "solve", "--help"], capture_output=True, timeout=60)
-        if probe.returncode != 0:
-            self.skipTest("this build has no conic solve")
         for name, (c, family) in CASES.items():
             with self.subTest(name):
                 self.check_against_solution(c, family, solve_json(c))
@@ -505,13 +510,20 @@ class FigureFailures(unittest.TestCase):
         self.assertEqual(r.returncode, 0)
         self.assertTrue(r.stdout.startswith(b"Usage: conic figure [-o FILE]"))
 
-    def test_bad_input_exit_1(self):
-        for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"]):
-            with self.subTest(args):
-                r = run(["--"] + args)
-                self.assertEqual(r.returncode, 1, r.stderr)
-                self.assertNotEqual(r.stderr.strip(), b"")
-                self.assertEqual(r.stdout, b"")
+    def test_bad_input_exit_1_with_the_message_of_conic_solve(self):
+        for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"],
+                     ["x^3 + y = 0"], ["x^2 + z = 1"]):
+            for language in ("ru", "en"):
+                with self.subTest(args=args, language=language):
+                    r = run(["--lang", language, "--"] + args)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertEqual(r.stdout, b"")
+                    solve = subprocess.run([BINARY, "solve", "--lang", language, "--"] + args,
+                                           capture_output=True, timeout=60)
+                    self.assertEqual(solve.returncode, 1)
+                    self.assertTrue(r.stderr.startswith(b"conic figure: "), r.stderr)
+                    self.assertEqual(r.stderr.replace(b"conic figure: ", b"conic solve: ", 1),
+                                     solve.stderr)
 
     def test_standard_output(self):
         c = [str(v) for v in CASES["circle"][0]]

@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <limits>
-#include <random>
-#include <string>
-#include <vector>
+
+#include "solve/print_internal.h"
 
 namespace conic::solve {
 namespace {
@@ -36,6 +32,14 @@ TEST(JsonWriter, NumbersAreShortestRoundTrip) {
       {2.23606797749979, "2.23606797749979"},
       {1e21, "1e+21"},
       {-1.5e-7, "-1.5e-07"},
+      {100, "100"},
+      {123456.5, "123456.5"},
+      {1e20, "100000000000000000000"},
+      {0.000001, "0.000001"},
+      {1.25e-7, "1.25e-07"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {0.30000000000000004, "0.30000000000000004"},
       {std::numeric_limits<double>::infinity(), "null"},
       {std::numeric_limits<double>::quiet_NaN(), "null"},
   };
@@ -75,47 +79,23 @@ TEST(JsonWriter, ApproximateDecimals) {
 namespace conic::solve {
 namespace {
 
-// The web build prints JSON numbers with ShortestDecimal; the native one with std::to_chars.
-// Both must write the same characters for every double.
-TEST(JsonWriter, ShortestDecimalWritesWhatToCharsWrites) {
-  const auto to_chars = [](double v) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-  };
-  std::vector<double> values = {1,
-                                0.1,
-                                1e21,
-                                1e22,
-                                123456789012345680.0,
-                                1e-7,
-                                5e-324,
-                                1.7976931348623157e308,
-                                0.000123,
-                                1e15,
-                                1e16,
-                                1e17,
-                                100,
-                                1e-5};
-  for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
-  std::mt19937_64 random(20261220);
-  for (int i = 0; i < 200000; ++i) {
-    uint64_t bits = random();
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    if (std::isfinite(v)) values.push_back(v);
-    // Values of the sizes a solution has, with few and many digits.
-    values.push_back(std::ldexp(static_cast<double>(random() % 100000), -(int)(random() % 20)));
-    values.push_back(static_cast<double>(random() % 2000000) / 1000 - 1000);
+// The printer's own short path for rationals gives what the exact type itself gives.
+TEST(JsonWriter, RationalsAsTheExactTypePrintsThem) {
+  const char* const values[] = {"0",
+                                "7",
+                                "-16",
+                                "1/2",
+                                "-3/2",
+                                "9007199254740993/3",
+                                "1/3",
+                                "-2/7",
+                                "123456789012345678901234567890/7",
+                                "2/9007199254740993"};
+  for (const char* v : values) {
+    const Rational r(v);
+    EXPECT_EQ(JsonRational(r), exact::Print(r, Syntax::Json)) << v;
+    EXPECT_EQ(NearestDouble(r), exact::ToDouble(r)) << v;
   }
-  int wrong = 0;
-  for (double v : values) {
-    if (v == 0) continue;
-    const std::string expected = to_chars(v);
-    if (ShortestDecimal(v) != expected && ++wrong <= 10)
-      ADD_FAILURE() << "ShortestDecimal(" << expected << ") = " << ShortestDecimal(v);
-  }
-  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
