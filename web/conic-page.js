@@ -333,8 +333,13 @@
     restart.focus();
   }
   restart.addEventListener('click', () => { run(); });
+  // xterm.js names its input in English; the page names it in its own language.
+  function labelInput() {
+    if (term && term.textarea) term.textarea.setAttribute('aria-label', site.text('terminalInput'));
+  }
   site.onLanguage(() => {
     if (!again.hidden) statusText.textContent = site.text('runEnded');
+    labelInput();
   });
 
   function createTerminal() {
@@ -356,6 +361,7 @@
       if (data.startsWith('\x1b')) return;  // cursor and function keys: no line editing of theirs
       for (const ch of data) feed(ch);
     });
+    labelInput();
     fitTerminal();
   }
 

@@ -90,16 +90,24 @@
   window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
 
   // --- The program -------------------------------------------------------------------------
-  // One instance per page, made when a view first needs it, from the module the head of the
-  // page started compiling.
+  // One instance per page, made when a view first needs it, from the response the head of the
+  // page asked for.
   let programPromise = null;
   function program() {
     if (!programPromise) {
       programPromise = createConic({
         instantiateWasm(imports, receive) {
-          window.conicWasm
-            .then((module) => mark('compiled') || WebAssembly.instantiate(module, imports)
-              .then((instance) => receive(instance, module)))
+          // A server that does not send application/wasm defeats streaming; the bytes still do.
+          const fromBytes = () => fetch(`conic.wasm?v=${window.conicVersion}`)
+            .then((response) => response.arrayBuffer())
+            .then((bytes) => WebAssembly.instantiate(bytes, imports));
+          window.conicWasmResponse
+            .then((response) => WebAssembly.instantiateStreaming(response, imports))
+            .catch(fromBytes)
+            .then((made) => {
+              mark('instantiated');
+              receive(made.instance, made.module);
+            })
             .catch((error) => {
               document.body.dataset.loadError = String(error);
               const status = document.getElementById('load-error');

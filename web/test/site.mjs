@@ -194,6 +194,7 @@ test('the page speaks Russian, English for an English browser, and remembers a c
   assert.equal(await page.getAttribute('#terminal', 'aria-label'),
                'The program\'s terminal: type a coefficient and press Enter');
   assert.equal(await page.locator('#language').innerText(), 'Русский');
+  assert.equal(await page.getAttribute('.xterm-helper-textarea', 'aria-label'), 'Terminal input');
   await page.click('#language');
   assert.equal(await page.getAttribute('html', 'lang'), 'ru');
   assert.equal(await page.locator('#language').innerText(), 'English');
@@ -201,6 +202,7 @@ test('the page speaks Russian, English for an English browser, and remembers a c
   await waitForPrompt(page);
   assert.equal(await page.getAttribute('html', 'lang'), 'ru', 'the choice is remembered');
   assert.equal(await page.title(), 'conic — линии второго порядка');
+  assert.equal(await page.getAttribute('.xterm-helper-textarea', 'aria-label'), 'Ввод в терминал');
   // The dialogue is the program's own and stays as it is in either language.
   assert.match(await terminalText(page), /Введите A:/);
   assert.deepEqual(failures, []);
