@@ -180,10 +180,10 @@ lang::Language EarlyLanguage(int argc, char** argv) {
   return lang::Language();
 }
 
-int Usage(lang::Language language, const std::string& message) {
+int Refuse(lang::Language language, const std::string& message, int status) {
   std::fprintf(stderr, "%s\n%s\n", message.c_str(),
                lang::Text(language, "generate.cli.see_help").c_str());
-  return kUsage;
+  return status;
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ int RunGenerateCommand(int argc, char** argv) {
     options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
     const lang::Language language = EarlyLanguage(argc, argv);
-    return Usage(language, lang::Text(language, e.id, e.args));
+    return Refuse(language, lang::Text(language, e.id, e.args), kUsage);
   }
   const lang::Language language = options.sheet.language;
   if (options.help) {
@@ -209,9 +209,10 @@ int RunGenerateCommand(int argc, char** argv) {
   try {
     text = generate::RenderSheet(generate::Generate(options.request), options.sheet);
   } catch (const generate::TooFewTasks& e) {
-    return Usage(language,
-                 lang::Text(language, "generate.cli.too_few",
-                            {generate::KindName(e.kind()), generate::LevelName(e.level())}));
+    return Refuse(language,
+                  lang::Text(language, "generate.cli.too_few",
+                             {generate::KindName(e.kind()), generate::LevelName(e.level())}),
+                  kTooFewTasks);
   }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "%s\n", lang::Text(language, "generate.cli.write_failed").c_str());

@@ -13,6 +13,11 @@ namespace {
 // So many draws in a row that were out of bounds or repeats mean the kind has run out.
 constexpr int kMaxAttempts = 20000;
 
+bool IsLinePair(Kind kind) {
+  return kind == Kind::ParallelLines || kind == Kind::CoincidentLines ||
+         kind == Kind::ImaginaryParallelLines;
+}
+
 bool IsEllipseLike(Kind kind) {
   return kind == Kind::Ellipse || kind == Kind::Point || kind == Kind::ImaginaryEllipse;
 }
@@ -76,10 +81,14 @@ void LatticeCentre(const Rotation& rot, const Rational& u0, const Rational& v0, 
 
 void DrawCentre(Level level, Random& rng, Construction& c) {
   switch (level) {
-    case Level::kEasy:
-      c.x0 = rng.Between(-4, 4);
-      c.y0 = rng.Between(-4, 4);
+    case Level::kEasy: {
+      // A pair of lines has room for a farther centre: (x − 7)² = 0 is still within ±50, and
+      // coincident lines need every such equation to have enough for a class.
+      const long reach = IsLinePair(c.kind) ? 7 : 4;
+      c.x0 = rng.Between(-reach, reach);
+      c.y0 = rng.Between(-reach, reach);
       return;
+    }
     case Level::kMedium:
       switch (rng.Below(2)) {
         case 0:
@@ -134,24 +143,38 @@ bool WithinBound(const Polynomial& poly, long bound) {
 // The kind of each task of a variant (the same in every variant, so that the variants are equal
 // in difficulty).
 std::vector<Kind> KindsOfVariant(const Request& request, Random& rng) {
+  const auto shuffle = [&rng](std::vector<Kind>& kinds) {
+    for (size_t i = kinds.size() - 1; i > 0; --i) std::swap(kinds[i], kinds[rng.Below(i + 1)]);
+  };
   std::vector<Kind> real = {Kind::Ellipse, Kind::Hyperbola, Kind::Parabola};
-  for (int i = 2; i > 0; --i) std::swap(real[i], real[rng.Below(i + 1)]);
-  // In the spread each real curve weighs 3 and each of the six degenerate kinds 1.
-  std::vector<Kind> spread;
-  for (Kind kind : kAllKinds) {
-    const bool curve = kind == Kind::Ellipse || kind == Kind::Hyperbola || kind == Kind::Parabola;
-    spread.insert(spread.end(), curve ? 3 : 1, kind);
-  }
+  shuffle(real);
+  // After the three real curves, the spread is drawn from a shuffled bag in which each real
+  // curve is three times and each degenerate kind once, refilled when empty: a degenerate kind
+  // comes back only after a whole bag, so no kind with few tasks at a level (coincident lines
+  // at the easy one) has to fill several tasks of every variant.
+  std::vector<Kind> bag;
   std::vector<Kind> kinds;
   size_t any = 0;
   for (int i = 0; i < request.count; ++i) {
     const std::optional<Kind>& wanted = request.kinds[i % request.kinds.size()];
     if (wanted) {
       kinds.push_back(*wanted);
-    } else {
-      kinds.push_back(any < real.size() ? real[any] : rng.Pick(spread));
-      ++any;
+      continue;
     }
+    if (any < real.size()) {
+      kinds.push_back(real[any++]);
+      continue;
+    }
+    if (bag.empty()) {
+      for (Kind kind : kAllKinds) {
+        const bool curve =
+            kind == Kind::Ellipse || kind == Kind::Hyperbola || kind == Kind::Parabola;
+        bag.insert(bag.end(), curve ? 3 : 1, kind);
+      }
+      shuffle(bag);
+    }
+    kinds.push_back(bag.back());
+    bag.pop_back();
   }
   return kinds;
 }

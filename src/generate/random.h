@@ -39,9 +39,9 @@ class Random {
   }
 
   // Uniform in [lo, hi], both included.
-  long Between(long lo, long hi) {
+  std::int64_t Between(std::int64_t lo, std::int64_t hi) {
     assert(lo <= hi);
-    return lo + static_cast<long>(Below(static_cast<std::uint64_t>(hi - lo) + 1));
+    return lo + static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(hi - lo) + 1));
   }
 
   bool OneIn(std::uint64_t n) { return Below(n) == 0; }

@@ -94,8 +94,8 @@ class Writer {
         if (instruction) out_ += T("generate.instruction") + "\n";
         break;
       case Format::kMarkdown:
-        out_ += "# " + title + "\n\n" + LevelLine() + "\n\n";
-        if (instruction) out_ += T("generate.instruction") + "\n";
+        out_ += "# " + title + "\n\n" + LevelLine() + "\n";
+        if (instruction) out_ += "\n" + T("generate.instruction") + "\n";
         break;
       case Format::kLatex:
         out_ += "\\section*{" + title + "}\n" + LevelLine() + "\n\n";

@@ -61,6 +61,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "division by zero"},
     {"solve.error.division_by_variable", "division by an expression in x or y"},
     {"solve.error.two_numbers", "two numbers in a row with no sign between them: '{1}'"},
+    {"solve.error.internal", "an internal error of the program: {1}"},
     {"solve.error.too_deep", "too many nested parentheses"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Second-order curves reduced to canonical form"},
@@ -70,7 +71,8 @@ constexpr Entry kEntries[] = {
     {"solve.step.matrices", "1. Matrices and invariants"},
     {"solve.matrices.quadratic", "The matrix of the quadratic form:"},
     {"solve.matrices.extended", "The extended matrix:"},
-    {"solve.matrices.invariants", "The invariants ({1} is the determinant of the extended matrix):"},
+    {"solve.matrices.invariants",
+     "The invariants ({1} is the determinant of the extended matrix):"},
     {"solve.matrices.k1", "As {1}, the semi-invariant is needed too:"},
     {"solve.step.kind", "2. The kind of curve"},
     {"solve.kind.elliptic", "{1}: a curve of elliptic type."},
@@ -200,6 +202,7 @@ constexpr Entry kEntries[] = {
     {"figure.kind.parallel_lines", "Pair of parallel lines"},
     {"figure.kind.coincident_lines", "Pair of coincident lines"},
     {"figure.kind.imaginary_parallel_lines", "Pair of imaginary parallel lines"},
+
     // conic generate: the command line.
     {"generate.usage",
      "Usage: conic generate [--kind KIND[,KIND...]] [--count N] [--variants V] [--seed S]\n"

@@ -61,6 +61,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "деление на ноль"},
     {"solve.error.division_by_variable", "деление на выражение с x или y"},
     {"solve.error.two_numbers", "два числа подряд без знака между ними: '{1}'"},
+    {"solve.error.internal", "внутренняя ошибка программы: {1}"},
     {"solve.error.too_deep", "слишком много вложенных скобок"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Приведение уравнений кривых второго порядка к каноническому виду"},
@@ -198,6 +199,7 @@ constexpr Entry kEntries[] = {
     {"figure.kind.parallel_lines", "Пара параллельных прямых"},
     {"figure.kind.coincident_lines", "Пара совпадающих прямых"},
     {"figure.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
+
     // conic generate: the command line.
     {"generate.usage",
      "Использование: conic generate [--kind ВИД[,ВИД...]] [--count N] [--variants V] [--seed S]\n"
