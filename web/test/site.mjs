@@ -343,13 +343,26 @@ test('report: the size of the site, the time to the first prompt and to the firs
   const total = files.reduce((sum, [, size]) => sum + size, 0);
   // Cold loads, each in a new context (no cache, no service worker yet). performance.now()
   // counts from the start of the navigation.
-  const measure = async (address, mark) => {
+  // With `again`, the time of the visit after that, served by the service worker (and with
+  // the scripts the browser compiled the first time).
+  const measure = async (address, mark, again = false) => {
     const times = [];
     for (let i = 0; i < 7; ++i) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'ru-RU' });
       const page = await context.newPage();
       await page.goto(address);
       await page.waitForFunction((m) => window.conicSite.timings[m] !== undefined, mark);
+      if (again) {
+        await page.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+          if (!navigator.serviceWorker.controller) {
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+          }
+        });
+        await page.goto('about:blank');
+        await page.goto(address);
+        await page.waitForFunction((m) => window.conicSite.timings[m] !== undefined, mark);
+      }
       // What the browser had fetched by then (the service worker fetches the rest later).
       times.push(await page.evaluate((m) => ({
         ms: window.conicSite.timings[m],
@@ -364,7 +377,8 @@ test('report: the size of the site, the time to the first prompt and to the firs
   const prompt = await measure(baseUrl, 'firstPrompt');
   const solution = await measure(`${baseUrl}#eq=${encodeURIComponent('5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0')}`,
                                  'firstSolution');
-  assert.equal(prompt.length + solution.length, 14);
+  const promptAgain = await measure(baseUrl, 'firstPrompt', true);
+  assert.equal(prompt.length + solution.length + promptAgain.length, 21);
   const row = (label, times) => {
     const ms = times.map((t) => t.ms);
     return `${label.padEnd(42)}${median(ms).toFixed(1).padStart(9)}${Math.min(...ms).toFixed(1).padStart(9)}` +
@@ -375,6 +389,7 @@ test('report: the size of the site, the time to the first prompt and to the firs
     `${'benchmark (cold load, ms)'.padEnd(42)}   median      min      max  runs     bytes`,
     row('page: navigation -> first prompt', prompt),
     row('page: navigation (#eq=) -> first solution', solution),
+    row('page: next visit -> first prompt', promptAgain),
     `site: ${files.length} files, ${total} bytes in all`,
     ...files.sort((a, b) => b[1] - a[1]).slice(0, 12)
       .map(([name, size]) => `  ${String(size).padStart(9)}  ${name}`),
