@@ -154,7 +154,7 @@
   // --- The graphics screen -----------------------------------------------------------------
   let graphWaiter = null;
   let lastImage = null;
-  let equation = null;  // the six coefficients of the run, once the program has them
+  let title = '';  // the graph's title: the equation as entered
 
   function endGraph() {
     if (!graphWaiter) return;
@@ -209,17 +209,12 @@
   canvas.addEventListener('pointerup', (event) => pointerGone(event, true));
   canvas.addEventListener('pointercancel', (event) => pointerGone(event, false));
 
-  // The equation as a problem book prints it: 5x^2+8xy+5y^2-9=0.
-  function equationText(c) {
-    const terms = [[c[0], 'x^2'], [2 * c[1], 'xy'], [c[2], 'y^2'], [2 * c[3], 'x'],
-                   [2 * c[4], 'y'], [c[5], '']];
-    let text = '';
-    for (const [k, name] of terms) {
-      if (k === 0) continue;
-      const size = Math.abs(k) === 1 && name ? '' : String(Math.abs(k));
-      text += (k < 0 ? '-' : text ? '+' : '') + size + name;
-    }
-    return `${text || '0'}=0`;
+  // The file name from the graph's title, "conic: 5x² + 8xy + 5y² − 9 = 0", in plain ASCII:
+  // 5x^2+8xy+5y^2-9=0.png.
+  function fileName(title) {
+    const equation = title.replace(/^conic:\s*/, '').replace(/²/g, '^2').replace(/\u2212/g, '-')
+      .replace(/\s+/g, '');
+    return equation ? `${equation}.png` : 'conic.png';
   }
 
   function savePng() {
@@ -232,7 +227,7 @@
     out.toBlob((blob) => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
-      link.download = equation ? `${equationText(equation)}.png` : 'conic.png';
+      link.download = fileName(title);
       document.body.appendChild(link);
       link.click();
       link.remove();
@@ -272,7 +267,7 @@
         feedTypeAhead();
       });
     },
-    equation(coefficients) { equation = coefficients; },
+    graphTitle(text) { title = text; },
     graphOpen() {
       context.fillStyle = '#000';
       context.fillRect(0, 0, kWidth, kHeight);
@@ -318,7 +313,7 @@
     lineRest = null;
     inputEnded = false;
     lastImage = null;
-    equation = null;
+    title = '';
     fitTerminal();
     term.focus();
     const status = await program.ccall('conic_run', 'number', [], [], { async: true });
@@ -414,6 +409,5 @@
     canvasPixels() {
       return Array.from(context.getImageData(0, 0, kWidth, kHeight).data);
     },
-    equationText,
   };
 })();

@@ -12,10 +12,7 @@
 namespace conic {
 
 // Runs every stage in order. Failures that end the program propagate as Failure exceptions.
-// `before_graph`, when given, sees the state between the text side and the graph (the web page
-// names its saved picture after the equation).
-void RunProgram(Console& console, Graphics& graphics,
-                const std::function<void(const CurveState&)>& before_graph = {});
+void RunProgram(Console& console, Graphics& graphics);
 
 // The text side only (entry, reduction, report, key prompt and wait) on a given state; the
 // graph stage is left to the caller. RunProgram is RunTextSide followed by DrawGraph.

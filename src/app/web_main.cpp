@@ -12,13 +12,6 @@
 
 namespace {
 
-// The page names the saved picture after the equation that was entered.
-// clang-format off
-EM_JS(void, ConicJsEquation, (int a, int b, int c, int d, int e, int f), {
-  Module.conicPage.equation([a, b, c, d, e, f]);
-});
-// clang-format on
-
 // Where the native program writes its failure line on standard error, the page has only its
 // terminal, so the line goes there.
 void ShowFailureLine(conic::WebConsole& console, const std::string& line) {
@@ -32,10 +25,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int conic_run() {
   conic::WebConsole console;
   conic::CanvasDisplay display;
   conic::ScreenGraphics graphics(display);
-  const auto tell_equation = [](const conic::CurveState& state) {
-    ConicJsEquation(state.A, state.B, state.C, state.D, state.E, state.F);
-  };
-  return conic::RunGuarded([&] { conic::RunProgram(console, graphics, tell_equation); },
+  return conic::RunGuarded([&] { conic::RunProgram(console, graphics); },
                            [&](const std::string& line) {
                              // The page shows the terminal again before the line.
                              if (graphics.opened()) graphics.CloseGraph();
