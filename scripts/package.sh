@@ -11,21 +11,20 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 scripts/deps.sh build web package
 
-# The flags a Debian package build uses: optimisation, _FORTIFY_SOURCE, the stack protector, a
-# read-only relocation table and immediate binding. CMake does not read CPPFLAGS, so it joins the
-# compiler flags.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CFLAGS CXXFLAGS LDFLAGS
-
 web/build.sh "$out/web"
-# The flags are given again on the command line: the environment counts only on the first run of
-# an existing build folder.
+
+# The flags a Debian package build uses for the native program: optimisation, _FORTIFY_SOURCE,
+# the stack protector, a read-only relocation table and immediate binding (the web page is built
+# without them: emscripten has no stack protector). CMake does not read CPPFLAGS, so they join
+# the compiler flags; they are given on the command line, which counts on every run of a build
+# folder, not only the first as the environment does.
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cflags="$(flags CFLAGS) $(flags CPPFLAGS)"
+cxxflags="$(flags CXXFLAGS) $(flags CPPFLAGS)"
+ldflags="$(flags LDFLAGS)"
 cmake -S "$root" -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DCONIC_BUILD_TESTS=OFF \
   -DCONIC_BUILD_BENCHMARKS=OFF -DCONIC_WEB_SITE="$out/web/site" \
-  -DCMAKE_C_FLAGS="$CFLAGS" -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 cmake --build "$out/build" -j"$(nproc)"
 rm -f "$out"/conic_*.deb
 (cd "$out/build" && cpack -G DEB -B "$out/build/cpack")
