@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "platform/memory_graphics.h"
-#include "platform/scripted_console.h"
+#include "platform/null/memory_graphics.h"
+#include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
 
 namespace conic {

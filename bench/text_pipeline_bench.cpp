@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/driver.h"
-#include "platform/scripted_console.h"
+#include "platform/null/scripted_console.h"
 
 namespace conic {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/driver.h"
-#include "platform/failure.h"
-#include "platform/memory_graphics.h"
-#include "platform/scripted_console.h"
+#include "core/failure.h"
+#include "platform/null/memory_graphics.h"
+#include "platform/null/scripted_console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/failure.h"
-#include "platform/integer_input.h"
+#include "core/failure.h"
+#include "input/integer_input.h"
 
 namespace {
 

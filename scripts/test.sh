@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build test web package
-cmake -S . -B build -DCONIC_BUILD_TESTS=ON -DCONIC_BUILD_BENCHMARKS=ON
+cmake -S . -B build -DCONIC_BUILD_TESTS=ON -DCONIC_BUILD_BENCHMARKS=ON -DCONIC_WERROR=ON
 cmake --build build -j"$(nproc)"
 cd build
 ctest --output-on-failure -j"$(nproc)" </dev/null

@@ -1,10 +1,11 @@
 #include "app/driver.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
-#include "app/read_coefficients.h"
-#include "platform/failure.h"
+#include "core/failure.h"
+#include "input/read_coefficients.h"
 #include "plot/draw_graph.h"
 #include "reduction/classify.h"
 #include "reduction/principal_axes.h"
@@ -48,6 +49,20 @@ void RunProgram(Console& console, Graphics& graphics) {
   CurveState state;
   RunTextSide(state, console);
   RunStage(console, "DrawGraph", [&] { DrawGraph(state, graphics); });
+}
+
+int RunGuarded(const std::function<void()>& run,
+               const std::function<void(const std::string& line)>& show_line) {
+  try {
+    run();
+  } catch (const Failure& failure) {
+    show_line(failure.what());
+    return failure.status();
+  } catch (const std::exception& e) {
+    show_line(std::string("conic: ") + e.what());
+    return kUnexpectedException;
+  }
+  return kSuccess;
 }
 
 }  // namespace conic

@@ -2,7 +2,10 @@
 // console and graphics screen it is given. It owns the run's one CurveState.
 #pragma once
 
-#include "app/curve_state.h"
+#include <functional>
+#include <string>
+
+#include "core/curve_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 
@@ -14,5 +17,11 @@ void RunProgram(Console& console, Graphics& graphics);
 // The text side only (entry, reduction, report, key prompt and wait) on a given state; the
 // graph stage is left to the caller. RunProgram is RunTextSide followed by DrawGraph.
 void RunTextSide(CurveState& state, Console& console);
+
+// The one catch block of both entry points (app/main.cpp, app/web_main.cpp). Runs `run` and
+// returns kSuccess when it returns. A Failure hands its line to `show_line` and gives its status;
+// any other exception shows "conic: <what>" and gives kUnexpectedException.
+int RunGuarded(const std::function<void()>& run,
+               const std::function<void(const std::string& line)>& show_line);
 
 }  // namespace conic

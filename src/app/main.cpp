@@ -1,18 +1,17 @@
 // conic: reduces a second-order curve to canonical form and shows it.
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <string>
 
 #include "app/driver.h"
-#include "platform/backends/graphics_backends.h"
-#include "platform/backends/terminal_console.h"
-#include "platform/failure.h"
+#include "core/failure.h"
+#include "platform/native/graphics_backends.h"
+#include "platform/native/terminal_console.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageText =
     "Usage: conic [--png FILE]\n"
     "Reduces Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 to canonical form and plots the curve.\n"
     "\n"
@@ -27,33 +26,28 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      return std::fflush(stdout) == 0 ? 0 : 101;
+      std::fputs(kUsageText, stdout);
+      return std::fflush(stdout) == 0 ? conic::kSuccess : conic::kWriteFailed;
     }
     if (arg == "--version") {
       std::printf("conic %s\n", CONIC_VERSION);
-      return std::fflush(stdout) == 0 ? 0 : 101;
+      return std::fflush(stdout) == 0 ? conic::kSuccess : conic::kWriteFailed;
     }
     if (arg == "--png" && i + 1 < argc && png_path.empty()) {
       png_path = argv[++i];
       continue;
     }
-    std::fprintf(stderr, "conic: unknown or incomplete option '%s'\n%s", arg.c_str(), kUsage);
-    return 2;
+    std::fprintf(stderr, "conic: unknown or incomplete option '%s'\n%s", arg.c_str(), kUsageText);
+    return conic::kUsage;
   }
 
-  try {
-    std::unique_ptr<conic::Console> console = conic::MakeTerminalConsole();
-    std::unique_ptr<conic::Graphics> graphics = png_path.empty()
-                                                    ? conic::MakeWindowGraphics(*console)
-                                                    : conic::MakePngGraphics(png_path);
-    conic::RunProgram(*console, *graphics);
-  } catch (const conic::Failure& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    return failure.status();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "conic: %s\n", e.what());
-    return 70;
-  }
-  return 0;
+  return conic::RunGuarded(
+      [&] {
+        std::unique_ptr<conic::Console> console = conic::MakeTerminalConsole();
+        std::unique_ptr<conic::Graphics> graphics = png_path.empty()
+                                                        ? conic::MakeWindowGraphics(*console)
+                                                        : conic::MakePngGraphics(png_path);
+        conic::RunProgram(*console, *graphics);
+      },
+      [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 }

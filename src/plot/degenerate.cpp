@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "reduction/classify.h"
-#include "report/format_real.h"
+#include "core/format_real.h"
 
 namespace conic {
 namespace {

@@ -2,7 +2,7 @@
 // axes of the equation as entered over it, waits for a key and closes the screen.
 #pragma once
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 #include "platform/graphics.h"
 
 namespace conic {

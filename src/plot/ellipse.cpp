@@ -5,7 +5,7 @@
 
 #include "plot/canonical_axes.h"
 #include "plot/screen_mapping.h"
-#include "report/format_real.h"
+#include "core/format_real.h"
 
 namespace conic {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/real.h"
+#include "core/real.h"
 
 namespace conic {
 

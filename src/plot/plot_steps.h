@@ -2,7 +2,7 @@
 // Each draws into the open graphics screen and works in the call's PlotState.
 #pragma once
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 #include "platform/graphics.h"
 #include "plot/plot_state.h"
 

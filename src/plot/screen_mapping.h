@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 #include "plot/plot_state.h"
 
 namespace conic {

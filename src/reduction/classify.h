@@ -3,7 +3,7 @@
 // small ellipse for a point; K, P1 and P2 are computed from the rotated equation in reals.
 #pragma once
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 
 namespace conic {
 

@@ -3,8 +3,8 @@
 // axes when the first eigenvalue is zero.
 #pragma once
 
-#include "app/curve_state.h"
-#include "platform/real.h"
+#include "core/curve_state.h"
+#include "core/real.h"
 
 namespace conic {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "reduction/classify.h"
-#include "report/format_real.h"
+#include "core/format_real.h"
 
 namespace conic {
 namespace {

@@ -2,7 +2,7 @@
 // equation. It also works out the translation X0, Y0 of the axes, which the graph stage uses.
 #pragma once
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 #include "platform/console.h"
 
 namespace conic {

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/text_run.h"
-#include "platform/failure.h"
-#include "platform/scripted_console.h"
+#include "support/text_run.h"
+#include "core/failure.h"
+#include "platform/null/scripted_console.h"
 
 namespace conic {
 namespace {
@@ -197,6 +198,35 @@ TEST(DriverTest, GraphFailuresAreLocatedInDrawGraph) {
     EXPECT_STREQ(error.what(), "Runtime error 205 at DrawGraph.");
     EXPECT_EQ(error.status(), 205);
   }
+}
+
+}  // namespace
+}  // namespace conic
+
+namespace conic {
+namespace {
+
+TEST(RunGuarded, ReturnsSuccessWhenTheRunReturns) {
+  std::vector<std::string> lines;
+  EXPECT_EQ(RunGuarded([] {}, [&](const std::string& line) { lines.push_back(line); }), kSuccess);
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST(RunGuarded, AFailureShowsItsLineAndGivesItsStatus) {
+  std::vector<std::string> lines;
+  const int status = RunGuarded([] { throw RuntimeError(kNotAnInteger, "ReadCoefficients (C)"); },
+                                [&](const std::string& line) { lines.push_back(line); });
+  EXPECT_EQ(status, kNotAnInteger);
+  EXPECT_EQ(lines, std::vector<std::string>{"Runtime error 106 at ReadCoefficients (C)."});
+}
+
+TEST(RunGuarded, AnyOtherExceptionGivesStatus70) {
+  std::vector<std::string> lines;
+  const int status = RunGuarded([] { throw std::length_error("too long"); },
+                                [&](const std::string& line) { lines.push_back(line); });
+  EXPECT_EQ(status, 70);
+  EXPECT_EQ(status, kUnexpectedException);
+  EXPECT_EQ(lines, std::vector<std::string>{"conic: too long"});
 }
 
 }  // namespace

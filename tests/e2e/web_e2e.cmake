@@ -2,8 +2,7 @@
 # build/web (web/build.sh); web_sweep compares the wasm core's reports and screens with the native
 # ones over a sweep of equations; web_page drives the page in headless Chromium. Each is skipped
 # (77) when emscripten, node or chromium is missing.
-add_executable(conic_fingerprint ${PROJECT_SOURCE_DIR}/web/sweep/fingerprint.cpp)
-target_link_libraries(conic_fingerprint PRIVATE conic_core)
+add_subdirectory(${PROJECT_SOURCE_DIR}/web/sweep ${CMAKE_BINARY_DIR}/web-sweep)
 
 set(CONIC_WEB_BUILD ${CMAKE_BINARY_DIR}/web)
 add_test(NAME web_build

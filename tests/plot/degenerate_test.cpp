@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plot/plot_run.h"
+#include "support/plot_run.h"
 #include "support/golden.h"
 
 namespace conic::testing {

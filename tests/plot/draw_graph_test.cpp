@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "platform/failure.h"
-#include "platform/memory_graphics.h"
-#include "platform/scripted_console.h"
+#include "core/failure.h"
+#include "platform/null/memory_graphics.h"
+#include "platform/null/scripted_console.h"
 #include "support/golden.h"
 
 namespace conic {

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "plot/plot_run.h"
+#include "support/plot_run.h"
 #include "support/golden.h"
 
 namespace conic::testing {

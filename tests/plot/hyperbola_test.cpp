@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plot/plot_run.h"
+#include "support/plot_run.h"
 #include "support/golden.h"
 
 namespace conic::testing {

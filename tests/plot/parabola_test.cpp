@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plot/plot_run.h"
+#include "support/plot_run.h"
 #include "support/golden.h"
 
 namespace conic::testing {

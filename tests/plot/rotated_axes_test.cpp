@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/memory_graphics.h"
-#include "plot/plot_run.h"
+#include "platform/null/memory_graphics.h"
+#include "support/plot_run.h"
 #include "support/golden.h"
 
 namespace conic::testing {

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "app/driver.h"
-#include "platform/scripted_console.h"
+#include "platform/null/scripted_console.h"
 
 namespace conic {
 namespace {

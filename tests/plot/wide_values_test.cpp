@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plot/plot_run.h"
+#include "support/plot_run.h"
 
 namespace conic::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "app/text_run.h"
+#include "support/text_run.h"
 
 namespace conic {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/backends/png_file.h"
+#include "platform/native/png_file.h"
 
 namespace conic::testing {
 namespace {

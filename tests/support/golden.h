@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "screen/screen.h"
 
 namespace conic::testing {
 

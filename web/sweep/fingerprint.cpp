@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app/curve_state.h"
+#include "core/curve_state.h"
 #include "app/driver.h"
-#include "platform/failure.h"
-#include "platform/memory_graphics.h"
-#include "platform/scripted_console.h"
+#include "core/failure.h"
+#include "platform/null/memory_graphics.h"
+#include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/screen.h"
+#include "screen/screen.h"
 
 namespace conic {
 namespace {

@@ -3,7 +3,7 @@
 // from the colour numbers and the palette it is given, so it shows exactly the Screen's pixels.
 #pragma once
 
-#include "platform/memory_graphics.h"
+#include "platform/null/memory_graphics.h"
 
 namespace conic {
 

@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace conic {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/integer_input.h"
+#include "input/integer_input.h"
 
 namespace conic {
 

@@ -1,0 +1,20 @@
+// PNG files of the 640x480 screen: written as a 16-colour palette image by the off-screen
+// screen of `--png`, read back (any PNG, mapped to the palette) by the golden-screen tests.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "screen/screen.h"
+
+namespace conic {
+
+// Writes the screen to `path`. Throws Failure(kPngWriteFailed, "conic: cannot write PNG file
+// '<path>': <reason>") and leaves no partial file behind when it cannot.
+void WritePngFile(const Screen& screen, const std::string& path);
+
+// The screen a 640x480 PNG shows, or nothing when the file cannot be read, has another size, or
+// holds a colour outside the palette (`error` then says why).
+std::optional<Screen> ReadPngFile(const std::string& path, std::string* error = nullptr);
+
+}  // namespace conic
