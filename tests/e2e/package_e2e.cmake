@@ -13,8 +13,10 @@ set_tests_properties(e2e.package.Build PROPERTIES FIXTURES_SETUP conic_deb LABEL
   SKIP_RETURN_CODE 77 TIMEOUT 1800)
 add_test(NAME e2e.package.Check
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/package_e2e.py check ${CONIC_PACKAGE_OUT}
-          $<TARGET_FILE:conic>)
-set_tests_properties(e2e.package.Check PROPERTIES FIXTURES_REQUIRED conic_deb LABELS package
+          $<TARGET_FILE:conic> ${CMAKE_BINARY_DIR}/web/site)
+# web_build (web_e2e.cmake) makes the page the browser tests check; the packaged one must be it.
+set_tests_properties(e2e.package.Check PROPERTIES FIXTURES_REQUIRED "conic_deb;conic_web"
+  LABELS package
   SKIP_RETURN_CODE 77 TIMEOUT 900)
 add_test(NAME e2e.package.Options
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/package_e2e.py options $<TARGET_FILE:conic>

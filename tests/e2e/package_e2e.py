@@ -6,9 +6,10 @@ Usage:
       Empties OUT, copies the files of the checkout (tracked and not ignored: no build folder, no
       node_modules) to OUT/source and runs its scripts/package.sh OUT there, so the package is
       proved to build from a clean checkout. The package is OUT/conic_VERSION_ARCH.deb.
-  package_e2e.py check OUT BINARY [unittest arguments]
+  package_e2e.py check OUT BINARY WEB_SITE [unittest arguments]
       lintian, the contents and the control fields, the unpacked program, and (as root) a real
-      dpkg -i / dpkg -P round trip. BINARY is the program of the test build, to compare with.
+      dpkg -i / dpkg -P round trip. BINARY is the program of the test build and WEB_SITE its web
+      page (web_build's), to compare with.
   package_e2e.py options BINARY SOURCE
       Every option of `conic --help` and of each subcommand it lists is offered by the bash
       completion (packaging/conic.bash-completion) and described in both manual pages, and the
@@ -36,13 +37,6 @@ EXPECTED_FILES = {
     "usr/bin/conic": 0o755,
     "usr/share/applications/conic.desktop": 0o644,
     "usr/share/bash-completion/completions/conic": 0o644,
-    "usr/share/conic/web/conic-page.js": 0o644,
-    "usr/share/conic/web/conic.js": 0o644,
-    "usr/share/conic/web/conic.wasm": 0o644,
-    "usr/share/conic/web/index.html": 0o644,
-    "usr/share/conic/web/style.css": 0o644,
-    "usr/share/conic/web/xterm.css": 0o644,
-    "usr/share/conic/web/xterm.js": 0o644,
     "usr/share/doc/conic/changelog.gz": 0o644,
     "usr/share/doc/conic/copyright": 0o644,
     "usr/share/icons/hicolor/scalable/apps/conic.svg": 0o644,
@@ -50,6 +44,10 @@ EXPECTED_FILES = {
     "usr/share/man/man1/conic.1.gz": 0o644,
     "usr/share/man/ru/man1/conic.1.gz": 0o644,
 }
+
+# The web page: every file web/build.sh puts in its site folder, these at least.
+WEB = "usr/share/conic/web"
+WEB_ESSENTIALS = {"index.html", "conic.js", "conic.wasm"}
 
 # x^2 + 4y^2 - 4 = 0 with a rotation: 5x^2 + 8xy + 5y^2 - 9 = 0, and a parabola.
 PNG_RUNS = ["5\n4\n5\n0\n0\n-9\n", "1\n0\n0\n-1\n-2\n5\n"]
@@ -123,6 +121,15 @@ def build(source, out):
 
 OUT = None
 BINARY = None
+WEB_SITE = None  # the site of the test build's web_build, which the browser tests check
+
+
+def expected_files():
+    """EXPECTED_FILES and the page as the package build's web/build.sh made it."""
+    site = os.path.join(OUT, "web", "site")
+    names = set(os.listdir(site)) if os.path.isdir(site) else set()
+    assert WEB_ESSENTIALS <= names, f"{site} lacks {WEB_ESSENTIALS - names}"
+    return {**EXPECTED_FILES, **{f"{WEB}/{n}": 0o644 for n in names}}
 
 
 def deb_path():
@@ -165,9 +172,10 @@ class ContentsTest(unittest.TestCase):
             else:
                 self.assertEqual(mode[0], "-", f"only plain files are expected: {line}")
                 files[name] = sum(1 << (8 - i) for i, c in enumerate(mode[1:]) if c != "-")
-        self.assertEqual(files, EXPECTED_FILES)
+        expected = expected_files()
+        self.assertEqual(files, expected)
         # Every folder on the way to a file is in the package, and no other one.
-        wanted = {os.path.dirname(f) for f in EXPECTED_FILES}
+        wanted = {os.path.dirname(f) for f in expected}
         for d in list(wanted):
             while d:
                 wanted.add(d)
@@ -209,6 +217,14 @@ class ContentsTest(unittest.TestCase):
             with gzip.open(os.path.join(root, "usr/share/doc/conic/changelog.gz"), "rt") as f:
                 top = f.readline()
             self.assertRegex(top, rf"^conic \({re.escape(version())}\) \w+; urgency=\w+$")
+            # The page is the one the browser tests drive (web_build's), byte for byte.
+            if WEB_SITE and os.path.isdir(WEB_SITE):
+                for name in os.listdir(os.path.join(root, WEB)):
+                    with open(os.path.join(root, WEB, name), "rb") as f, \
+                            open(os.path.join(WEB_SITE, name), "rb") as g:
+                        self.assertEqual(f.read(), g.read(), f"{WEB}/{name}")
+            elif IN_CI:
+                self.fail(f"no web page in {WEB_SITE} to compare with")
             with open(os.path.join(root, "usr/share/doc/conic/copyright")) as f:
                 self.assertTrue(f.readline().startswith(
                     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
@@ -290,7 +306,8 @@ class InstallTest(unittest.TestCase):
         with open(INSTALL_LOCK, "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             already = run(["dpkg-query", "-W", "-f", "${Status}", "conic"]).stdout.decode()
-            present = [f for f in EXPECTED_FILES if os.path.lexists("/" + f)]
+            files = expected_files()
+            present = [f for f in files if os.path.lexists("/" + f)]
             if "installed" in already.split() or present:
                 # dpkg would overwrite the files of a conic installed by hand, and removing the
                 # package would then take them away: leave such a machine alone.
@@ -299,7 +316,7 @@ class InstallTest(unittest.TestCase):
                 if IN_CI:
                     self.fail(message)
                 self.skipTest(message)
-            folders = {os.path.dirname(f) for f in EXPECTED_FILES}
+            folders = {os.path.dirname(f) for f in files}
             for d in list(folders):
                 while d:
                     folders.add(d)
@@ -310,7 +327,7 @@ class InstallTest(unittest.TestCase):
             finally:
                 removed = run(["dpkg", "--purge", "conic"], timeout=300)
             self.assertEqual(removed.returncode, 0, removed.stderr.decode())
-            for f in EXPECTED_FILES:
+            for f in files:
                 self.assertFalse(os.path.lexists("/" + f), f"/{f} left behind")
             after = snapshot(folders)
             for key in before:
@@ -454,12 +471,12 @@ def finish(outcome):
 
 
 def main():
-    global OUT, BINARY
+    global OUT, BINARY, WEB_SITE
     if len(sys.argv) >= 4 and sys.argv[1] == "build":
         sys.exit(build(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) >= 4 and sys.argv[1] == "check":
-        OUT, BINARY = sys.argv[2], sys.argv[3]
-        names = sys.argv[4:] or ["LintianTest", "ContentsTest", "UnpackedTest", "InstallTest"]
+    if len(sys.argv) >= 5 and sys.argv[1] == "check":
+        OUT, BINARY, WEB_SITE = sys.argv[2], sys.argv[3], sys.argv[4]
+        names = sys.argv[5:] or ["LintianTest", "ContentsTest", "UnpackedTest", "InstallTest"]
         suite = unittest.defaultTestLoader.loadTestsFromNames(names, sys.modules[__name__])
     elif len(sys.argv) == 4 and sys.argv[1] == "options":
         BINARY, OptionsTest.SOURCE = sys.argv[2], sys.argv[3]
