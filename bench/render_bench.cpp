@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "plot/screen_graphics.h"
+#include "support/typed_input.h"
 
 namespace conic {
 namespace {
 
 CurveState Prepared(const std::vector<int>& typed) {
-  std::string input;
-  for (int c : typed) input += std::to_string(c) + "\n";
-  ScriptedConsole console(input + "\n");
+  ScriptedConsole console(testing::Typed(typed, "\n"));
   CurveState state;
   RunTextSide(state, console);
   return state;
@@ -24,7 +24,8 @@ CurveState Prepared(const std::vector<int>& typed) {
 
 void BM_Render(benchmark::State& bench, std::vector<int> typed) {
   const CurveState prepared = Prepared(typed);
-  MemoryGraphics graphics;
+  NullDisplay display;
+  ScreenGraphics graphics(display);
   for (auto _ : bench) {
     CurveState state = prepared;  // intersecting lines replace P1 and P2
     DrawGraph(state, graphics);

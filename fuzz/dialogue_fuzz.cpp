@@ -9,15 +9,15 @@
 
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
 #include "platform/null/scripted_console.h"
+#include "support/test_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const size_t fail_write = static_cast<size_t>(data[0]) | static_cast<size_t>(data[1]) << 8;
   conic::ScriptedConsole console(std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
   if (fail_write != 0) console.FailWrite(fail_write);
-  conic::MemoryGraphics graphics;
+  conic::testing::TestScreen graphics;
   try {
     conic::RunProgram(console, graphics);
   } catch (const conic::RuntimeError& error) {

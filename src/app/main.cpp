@@ -6,8 +6,9 @@
 
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/native/graphics_backends.h"
+#include "platform/native/displays.h"
 #include "platform/native/terminal_console.h"
+#include "plot/screen_graphics.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ int main(int argc, char** argv) {
 
   return conic::RunGuarded(
       [&] {
-        std::unique_ptr<conic::Console> console = conic::MakeTerminalConsole();
-        std::unique_ptr<conic::Graphics> graphics = png_path.empty()
-                                                        ? conic::MakeWindowGraphics(*console)
-                                                        : conic::MakePngGraphics(png_path);
-        conic::RunProgram(*console, *graphics);
+        const std::unique_ptr<conic::TerminalConsole> console = conic::MakeTerminalConsole();
+        const std::unique_ptr<conic::Display> display =
+            png_path.empty() ? conic::MakeWindowDisplay(*console) : conic::MakePngDisplay(png_path);
+        conic::ScreenGraphics graphics(*display);
+        conic::RunProgram(*console, graphics);
       },
       [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 }

@@ -6,8 +6,9 @@
 
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/web/canvas_graphics.h"
+#include "platform/web/canvas_display.h"
 #include "platform/web/web_console.h"
+#include "plot/screen_graphics.h"
 
 namespace {
 
@@ -15,14 +16,15 @@ namespace {
 // terminal, so the line goes there.
 void ShowFailureLine(conic::WebConsole& console, const std::string& line) {
   console.Write(line);
-  console.WriteLine();
+  console.EndLine();
 }
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE int conic_run() {
   conic::WebConsole console;
-  conic::CanvasGraphics graphics;
+  conic::CanvasDisplay display;
+  conic::ScreenGraphics graphics(display);
   return conic::RunGuarded([&] { conic::RunProgram(console, graphics); },
                            [&](const std::string& line) {
                              // The page shows the terminal again before the line.

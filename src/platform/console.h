@@ -17,7 +17,7 @@ class Console {
   // UTF-8 text at the cursor, no line end added.
   virtual void Write(std::string_view text) = 0;
   // Moves to the start of the next line.
-  virtual void WriteLine() = 0;
+  virtual void EndLine() = 0;
   // Reads one integer (blanks and line ends before it skipped; decimal with an optional sign, or
   // "$" and hex digits, a sign before the "$"; 32-bit range), then discards the rest of its line.
   // Throws RuntimeError: kNotAnInteger for a bad answer, kReadFailed when input ends.
@@ -36,7 +36,7 @@ class Console {
 // Writes the text and a line end.
 inline void WriteLn(Console& console, std::string_view text = {}) {
   if (!text.empty()) console.Write(text);
-  console.WriteLine();
+  console.EndLine();
 }
 
 }  // namespace conic

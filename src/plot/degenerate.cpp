@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "reduction/classify.h"
 #include "core/format_real.h"
+#include "plot/screen_layout.h"
+#include "reduction/classify.h"
 
 namespace conic {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 // The red canonical axes through the screen centre, without ticks.
 void DrawCentreAxes(Graphics& graphics) {
   graphics.SetColor(kRed);
-  graphics.Line(0, 240, 640, 240);
-  graphics.Line(320, 0, 320, 480);
+  graphics.Line(0, kCentreRow, kScreenWidth, kCentreRow);
+  graphics.Line(kCentreColumn, 0, kCentreColumn, kScreenHeight);
 }
 
 // The lines y = -k x and y = k x, k = sqrt|Lambda1| / sqrt|Lambda2|, pixel by pixel.
@@ -21,11 +22,12 @@ void DrawIntersectingLines(CurveState& state, Graphics& graphics) {
   state.P2 = std::sqrt(static_cast<long double>(state.P2));
   // x advances by 0.01 stored after every addition; its last value lies a hair below 320, so
   // both ends are drawn: 64001 abscissas.
-  for (Real x = -320.0L; x <= 320.0L; x = x + 0.01L) {
+  constexpr long double kHalfWidth = kCentreColumn;  // 320 units either side of the centre
+  for (Real x = -kHalfWidth; x <= kHalfWidth; x = x + 0.01L) {
     const long double k = state.P1 / state.P2;
-    const int64_t column = 320 + Round(x);
-    graphics.PutPixel(column, 240 + Round(k * x), kWhite);
-    graphics.PutPixel(column, 240 - Round(k * x), kWhite);
+    const int64_t column = kCentreColumn + Round(x);
+    graphics.PutPixel(column, kCentreRow + Round(k * x), kWhite);
+    graphics.PutPixel(column, kCentreRow - Round(k * x), kWhite);
   }
   DrawCentreAxes(graphics);
 }
@@ -38,31 +40,33 @@ bool DrawParallelLines(const CurveState& state, PlotState& plot, Graphics& graph
   // never contradicts the text.
   const LinePair pair = ParallelLinePair(state);
   if (pair == LinePair::Imaginary) {
-    graphics.OutTextXY(260, 240, "Nothing to draw");
+    graphics.OutTextXY(kNoticeColumn, kCentreRow, kNothingToDraw);
     graphics.WaitKey();
     graphics.CloseGraph();
     return false;
   }
   if (pair == LinePair::Distinct) {
-    // Not to scale: the lines stand 220 pixels either side of the centre whatever w is.
-    graphics.Line(100, 0, 100, 480);
-    graphics.Line(540, 0, 540, 480);
+    // Not to scale: the lines stand 220 pixels either side of the centre whatever w is, each
+    // labelled 5 pixels right of it and below the x axis.
+    constexpr int64_t kLeft = kCentreColumn - 220, kRight = kCentreColumn + 220;  // 100, 540
+    graphics.Line(kLeft, 0, kLeft, kScreenHeight);
+    graphics.Line(kRight, 0, kRight, kScreenHeight);
     const Real w = std::sqrt(std::fabs(state.P2 / state.P1));
-    graphics.OutTextXY(105, 245, FormatReal(-w));
-    graphics.OutTextXY(545, 245, FormatReal(w));
+    graphics.OutTextXY(kLeft + 5, kCentreRow + 5, FormatReal(-w));
+    graphics.OutTextXY(kRight + 5, kCentreRow + 5, FormatReal(w));
   }
   DrawCentreAxes(graphics);
   if (pair == LinePair::Coincident) {
     graphics.SetColor(kWhite);
-    graphics.Line(320, 0, 320, 480);  // the line X = 0, over the red y axis
+    graphics.Line(kCentreColumn, 0, kCentreColumn, kScreenHeight);  // X = 0, over the red y axis
   }
   return true;
 }
 
 }  // namespace
 
-bool DrawDegenerate(CurveType type, CurveState& state, PlotState& plot, Graphics& graphics) {
-  if (type == CurveType::IntersectingLines) {
+bool DrawDegenerate(CurveState& state, PlotState& plot, Graphics& graphics) {
+  if (state.CurveType == CurveType::IntersectingLines) {
     DrawIntersectingLines(state, graphics);
     return true;
   }

@@ -3,5 +3,16 @@
 // true abscissas as labels, a double line over the y axis, imaginary lines as "Nothing to draw".
 #pragma once
 
-// DrawDegenerate itself is declared with the other plot steps.
-#include "plot/plot_steps.h"
+#include "core/curve_state.h"
+#include "platform/graphics.h"
+#include "plot/plot_state.h"
+
+namespace conic {
+
+// IntersectingLines and ParallelLines, as the state's CurveType says. Replaces P1 and P2 by their
+// square roots for intersecting lines. Returns false when it has ended the stage itself:
+// imaginary parallel lines show "Nothing to draw", wait for the key and close the screen, and
+// DrawGraph then does nothing more.
+bool DrawDegenerate(CurveState& state, PlotState& plot, Graphics& graphics);
+
+}  // namespace conic

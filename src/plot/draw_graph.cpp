@@ -1,7 +1,12 @@
 #include "plot/draw_graph.h"
 
+#include "plot/degenerate.h"
+#include "plot/ellipse.h"
+#include "plot/hyperbola.h"
+#include "plot/parabola.h"
 #include "plot/plot_state.h"
-#include "plot/plot_steps.h"
+#include "plot/rotated_axes.h"
+#include "plot/screen_layout.h"
 
 namespace conic {
 
@@ -15,18 +20,18 @@ void DrawGraph(CurveState& state, Graphics& graphics) {
     case CurveType::ImaginaryEllipse:
     case CurveType::Point:
       // 15 characters of 8 pixels: columns 260 to 379, centred on column 320.
-      graphics.OutTextXY(260, 240, "Nothing to draw");
+      graphics.OutTextXY(kNoticeColumn, kCentreRow, kNothingToDraw);
       break;
     case CurveType::IntersectingLines:
     case CurveType::ParallelLines:
-      if (!DrawDegenerate(state.CurveType, state, plot, graphics)) return;
+      if (!DrawDegenerate(state, plot, graphics)) return;
       break;
     case CurveType::Ellipse:
       DrawEllipse(state, plot, graphics);
       break;
     case CurveType::HyperbolaX:
     case CurveType::HyperbolaY:
-      DrawHyperbola(state.CurveType, state, plot, graphics);
+      DrawHyperbola(state, plot, graphics);
       break;
     case CurveType::Parabola:
       DrawParabola(state, plot, graphics);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/canonical_axes.h"
-#include "plot/screen_mapping.h"
 #include "core/format_real.h"
+#include "plot/canonical_axes.h"
+#include "plot/screen_layout.h"
+#include "plot/screen_mapping.h"
 
 namespace conic {
 namespace {
@@ -21,11 +22,12 @@ struct UnitPoint {
 }  // namespace
 
 int64_t EllipseScale(long double a, long double b) {
-  const long double fit = b >= a ? 478.0L / b / 2.0L : 640.0L / a / 2.0L;
+  const long double fit = b >= a ? static_cast<long double>(kEllipseHeight) / b / 2.0L
+                                 : static_cast<long double>(kScreenWidth) / a / 2.0L;
   return std::clamp(Round(fit), kMinScale, kMaxScale);
 }
 
-void DrawEllipse(CurveState& state, PlotState& plot, Graphics& graphics) {
+void DrawEllipse(const CurveState& state, PlotState& plot, Graphics& graphics) {
   const long double a = std::sqrt(std::fabs(static_cast<long double>(state.P1)));
   const long double b = std::sqrt(std::fabs(static_cast<long double>(state.P2)));
   const int64_t scale = EllipseScale(a, b);
@@ -34,8 +36,8 @@ void DrawEllipse(CurveState& state, PlotState& plot, Graphics& graphics) {
 
   // The outline is computed in units from the top-left corner of the screen, so the centre is
   // (half-width, half-height) = (320, 239) pixels.
-  const Real half_width = 320.0L / plot.ScaleX;
-  const Real half_height = 239.0L / plot.ScaleY;
+  const Real half_width = static_cast<long double>(kCentreColumn) / plot.ScaleX;
+  const Real half_height = static_cast<long double>(kEllipseCentreRow) / plot.ScaleY;
   const Real end = 6.283186L;
   const Real step = end / 1000.0L;
 
@@ -55,19 +57,25 @@ void DrawEllipse(CurveState& state, PlotState& plot, Graphics& graphics) {
   }
   line(previous, first);
 
-  DrawCanonicalAxes(graphics, 239, plot.ScaleX, plot.ScaleY);
+  DrawCanonicalAxes(graphics, kEllipseCentreRow, plot.ScaleX, plot.ScaleY);
 
   // Each label's sign is chosen by a side test evaluated right before it.
   graphics.SetColor(kWhite);
   const int64_t ra = Round(plot.ScaleX * a);
   const int64_t rb = Round(plot.ScaleX * b);
   const Real plus_a = a, minus_a = -a, plus_b = b, minus_b = -b;
-  graphics.OutTextXY(320 + ra - 42, 245, FormatReal(XSideTest(state, plot) ? minus_a : plus_a));
-  graphics.OutTextXY(320 - ra + 5, 245, FormatReal(XSideTest(state, plot) ? plus_a : minus_a));
-  graphics.OutTextXY(305, 240 - rb + 8, FormatReal(YSideTest(state, plot) ? minus_b : plus_b));
+  // The x labels just inside the left and right vertices, 5 rows below the centre row.
+  const int64_t x_label_row = kCentreRow + 5;
+  graphics.OutTextXY(kCentreColumn + ra - 42, x_label_row,
+                     FormatReal(XSideTest(state, plot) ? minus_a : plus_a));
+  graphics.OutTextXY(kCentreColumn - ra + 5, x_label_row,
+                     FormatReal(XSideTest(state, plot) ? plus_a : minus_a));
+  graphics.OutTextXY(kCentreColumn - 15, kCentreRow - rb + 8,
+                     FormatReal(YSideTest(state, plot) ? minus_b : plus_b));
   // The lower label mirrors the upper one: its bottom row lies 9 pixels above the lowest point
   // of the outline (row 239 + rb).
-  graphics.OutTextXY(300, 223 + rb, FormatReal(YSideTest(state, plot) ? plus_b : minus_b));
+  graphics.OutTextXY(kCentreColumn - 20, kEllipseCentreRow - 16 + rb,
+                     FormatReal(YSideTest(state, plot) ? plus_b : minus_b));
 }
 
 }  // namespace conic

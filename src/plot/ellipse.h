@@ -4,10 +4,13 @@
 
 #include <cstdint>
 
-// DrawEllipse itself is declared with the other plot steps.
-#include "plot/plot_steps.h"
+#include "core/curve_state.h"
+#include "platform/graphics.h"
+#include "plot/plot_state.h"
 
 namespace conic {
+
+void DrawEllipse(const CurveState& state, PlotState& plot, Graphics& graphics);
 
 // Pixels per unit that fit the longer semi-axis to half the screen (239 pixels when vertical,
 // equal semi-axes counting as vertical, 320 when horizontal), held to 1..32767 so that a huge

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "plot/canonical_axes.h"
-#include "plot/screen_mapping.h"
 #include "core/format_real.h"
+#include "plot/canonical_axes.h"
+#include "plot/screen_layout.h"
+#include "plot/screen_mapping.h"
 
 namespace conic {
 namespace {
@@ -21,35 +22,41 @@ struct HalfBranch {
   int sy;
 };
 
-void LabelVertices(CurveType type, const CurveState& state, PlotState& plot, Graphics& graphics,
-                   long double a, long double b) {
+void LabelVertices(const CurveState& state, PlotState& plot, Graphics& graphics, long double a,
+                   long double b) {
   const Real plus_a = a, minus_a = -a, plus_b = b, minus_b = -b;
   // Both label heights use ScaleX, which equals ScaleY here.
-  if (type == CurveType::HyperbolaX) {
+  // Each label 5 pixels right of and below its vertex (the left one 45 pixels left of it, the
+  // upper one 5 pixels above it).
+  if (state.CurveType == CurveType::HyperbolaX) {
     const int64_t ra = Round(a * plot.ScaleX);
-    graphics.OutTextXY(325 + ra, 245, FormatReal(XSideTest(state, plot) ? minus_a : plus_a));
-    graphics.OutTextXY(275 - ra, 245, FormatReal(XSideTest(state, plot) ? plus_a : minus_a));
+    graphics.OutTextXY(kCentreColumn + 5 + ra, kCentreRow + 5,
+                       FormatReal(XSideTest(state, plot) ? minus_a : plus_a));
+    graphics.OutTextXY(kCentreColumn - 45 - ra, kCentreRow + 5,
+                       FormatReal(XSideTest(state, plot) ? plus_a : minus_a));
   } else {
     const int64_t rb = Round(b * plot.ScaleX);
-    graphics.OutTextXY(325, 235 - rb, FormatReal(YSideTest(state, plot) ? minus_b : plus_b));
-    graphics.OutTextXY(325, 245 + rb, FormatReal(YSideTest(state, plot) ? plus_b : minus_b));
+    graphics.OutTextXY(kCentreColumn + 5, kCentreRow - 5 - rb,
+                       FormatReal(YSideTest(state, plot) ? minus_b : plus_b));
+    graphics.OutTextXY(kCentreColumn + 5, kCentreRow + 5 + rb,
+                       FormatReal(YSideTest(state, plot) ? plus_b : minus_b));
   }
 }
 
 }  // namespace
 
-void DrawHyperbola(CurveType type, CurveState& state, PlotState& plot, Graphics& graphics) {
+void DrawHyperbola(const CurveState& state, PlotState& plot, Graphics& graphics) {
   plot.ScaleX = 10;
   plot.ScaleY = 10;
   const long double a = std::sqrt(std::fabs(static_cast<long double>(state.P1)));
   const long double b = std::sqrt(std::fabs(static_cast<long double>(state.P2)));
 
-  LabelVertices(type, state, plot, graphics, a, b);
+  LabelVertices(state, plot, graphics, a, b);
 
   // HyperbolaX: (+-a cosh t, +-b sinh t); HyperbolaY: (+-a sinh t, +-b cosh t), in this drawing
   // order. The first two half-branches start at one vertex, (a, 0) or (0, -b), the last two at
   // the other.
-  const bool crosses_x = type == CurveType::HyperbolaX;
+  const bool crosses_x = state.CurveType == CurveType::HyperbolaX;
   static constexpr HalfBranch kBranchesX[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   static constexpr HalfBranch kBranchesY[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   auto point_at = [&](const HalfBranch& branch, long double t) {
@@ -60,8 +67,9 @@ void DrawHyperbola(CurveType type, CurveState& state, PlotState& plot, Graphics&
     return BranchPoint{x, -y};
   };
   auto screen_line = [&](const BranchPoint& from, const BranchPoint& to) {
-    graphics.Line(320 + Round(from.x * plot.ScaleX), 240 + Round(from.y * plot.ScaleY),
-                  320 + Round(to.x * plot.ScaleX), 240 + Round(to.y * plot.ScaleY));
+    graphics.Line(
+        kCentreColumn + Round(from.x * plot.ScaleX), kCentreRow + Round(from.y * plot.ScaleY),
+        kCentreColumn + Round(to.x * plot.ScaleX), kCentreRow + Round(to.y * plot.ScaleY));
   };
   for (const HalfBranch& branch : crosses_x ? kBranchesX : kBranchesY) {
     // The 50th addition of 0.1 lies just below 5 and is still drawn: 51 lines, the first a single
@@ -74,7 +82,7 @@ void DrawHyperbola(CurveType type, CurveState& state, PlotState& plot, Graphics&
     }
   }
 
-  DrawCanonicalAxes(graphics, 240, plot.ScaleX, plot.ScaleY);
+  DrawCanonicalAxes(graphics, kCentreRow, plot.ScaleX, plot.ScaleY);
 }
 
 }  // namespace conic

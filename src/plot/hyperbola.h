@@ -2,5 +2,13 @@
 // half-branches as polylines over t = 0 .. 5, then the red axes with a tick at every unit.
 #pragma once
 
-// DrawHyperbola itself is declared with the other plot steps.
-#include "plot/plot_steps.h"
+#include "core/curve_state.h"
+#include "platform/graphics.h"
+#include "plot/plot_state.h"
+
+namespace conic {
+
+// HyperbolaX and HyperbolaY, as the state's CurveType says.
+void DrawHyperbola(const CurveState& state, PlotState& plot, Graphics& graphics);
+
+}  // namespace conic

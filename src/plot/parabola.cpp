@@ -1,16 +1,17 @@
 #include "plot/parabola.h"
 
 #include "plot/canonical_axes.h"
+#include "plot/screen_layout.h"
 
 namespace conic {
 
-void DrawParabola(CurveState& state, PlotState& plot, Graphics& graphics) {
+void DrawParabola(const CurveState& state, PlotState& plot, Graphics& graphics) {
   plot.ScaleX = 20;
   plot.ScaleY = 20;
   // The row grows with Y, so the curve lies below the x axis where its canonical Y is positive.
   auto ordinate = [&](long double x) { return -(state.P1 / state.P2) * x * x; };
-  auto column = [&](long double x) { return 320 + Round(x * plot.ScaleX); };
-  auto row = [&](long double y) { return 240 + Round(y * plot.ScaleY); };
+  auto column = [&](long double x) { return kCentreColumn + Round(x * plot.ScaleX); };
+  auto row = [&](long double y) { return kCentreRow + Round(y * plot.ScaleY); };
 
   Real previous_x = -15.0L;
   Real previous_y = ordinate(-15.0L);
@@ -21,7 +22,7 @@ void DrawParabola(CurveState& state, PlotState& plot, Graphics& graphics) {
     previous_x = x;
     previous_y = y;
   }
-  DrawCanonicalAxes(graphics, 240, plot.ScaleX, plot.ScaleY);
+  DrawCanonicalAxes(graphics, kCentreRow, plot.ScaleX, plot.ScaleY);
 }
 
 }  // namespace conic

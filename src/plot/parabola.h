@@ -2,5 +2,12 @@
 // X = -15 .. 14.9, then the red axes with a tick at every unit. No labels.
 #pragma once
 
-// DrawParabola itself is declared with the other plot steps.
-#include "plot/plot_steps.h"
+#include "core/curve_state.h"
+#include "platform/graphics.h"
+#include "plot/plot_state.h"
+
+namespace conic {
+
+void DrawParabola(const CurveState& state, PlotState& plot, Graphics& graphics);
+
+}  // namespace conic

@@ -30,14 +30,14 @@ AxisLine AxisThroughShiftPoint(long double m, const CurveState& state, const Plo
   // The sum is halved in reals, halves to even. Summing as long double keeps saturated ends from
   // overflowing.
   const int64_t mid_y = Round((static_cast<long double>(end_left_y) + end_right_y) / 2.0L);
-  const int64_t base_y = ScreenAdd(plot.ShiftPointY, mid_y);
-  return {{ScreenSub(plot.ShiftPointX, 50), ScreenSub(base_y, end_left_y)},
-          {ScreenAdd(plot.ShiftPointX, 50), ScreenSub(base_y, end_right_y)}};
+  const int64_t base_y = SaturatingAdd(plot.ShiftPointY, mid_y);
+  return {{SaturatingSub(plot.ShiftPointX, 50), SaturatingSub(base_y, end_left_y)},
+          {SaturatingAdd(plot.ShiftPointX, 50), SaturatingSub(base_y, end_right_y)}};
 }
 
 // The point dx, dy away from p, saturating like every screen value here.
 ScreenPoint Moved(ScreenPoint p, int64_t dx, int64_t dy) {
-  return {ScreenAdd(p.x, dx), ScreenAdd(p.y, dy)};
+  return {SaturatingAdd(p.x, dx), SaturatingAdd(p.y, dy)};
 }
 
 // Two strokes of 10 pixels from the end of an axis line, one horizontal (dx) and one vertical

@@ -3,5 +3,13 @@
 // of slope -tan(Phi) ("x") and cot(Phi) ("y"), each with a two-stroke arrowhead and its label.
 #pragma once
 
-// DrawRotatedAxes itself is declared with the other plot steps.
-#include "plot/plot_steps.h"
+#include "core/curve_state.h"
+#include "platform/graphics.h"
+#include "plot/plot_state.h"
+
+namespace conic {
+
+// Runs after every plot step that leaves the screen open; places the shift point itself.
+void DrawRotatedAxes(const CurveState& state, PlotState& plot, Graphics& graphics);
+
+}  // namespace conic

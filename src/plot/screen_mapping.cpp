@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "plot/screen_layout.h"
+
 namespace conic {
 namespace {
 
@@ -10,23 +12,23 @@ constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
 }  // namespace
 
-int64_t ScreenAdd(int64_t a, int64_t b) {
+int64_t SaturatingAdd(int64_t a, int64_t b) {
   int64_t sum = 0;
   if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMax : kMin;
   return sum;
 }
 
-int64_t ScreenSub(int64_t a, int64_t b) {
+int64_t SaturatingSub(int64_t a, int64_t b) {
   int64_t difference = 0;
   if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? kMax : kMin;
   return difference;
 }
 
 void PlaceShiftPoint(const CurveState& state, PlotState& plot) {
-  plot.ShiftPointX = ScreenAdd(Round(state.X0 * plot.ScaleX), 320);
-  plot.ShiftPointY = ScreenSub(240, Round(state.Y0 * plot.ScaleY));
-  plot.ShiftOffsetX = static_cast<long double>(ScreenSub(320, plot.ShiftPointX));
-  plot.ShiftOffsetY = static_cast<long double>(ScreenSub(240, plot.ShiftPointY));
+  plot.ShiftPointX = SaturatingAdd(Round(state.X0 * plot.ScaleX), kCentreColumn);
+  plot.ShiftPointY = SaturatingSub(kCentreRow, Round(state.Y0 * plot.ScaleY));
+  plot.ShiftOffsetX = static_cast<long double>(SaturatingSub(kCentreColumn, plot.ShiftPointX));
+  plot.ShiftOffsetY = static_cast<long double>(SaturatingSub(kCentreRow, plot.ShiftPointY));
 }
 
 bool XSideTest(const CurveState& state, PlotState& plot) {

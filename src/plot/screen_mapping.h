@@ -12,8 +12,8 @@ namespace conic {
 
 // a + b and a - b on screen values, held at the int64 limits instead of wrapping (Round already
 // saturates there, so a shift point of an absurd translation stays on its side of the screen).
-int64_t ScreenAdd(int64_t a, int64_t b);
-int64_t ScreenSub(int64_t a, int64_t b);
+int64_t SaturatingAdd(int64_t a, int64_t b);
+int64_t SaturatingSub(int64_t a, int64_t b);
 
 // ShiftPointX = Round(X0 * ScaleX) + 320, ShiftPointY = 240 - Round(Y0 * ScaleY), and the offsets
 // 320 - ShiftPointX and 240 - ShiftPointY as reals.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "reduction/classify.h"
 #include "core/format_real.h"
+#include "reduction/classify.h"
 
 namespace conic {
 namespace {
@@ -12,20 +12,21 @@ namespace {
 // Twenty-four box-drawing lines: shorter than the 38 of the title rule.
 constexpr const char* kSeparator = "────────────────────────";
 
-// A term counts in the report when its magnitude is above this.
-constexpr long double kCounts = 0.001L;
+// A term is significant (shown in the report, divided by in the translation) when its magnitude
+// is above this.
+constexpr long double kNegligible = 0.001L;
 
-bool Counts(long double value) { return std::fabs(value) > kCounts; }
+bool Significant(long double value) { return std::fabs(value) > kNegligible; }
 
-// Lambda1 x^2 + Lambda2 y^2 + 2 D1 x + 2 E1 y + F = 0, leaving out the terms that do not count.
-// Every term after the first place keeps its " + " joiner even when nothing precedes it, and a
-// negative coefficient keeps its own sign behind the joiner.
+// Lambda1 x^2 + Lambda2 y^2 + 2 D1 x + 2 E1 y + F = 0, leaving out the terms that are not
+// significant. Every term after the first place keeps its " + " joiner even when nothing precedes
+// it, and a negative coefficient keeps its own sign behind the joiner.
 std::string RotatedEquation(const CurveState& s) {
   std::string line;
-  if (Counts(s.Lambda1)) line += FormatReal(s.Lambda1) + " x^2";
-  if (Counts(s.Lambda2)) line += " + " + FormatReal(s.Lambda2) + " y^2";
-  if (Counts(s.D1)) line += " + " + FormatReal(2 * s.D1) + " x";
-  if (Counts(s.E1)) line += " + " + FormatReal(2 * s.E1) + " y";
+  if (Significant(s.Lambda1)) line += FormatReal(s.Lambda1) + " x^2";
+  if (Significant(s.Lambda2)) line += " + " + FormatReal(s.Lambda2) + " y^2";
+  if (Significant(s.D1)) line += " + " + FormatReal(2 * s.D1) + " x";
+  if (Significant(s.E1)) line += " + " + FormatReal(2 * s.E1) + " y";
   if (s.F != 0) line += " + " + FormatReal(s.F);
   return line + " = 0";
 }
@@ -38,9 +39,9 @@ void ComputeTranslation(CurveState& s) {
   const long double d1 = s.D1;
   const long double e1 = s.E1;
   s.X0 = -d1 / lambda1;
-  if (Counts(lambda1 * lambda2)) {
+  if (Significant(lambda1 * lambda2)) {
     s.Y0 = -e1 / lambda2;
-  } else if (Counts(e1)) {
+  } else if (Significant(e1)) {
     s.Y0 = (d1 * d1 / lambda1 - s.F) / (2 * e1);
   } else {
     s.Y0 = 0.0L;

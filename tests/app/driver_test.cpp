@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/text_run.h"
 #include "core/failure.h"
 #include "platform/null/scripted_console.h"
+#include "support/failure_check.h"
+#include "support/text_run.h"
 
 namespace conic {
 namespace {
@@ -191,13 +192,7 @@ TEST(DriverTest, ProgramDrawsTheGraphAfterTheKey) {
 TEST(DriverTest, GraphFailuresAreLocatedInDrawGraph) {
   ScriptedConsole console(Typed({5, 4, 5, 0, 0, -9}));
   NotingGraphics graphics(console, /*fail=*/true);
-  try {
-    RunProgram(console, graphics);
-    FAIL() << "the graph stage did not fail";
-  } catch (const RuntimeError& error) {
-    EXPECT_STREQ(error.what(), "Runtime error 205 at DrawGraph.");
-    EXPECT_EQ(error.status(), 205);
-  }
+  EXPECT_FAILURE(RunProgram(console, graphics), 205, "Runtime error 205 at DrawGraph.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/failure.h"
+#include "support/failure_check.h"
 
 namespace conic {
 namespace {
@@ -58,19 +59,10 @@ TEST(RealTest, NoNegativeZero) {
 TEST(RealTest, RangeEndsWithARuntimeError) {
   EXPECT_NO_THROW(Real(1.7e38L));
   for (long double v : {3.5e38L, -3.5e38L, 1e300L, static_cast<long double>(INFINITY)}) {
-    try {
-      Real r(v);
-      ADD_FAILURE() << "stored " << static_cast<double>(r.value());
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.code(), kRealOverflow);
-    }
+    // Low-level failures carry no location; the driver gives them the running stage's.
+    EXPECT_FAILURE(Real{v}, kRealOverflow, RuntimeError::Text(kRealOverflow, "")) << v;
   }
-  try {
-    Real r(std::sqrt(-1.0L));
-    ADD_FAILURE() << "stored NaN";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), kRealInvalid);
-  }
+  EXPECT_FAILURE(Real{std::sqrt(-1.0L)}, kRealInvalid, RuntimeError::Text(kRealInvalid, ""));
 }
 
 TEST(RoundTest, HalvesToEvenAndWide) {

@@ -5,8 +5,9 @@
 #include <array>
 #include <string>
 
-#include "support/text_run.h"
 #include "platform/null/scripted_console.h"
+#include "support/text_run.h"
+#include "support/typed_input.h"
 
 namespace conic {
 namespace {
@@ -48,8 +49,7 @@ TEST(ReadCoefficientsTest, NormalForm) {
        {32767, 32767, -32767, 32767, -32767, -32767}},
   };
   for (const Case& c : cases) {
-    std::string input;
-    for (int n : c.typed) input += std::to_string(n) + "\n";
+    const std::string input = testing::Typed(c.typed);
     EXPECT_EQ(Coefficients(Enter(input).state), c.normalised) << input;
   }
 }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "support/plot_run.h"
 #include "support/golden.h"
+#include "support/plot_run.h"
 
 namespace conic::testing {
 namespace {

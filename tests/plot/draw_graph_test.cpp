@@ -9,24 +9,19 @@
 
 #include "app/driver.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
 #include "platform/null/scripted_console.h"
+#include "support/failure_check.h"
 #include "support/golden.h"
+#include "support/test_screen.h"
+#include "support/typed_input.h"
 
 namespace conic {
 namespace {
 
-// The six coefficients typed one a line, then one key for the prompt before the graph.
-std::string Typed(const std::vector<int>& coefficients) {
-  std::string input;
-  for (int c : coefficients) input += std::to_string(c) + "\n";
-  return input + "k";
-}
-
 struct GraphRun {
   CurveState state;
   ScriptedConsole console;
-  MemoryGraphics graphics;
+  testing::TestScreen graphics;
 };
 
 void RunGraph(GraphRun& run) {
@@ -50,7 +45,7 @@ TEST(DrawGraph, NothingToDrawShowsOnlyTheWhiteNoticeAt260And240) {
 
   for (const NothingCase& c : cases) {
     SCOPED_TRACE(c.golden);
-    GraphRun run{{}, ScriptedConsole(Typed(c.coefficients)), MemoryGraphics()};
+    GraphRun run{{}, ScriptedConsole(testing::Typed(c.coefficients, "k")), testing::TestScreen()};
     RunGraph(run);
     ASSERT_EQ(run.state.CurveType, c.type);
     EXPECT_TRUE(testing::MatchesGolden(run.graphics.screen(), c.golden));
@@ -97,7 +92,7 @@ const std::vector<KindCase> kEveryKind = {
 TEST(DrawGraph, EveryKindOpensOnceWaitsForOneKeyAndClosesOnce) {
   for (const KindCase& c : kEveryKind) {
     SCOPED_TRACE(::testing::Message() << "kind " << int(c.type) << ", F = " << c.coefficients[5]);
-    GraphRun run{{}, ScriptedConsole(Typed(c.coefficients)), MemoryGraphics()};
+    GraphRun run{{}, ScriptedConsole(testing::Typed(c.coefficients, "k")), testing::TestScreen()};
     RunGraph(run);
     ASSERT_EQ(run.state.CurveType, c.type);
     EXPECT_EQ(run.graphics.init_calls(), 1);
@@ -112,19 +107,14 @@ TEST(DrawGraph, EveryKindOpensOnceWaitsForOneKeyAndClosesOnce) {
 TEST(DrawGraph, WithoutAScreenTheFirstDrawingFailsAfterTheWholeReport) {
   for (const KindCase& c : kEveryKind) {
     SCOPED_TRACE(::testing::Message() << "kind " << int(c.type) << ", F = " << c.coefficients[5]);
-    ScriptedConsole shown(Typed(c.coefficients));
-    MemoryGraphics screen;
+    ScriptedConsole shown(testing::Typed(c.coefficients, "k"));
+    testing::TestScreen screen;
     RunProgram(shown, screen);
 
-    ScriptedConsole console(Typed(c.coefficients));
-    MemoryGraphics none(MemoryGraphics::Opening::kCannotOpen);
-    try {
-      RunProgram(console, none);
-      ADD_FAILURE() << "no GraphicsError";
-    } catch (const GraphicsError& error) {
-      EXPECT_STREQ(error.what(), "BGI Error: Graphics not initialized (use InitGraph)");
-      EXPECT_EQ(error.status(), 1);
-    }
+    ScriptedConsole console(testing::Typed(c.coefficients, "k"));
+    testing::TestScreen none(testing::TestScreen::Opening::kCannotOpen);
+    EXPECT_FAILURE(RunProgram(console, none), 1,
+                   "BGI Error: Graphics not initialized (use InitGraph)");
     EXPECT_EQ(console.output(), shown.output());
     EXPECT_EQ(none.init_calls(), 1);
     EXPECT_EQ(none.key_waits(), 0);

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "support/plot_run.h"
 #include "support/golden.h"
+#include "support/plot_run.h"
 
 namespace conic::testing {
 namespace {

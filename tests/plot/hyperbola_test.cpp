@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "support/plot_run.h"
 #include "support/golden.h"
+#include "support/plot_run.h"
 
 namespace conic::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "support/plot_run.h"
 #include "support/golden.h"
+#include "support/plot_run.h"
 
 namespace conic::testing {
 namespace {

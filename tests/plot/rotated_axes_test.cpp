@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/null/memory_graphics.h"
-#include "support/plot_run.h"
 #include "support/golden.h"
+#include "support/plot_run.h"
+#include "support/test_screen.h"
 
 namespace conic::testing {
 namespace {
@@ -42,7 +42,7 @@ TEST(RotatedAxes, OverNothingToDraw) {
 }
 
 struct Direct {
-  MemoryGraphics memory;
+  testing::TestScreen memory;
   RecordingGraphics recorded{memory};
   Direct() {
     int16_t driver = 0, mode = 0;

@@ -98,11 +98,11 @@ TEST(PlaceShiftPoint, SaturatesFarTranslations) {
   EXPECT_TRUE(XSideTest(state, plot));
   EXPECT_TRUE(YSideTest(state, plot));
 
-  EXPECT_EQ(ScreenAdd(kMax, 320), kMax);
-  EXPECT_EQ(ScreenAdd(kMin, -50), kMin);
-  EXPECT_EQ(ScreenSub(240, kMin), kMax);
-  EXPECT_EQ(ScreenSub(kMin, 10), kMin);
-  EXPECT_EQ(ScreenSub(240, 1000), -760);
+  EXPECT_EQ(SaturatingAdd(kMax, 320), kMax);
+  EXPECT_EQ(SaturatingAdd(kMin, -50), kMin);
+  EXPECT_EQ(SaturatingSub(240, kMin), kMax);
+  EXPECT_EQ(SaturatingSub(kMin, 10), kMin);
+  EXPECT_EQ(SaturatingSub(240, 1000), -760);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "support/text_run.h"
 #include "platform/null/scripted_console.h"
+#include "support/text_run.h"
 
 namespace conic {
 namespace {

@@ -1,5 +1,5 @@
 // One equation through the whole program in-process, checked against what its integer
-// coefficients fix exactly: the kind of curve from the invariants of the normalised equation,
+// coefficients fix exactly: the kind of curve from facts about the normalised equation,
 // the canonical parameters against rational expressions in those invariants, and the report
 // for all of its lines in order with the numbers the state holds.
 #pragma once
@@ -13,12 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
+#include "core/curve_state.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "support/test_screen.h"
+#include "support/typed_input.h"
 
 namespace conic::robust {
 
@@ -50,16 +51,39 @@ inline Invariants InvariantsOf(Coefficients typed) {
           f};
 }
 
-// The kind the integers decide.
-inline CurveType ExactKind(const Invariants& v) {
-  if (v.delta == 0) return v.big_delta == 0 ? CurveType::ParallelLines : CurveType::Parabola;
-  if (v.delta > 0) {
-    if (v.big_delta == 0) return CurveType::Point;
-    // Real exactly when K = -big_delta/delta has the sign of the eigenvalues (of the trace).
-    return (v.big_delta > 0) == (v.trace > 0) ? CurveType::ImaginaryEllipse : CurveType::Ellipse;
+// Q(c) * delta: the value of the equation at its centre c, which solves [A B; B C] c = -(D, E),
+// times delta. Computed from the centre's coordinates by Cramer's rule (delta c = (BE - CD,
+// BD - AE), and Q(c) = D cx + E cy + F there), not from the 3x3 determinant the classifier uses.
+inline int64_t CentreValueTimesDelta(const Invariants& v) {
+  return v.d * (v.b * v.e - v.c * v.d) + v.e * (v.b * v.d - v.a * v.e) + v.f * v.delta;
+}
+
+// The kind from facts about the curve, each decided on exact integers and none of them the
+// classifier's own test:
+//  - the quadratic part is definite (delta > 0: ellipse family, the eigenvalues have the sign of
+//    A + C), indefinite (delta < 0: hyperbola family) or degenerate (delta = 0: no centre);
+//  - a curve with a centre that passes through it (Q(c) = 0) is a point or a pair of lines;
+//  - an ellipse is real exactly when the equation at its centre has the sign opposite to the
+//    quadratic part; a hyperbola crosses the axis of its positive eigenvalue, the canonical x
+//    axis, exactly when the equation is negative at its centre;
+//  - without a centre the curve is a pair of parallel lines exactly when the linear part (D, E)
+//    lies along the rows (A, B) and (B, C) of the quadratic part, and a parabola otherwise.
+inline CurveType KindFromFacts(const Invariants& v) {
+  if (v.delta == 0) {
+    const bool along_rows = v.a * v.e == v.b * v.d && v.b * v.e == v.c * v.d;
+    return along_rows ? CurveType::ParallelLines : CurveType::Parabola;
   }
-  if (v.big_delta == 0) return CurveType::IntersectingLines;
-  return v.big_delta > 0 ? CurveType::HyperbolaX : CurveType::HyperbolaY;
+  const int64_t centre = CentreValueTimesDelta(v);
+  const int centre_sign = (centre > 0) - (centre < 0);
+  const int delta_sign = v.delta > 0 ? 1 : -1;
+  const int value_at_centre = centre_sign * delta_sign;  // the sign of Q(c)
+  if (v.delta > 0) {
+    if (value_at_centre == 0) return CurveType::Point;
+    const int form_sign = v.trace > 0 ? 1 : -1;
+    return value_at_centre == -form_sign ? CurveType::Ellipse : CurveType::ImaginaryEllipse;
+  }
+  if (value_at_centre == 0) return CurveType::IntersectingLines;
+  return value_at_centre < 0 ? CurveType::HyperbolaX : CurveType::HyperbolaY;
 }
 
 inline const char* KindName(CurveType kind, int64_t k1) {
@@ -138,16 +162,13 @@ class SweepCase {
 
   // Runs the text side and, when asked, the graph on the in-memory screen.
   std::string Run(bool with_graph) {
-    std::string input;
-    for (int n : typed_) input += std::to_string(n) + "\n";
-    input += "\n";  // the key before the graph
-    ScriptedConsole console(input);
+    ScriptedConsole console(testing::Typed(typed_, "\n"));  // and the key before the graph
     try {
       RunTextSide(state_, console);
       if (with_graph) {
         // The graph replaces P1 and P2 of intersecting lines by their roots: draw on a copy.
         CurveState graph_state = state_;
-        MemoryGraphics graphics;
+        testing::TestScreen graphics;
         DrawGraph(graph_state, graphics);
         CheckScreen(graphics);
       }
@@ -185,7 +206,7 @@ class SweepCase {
   }
 
   void CheckKind() {
-    const CurveType expected = ExactKind(inv_);
+    const CurveType expected = KindFromFacts(inv_);
     if (state_.CurveType != expected) {
       Fail(std::string("kind is ") + KindName(state_.CurveType, inv_.k1) + ", the invariants say " +
            KindName(expected, inv_.k1));
@@ -376,7 +397,7 @@ class SweepCase {
   // The graph opened and closed once, waited once, drew only in its three colours, and drew the
   // red canonical axes unless there is nothing to draw. (The curve itself may lie off the screen:
   // a far hyperbola vertex, a circle of radius 1000 at scale 1.)
-  void CheckScreen(const MemoryGraphics& graphics) {
+  void CheckScreen(const testing::TestScreen& graphics) {
     if (graphics.init_calls() != 1 || graphics.close_calls() != 1 || graphics.key_waits() != 1) {
       return Fail("the graph did not open, wait and close exactly once");
     }

@@ -12,19 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
-#include "platform/null/memory_graphics.h"
-#include "screen/screen.h"
+#include "core/curve_state.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "screen/screen.h"
 #include "support/recording_graphics.h"
+#include "support/test_screen.h"
+#include "support/typed_input.h"
 
 namespace conic::testing {
 
 struct PlotRun {
   CurveState state;
-  MemoryGraphics memory;
+  TestScreen memory;
   RecordingGraphics recorded{memory};
 
   const Screen& screen() const { return memory.screen(); }
@@ -32,11 +33,8 @@ struct PlotRun {
 
 // The six coefficients as typed, one a line, and one key after the report starts the graph.
 inline std::unique_ptr<PlotRun> RunPlot(const std::vector<int>& coefficients) {
-  std::string input;
-  for (int c : coefficients) input += std::to_string(c) + "\n";
-  input += "\n";
   auto run = std::make_unique<PlotRun>();
-  ScriptedConsole console(input);
+  ScriptedConsole console(Typed(coefficients, "\n"));
   RunTextSide(run->state, console);
   DrawGraph(run->state, run->recorded);
   return run;

@@ -2,21 +2,14 @@
 // dialogue, so tests can compare a whole transcript byte for byte.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
+#include "core/curve_state.h"
 #include "platform/null/scripted_console.h"
+#include "support/typed_input.h"
 
 namespace conic::testing {
-
-// The coefficients as typed, one per line.
-inline std::string Typed(std::initializer_list<int> numbers) {
-  std::string input;
-  for (int n : numbers) input += std::to_string(n) + "\n";
-  return input;
-}
 
 struct TextRun {
   CurveState state;

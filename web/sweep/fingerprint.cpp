@@ -21,12 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_state.h"
 #include "app/driver.h"
+#include "core/curve_state.h"
 #include "core/failure.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/null/null_display.h"
 #include "platform/null/scripted_console.h"
 #include "plot/draw_graph.h"
+#include "plot/screen_graphics.h"
+#include "support/typed_input.h"
 
 namespace {
 
@@ -92,11 +94,10 @@ std::string StateText(const conic::CurveState& s) {
 }
 
 Run RunOne(const Sextuple& s) {
-  std::string input;
-  for (int32_t v : s) input += std::to_string(v) + "\n";
-  input += "k";  // the key of the prompt; the graph's key wait needs none in memory
-  conic::ScriptedConsole console(input);
-  conic::MemoryGraphics graphics;
+  // With the key of the prompt; the graph's key wait needs none in memory.
+  conic::ScriptedConsole console(conic::testing::Typed(s, "k"));
+  conic::NullDisplay display;
+  conic::ScreenGraphics graphics(display);
   conic::CurveState state;
   Run run;
   try {

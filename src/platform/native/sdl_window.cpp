@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-
-#include "platform/native/terminal_console.h"
 
 namespace conic {
 namespace {
@@ -24,25 +21,26 @@ bool NonEmptyEnv(const char* name) {
 
 }  // namespace
 
-SdlWindowGraphics::SdlWindowGraphics(Console& console) : console_(console) {}
+SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {}
 
-SdlWindowGraphics::~SdlWindowGraphics() { Shutdown(); }
+SdlWindowDisplay::~SdlWindowDisplay() { Shutdown(); }
 
-int SdlWindowGraphics::FitScale(int width, int height) {
+int SdlWindowDisplay::FitScale(int width, int height) {
   return std::max(1, std::min(width / Screen::kWidth, height / Screen::kHeight));
 }
 
-void SdlWindowGraphics::InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
-  // No window: the screen stays closed and reports nothing; the first drawing operation fails.
+bool SdlWindowDisplay::Open() {
+  // No window: the graph reports nothing and its first drawing operation fails.
   if (!OpenWindow()) {
     Shutdown();
-    return;
+    return false;
   }
-  MemoryGraphics::InitGraph(driver, mode, path);
+  shown_.Clear();
   Present();
+  return true;
 }
 
-bool SdlWindowGraphics::OpenWindow() {
+bool SdlWindowDisplay::OpenWindow() {
   // A user who names a video driver gets it. Otherwise only drivers that show a real screen
   // are tried: left to itself SDL falls back to an off-screen driver when there is no display,
   // and its invisible window would wait for a key forever.
@@ -71,7 +69,7 @@ bool SdlWindowGraphics::OpenWindow() {
 }
 
 // Copies the screen into the window surface, each pixel as a scale x scale block.
-void SdlWindowGraphics::Present() {
+void SdlWindowDisplay::Present() {
   SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   if (surface == nullptr) return;
   std::array<uint32_t, 16> mapped{};
@@ -85,7 +83,7 @@ void SdlWindowGraphics::Present() {
   for (int y = 0; y < height; ++y) {
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < width; ++x) {
-      const uint32_t value = mapped[screen().At(x / scale_, y / scale_)];
+      const uint32_t value = mapped[shown_.At(x / scale_, y / scale_)];
       // The surface stores pixels in native byte order; a 3-byte pixel takes the low bytes.
       std::memcpy(row + static_cast<ptrdiff_t>(x) * bytes, &value, bytes);
     }
@@ -94,17 +92,38 @@ void SdlWindowGraphics::Present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-void SdlWindowGraphics::WaitKey() {
-  MemoryGraphics::WaitKey();
-  if (window_ == nullptr) return;
+void SdlWindowDisplay::Show(const Screen& screen) {
+  shown_ = screen;
   Present();
+}
+
+namespace {
+
+// Holds the terminal ready for polling for the length of one key wait.
+class PollingScope {
+ public:
+  explicit PollingScope(KeyPoll* terminal)
+      : terminal_(terminal != nullptr && terminal->BeginPolling() ? terminal : nullptr) {}
+  ~PollingScope() {
+    if (terminal_ != nullptr) terminal_->EndPolling();
+  }
+  PollingScope(const PollingScope&) = delete;
+  PollingScope& operator=(const PollingScope&) = delete;
+  KeyPoll* terminal() const { return terminal_; }
+
+ private:
+  KeyPoll* terminal_;
+};
+
+}  // namespace
+
+void SdlWindowDisplay::WaitKey() {
+  if (window_ == nullptr) return;
 
   // Terminal keys count only when standard input is a terminal: a piped run keeps the window
   // until a key is pressed in it.
-  auto* terminal = dynamic_cast<TerminalConsole*>(&console_);
-  if (terminal != nullptr && !terminal->IsTerminal()) terminal = nullptr;
-  std::optional<TerminalConsole::KeyModeScope> key_mode;
-  if (terminal != nullptr) key_mode.emplace(*terminal);
+  const PollingScope polling(terminal_);
+  KeyPoll* const terminal = polling.terminal();
 
   // Polling, not SDL_WaitEventTimeout: a waiting SDL wakes itself by sending an event to the
   // window through a second display connection, which can reach the window after it is gone
@@ -131,18 +150,15 @@ void SdlWindowGraphics::WaitKey() {
     }
     if (terminal == nullptr) {
       SDL_Delay(kPollMs);
-    } else if (terminal->WaitKeyFor(kPollMs)) {
+    } else if (terminal->Poll(kPollMs)) {
       return;
     }
   }
 }
 
-void SdlWindowGraphics::CloseGraph() {
-  MemoryGraphics::CloseGraph();
-  Shutdown();
-}
+void SdlWindowDisplay::Close() { Shutdown(); }
 
-void SdlWindowGraphics::Shutdown() {
+void SdlWindowDisplay::Shutdown() {
   if (window_ != nullptr) {
     SDL_DestroyWindow(window_);
     window_ = nullptr;

@@ -1,33 +1,46 @@
-// The graphics screen in a desktop window through SDL2: the in-memory screen shown at the
-// largest whole-number scale that fits the display. Its key wait ends on a key in the window,
-// the window being closed, or a key on the terminal when standard input is one.
+// The display in a desktop window through SDL2: the finished screen shown at the largest
+// whole-number scale that fits the display. Its key wait ends on a key in the window, the window
+// being closed, or a key from the terminal it is given.
 #pragma once
 
-#include <string>
-
-#include "platform/console.h"
-#include "platform/null/memory_graphics.h"
+#include "platform/display.h"
+#include "screen/screen.h"
 
 struct SDL_Window;
 
 namespace conic {
 
-class SdlWindowGraphics : public MemoryGraphics {
+// The terminal as the window's key wait sees it: polled between window events, so that a key
+// typed on the terminal ends the graph too.
+class KeyPoll {
  public:
-  // `console` is asked for terminal keys during the key wait when it is a TerminalConsole on a
-  // terminal; any other console is left alone.
-  explicit SdlWindowGraphics(Console& console);
-  ~SdlWindowGraphics() override;
-  SdlWindowGraphics(const SdlWindowGraphics&) = delete;
-  SdlWindowGraphics& operator=(const SdlWindowGraphics&) = delete;
+  virtual ~KeyPoll() = default;
+  // Called once before the polls of one key wait; false when there is nothing to poll (the input
+  // is not a terminal), and the wait then looks at the window alone.
+  virtual bool BeginPolling() = 0;
+  // Called once after the polls, when BeginPolling returned true.
+  virtual void EndPolling() = 0;
+  // True when a key arrived within timeout_ms, or the input has ended.
+  virtual bool Poll(int timeout_ms) = 0;
+};
 
-  // Opens the window. Without a display (no DISPLAY or WAYLAND_DISPLAY, or SDL cannot open a
-  // window) it reports nothing and stays closed, so that the first drawing operation fails.
-  void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) override;
-  // Shows the screen and blocks until a key, a window close, or a terminal key.
+class SdlWindowDisplay : public Display {
+ public:
+  // `terminal` (may be null) is polled for keys during the key wait.
+  explicit SdlWindowDisplay(KeyPoll* terminal);
+  ~SdlWindowDisplay() override;
+  SdlWindowDisplay(const SdlWindowDisplay&) = delete;
+  SdlWindowDisplay& operator=(const SdlWindowDisplay&) = delete;
+
+  // Opens the window, black. Without a display (no DISPLAY or WAYLAND_DISPLAY, or SDL cannot
+  // open a window) it returns false and leaves SDL shut down.
+  bool Open() override;
+  // Keeps a copy of the screen and paints the window with it.
+  void Show(const Screen& screen) override;
+  // Blocks until a key, a window close, or a terminal key.
   void WaitKey() override;
   // Closes the window and shuts SDL down.
-  void CloseGraph() override;
+  void Close() override;
 
   // The largest whole-number scale at which 640x480 fits into width x height; at least 1.
   static int FitScale(int width, int height);
@@ -37,7 +50,8 @@ class SdlWindowGraphics : public MemoryGraphics {
   void Present();
   void Shutdown();
 
-  Console& console_;
+  KeyPoll* terminal_;
+  Screen shown_;
   SDL_Window* window_ = nullptr;
   int scale_ = 1;
   bool sdl_started_ = false;

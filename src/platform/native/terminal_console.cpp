@@ -227,7 +227,7 @@ void TerminalConsole::Write(std::string_view text) {
     WriteBytes(text);
 }
 
-void TerminalConsole::WriteLine() { WriteBytes("\n"); }
+void TerminalConsole::EndLine() { WriteBytes("\n"); }
 
 void TerminalConsole::WriteBytes(std::string_view bytes) {
   while (!bytes.empty()) {

@@ -30,7 +30,7 @@ class TerminalConsole : public Console {
   void ClearScreen() override;
   // Written at once (no buffering). Throws RuntimeError(kWriteFailed) when the write fails.
   void Write(std::string_view text) override;
-  void WriteLine() override;
+  void EndLine() override;
   // In whatever mode the terminal is in (normally canonical with echo); the program never echoes.
   int32_t ReadInteger() override;
   // On a terminal: one key press without echo. Otherwise the next input byte; end of input

@@ -27,7 +27,7 @@ void ScriptedConsole::Write(std::string_view text) {
   output_ += text;
 }
 
-void ScriptedConsole::WriteLine() {
+void ScriptedConsole::EndLine() {
   CountWrite();
   output_ += '\n';
 }

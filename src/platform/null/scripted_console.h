@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "input/integer_input.h"
+#include "platform/console.h"
 
 namespace conic {
 
@@ -17,14 +17,14 @@ class ScriptedConsole : public Console {
 
   void ClearScreen() override;
   void Write(std::string_view text) override;
-  void WriteLine() override;
+  void EndLine() override;
   int32_t ReadInteger() override;
   void WaitKey() override;
 
   // Everything written, with "\n" for each line end and "\f" for each clear.
   const std::string& output() const { return output_; }
   size_t key_waits() const { return key_waits_; }
-  // The Nth write (1-based, counting Write, WriteLine and ClearScreen) throws kWriteFailed;
+  // The Nth write (1-based, counting Write, EndLine and ClearScreen) throws kWriteFailed;
   // the Nth read (ReadInteger and WaitKey) throws kReadFailed. 0 disables.
   void FailWrite(size_t n) { fail_write_ = n; }
   void FailRead(size_t n) { fail_read_ = n; }

@@ -38,7 +38,7 @@ void WebConsole::ClearScreen() { ConicJsClear(); }
 void WebConsole::Write(std::string_view text) { ConicJsWrite(text.data(), text.size()); }
 
 // The terminal wants both characters; the native console leaves the carriage return to the tty.
-void WebConsole::WriteLine() { Write("\r\n"); }
+void WebConsole::EndLine() { Write("\r\n"); }
 
 int WebConsole::Source::Next() {
   if (owner_.position_ == owner_.pending_.size() && !owner_.FetchLine()) return -1;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "input/integer_input.h"
+#include "platform/console.h"
 
 namespace conic {
 
@@ -17,7 +17,7 @@ class WebConsole : public Console {
  public:
   void ClearScreen() override;
   void Write(std::string_view text) override;
-  void WriteLine() override;
+  void EndLine() override;
   int32_t ReadInteger() override;
   // Takes the next byte already typed, or waits for one key; the page does not echo it.
   void WaitKey() override;

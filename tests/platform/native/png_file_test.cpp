@@ -10,9 +10,11 @@
 #include <iterator>
 #include <string>
 
-#include "platform/native/graphics_backends.h"
 #include "core/failure.h"
+#include "platform/native/displays.h"
 #include "platform/null/scripted_console.h"
+#include "plot/screen_graphics.h"
+#include "support/failure_check.h"
 
 namespace conic {
 namespace {
@@ -71,14 +73,8 @@ TEST_F(PngFileTest, AnUnwritablePathFailsWithStatus3AndLeavesNoFile) {
       {dir_.string(), "Is a directory"},
   };
   for (const auto& [path, reason] : cases) {
-    try {
-      WritePngFile(Sample(), path);
-      ADD_FAILURE() << "no failure for " << path;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.status(), kPngWriteFailed);
-      EXPECT_EQ(std::string(failure.what()),
-                "conic: cannot write PNG file '" + path + "': " + reason);
-    }
+    EXPECT_FAILURE(WritePngFile(Sample(), path), kPngWriteFailed,
+                   "conic: cannot write PNG file '" + path + "': " + reason);
   }
   EXPECT_FALSE(fs::exists(Path("missing")));
 }
@@ -92,7 +88,9 @@ TEST_F(PngFileTest, ReadingRejectsOtherSizesAndMissingFiles) {
 }
 
 TEST_F(PngFileTest, TheOffScreenScreenIsWrittenWhenItClosesAndNeverWaits) {
-  auto graphics = MakePngGraphics(Path("graph.png"));
+  const auto display = MakePngDisplay(Path("graph.png"));
+  ScreenGraphics screen_graphics(*display);
+  ScreenGraphics* const graphics = &screen_graphics;
   int16_t driver = 0, mode = 0;
   graphics->InitGraph(driver, mode, "");
   graphics->SetColor(5);
@@ -109,7 +107,9 @@ TEST_F(PngFileTest, TheOffScreenScreenIsWrittenWhenItClosesAndNeverWaits) {
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, expected);
 
-  auto unwritable = MakePngGraphics(Path("missing/graph.png"));
+  const auto unwritable_display = MakePngDisplay(Path("missing/graph.png"));
+  ScreenGraphics unwritable_graphics(*unwritable_display);
+  ScreenGraphics* const unwritable = &unwritable_graphics;
   unwritable->InitGraph(driver, mode, "");
   EXPECT_THROW(unwritable->CloseGraph(), Failure);
 }

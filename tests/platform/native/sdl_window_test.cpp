@@ -1,5 +1,5 @@
-// The window backend's choices that need no display: the scale, and failing as the graphics
-// error when there is no display to open a window on.
+// The window display's choices that need no window system: the scale, and failing as the
+// graphics error when there is no display to open a window on.
 #include "platform/native/sdl_window.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/failure.h"
-#include "platform/null/scripted_console.h"
+#include "plot/screen_graphics.h"
 
 namespace conic {
 namespace {
@@ -27,7 +27,7 @@ TEST(SdlWindow, ScaleIsTheLargestWholeNumberThatFitsAndAtLeastOne) {
                                          {2000, 500, 1},
                                          {320, 200, 1},
                                          {0, 0, 1}}) {
-    EXPECT_EQ(SdlWindowGraphics::FitScale(c.width, c.height), c.scale)
+    EXPECT_EQ(SdlWindowDisplay::FitScale(c.width, c.height), c.scale)
         << c.width << "x" << c.height;
   }
 }
@@ -59,8 +59,8 @@ class EnvScope {
 TEST(SdlWindow, WithoutADisplayOpeningReportsNothingAndDrawingFails) {
   EnvScope x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
   EnvScope driver_choice("SDL_VIDEODRIVER", nullptr);
-  ScriptedConsole console;
-  SdlWindowGraphics window(console);
+  SdlWindowDisplay display(nullptr);
+  ScreenGraphics window(display);
   int16_t driver = 0, mode = 0;
   window.InitGraph(driver, mode, "");
   EXPECT_FALSE(window.opened());

@@ -110,7 +110,7 @@ TEST(TerminalConsoleTest, NoClearSequenceAndPlainLineEndsOnAPipe) {
     TerminalConsole console(STDIN_FILENO, out.write_end());
     console.ClearScreen();
     console.Write("Введите A:");
-    console.WriteLine();
+    console.EndLine();
   }
   out.CloseWrite();
   EXPECT_EQ(Drain(out.read_end()), "Введите A:\n");
@@ -130,7 +130,7 @@ TEST(TerminalConsoleTest, AFailedWriteIsRunTimeError101) {
   const int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   TerminalConsole to_full_disk(STDIN_FILENO, full);
-  EXPECT_THROW(to_full_disk.WriteLine(), RuntimeError);
+  EXPECT_THROW(to_full_disk.EndLine(), RuntimeError);
   close(full);
 }
 
@@ -238,7 +238,7 @@ TEST_F(PtyTest, NumbersAreEchoedByTheTerminalOnly) {
   EXPECT_EQ(console.ReadInteger(), 12);
   // The terminal's echo of both lines, with its own carriage returns; nothing from the program.
   EXPECT_EQ(Drain(master_), "\r\n12 13\r\n");
-  console.WriteLine();
+  console.EndLine();
   EXPECT_EQ(Drain(master_), "\r\n");
 }
 

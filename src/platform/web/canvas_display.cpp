@@ -1,4 +1,4 @@
-#include "platform/web/canvas_graphics.h"
+#include "platform/web/canvas_display.h"
 
 #include <emscripten/emscripten.h>
 
@@ -27,20 +27,17 @@ static_assert(sizeof(kPalette) == 48, "the page reads the palette as 16 packed R
 
 }  // namespace
 
-void CanvasGraphics::InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
-  MemoryGraphics::InitGraph(driver, mode, path);
+bool CanvasDisplay::Open() {
   ConicJsGraphOpen();
+  return true;
 }
 
-void CanvasGraphics::WaitKey() {
-  MemoryGraphics::WaitKey();
-  ConicJsGraphPaint(screen().pixels().data(), Screen::kWidth, Screen::kHeight, &kPalette[0].r);
-  ConicJsGraphWaitKey();
+void CanvasDisplay::Show(const Screen& screen) {
+  ConicJsGraphPaint(screen.pixels().data(), Screen::kWidth, Screen::kHeight, &kPalette[0].r);
 }
 
-void CanvasGraphics::CloseGraph() {
-  MemoryGraphics::CloseGraph();
-  ConicJsGraphClose();
-}
+void CanvasDisplay::WaitKey() { ConicJsGraphWaitKey(); }
+
+void CanvasDisplay::Close() { ConicJsGraphClose(); }
 
 }  // namespace conic

@@ -1,15 +1,18 @@
-// The in-memory graphics screen: what opening leaves, and that nothing draws unless it is open.
-#include "platform/null/memory_graphics.h"
+// The graphics operations over a Screen value: what opening leaves, and that nothing draws unless
+// it is open.
+#include "plot/screen_graphics.h"
 
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
+#include "platform/null/null_display.h"
 
 namespace conic {
 namespace {
 
-TEST(MemoryGraphics, OpeningGivesABlackScreenAndWhite) {
-  MemoryGraphics graphics;
+TEST(ScreenGraphics, OpeningGivesABlackScreenAndWhite) {
+  NullDisplay display;
+  ScreenGraphics graphics(display);
   int16_t driver = 0, mode = 0;
   graphics.InitGraph(driver, mode, "");
   graphics.SetColor(4);
@@ -32,17 +35,18 @@ TEST(MemoryGraphics, OpeningGivesABlackScreenAndWhite) {
   EXPECT_EQ(graphics.colour(), 5);  // PutPixel's own colour leaves the drawing colour alone
 }
 
-TEST(MemoryGraphics, EveryDrawingOperationFailsWhenNoScreenIsOpen) {
+TEST(ScreenGraphics, EveryDrawingOperationFailsWhenNoScreenIsOpen) {
   int16_t driver = 0, mode = 0;
-  MemoryGraphics cannot(MemoryGraphics::Opening::kCannotOpen);
+  NullDisplay none(NullDisplay::Opening::kCannotOpen), display;
+  ScreenGraphics cannot(none);
   cannot.InitGraph(driver, mode, "");  // reports nothing
   EXPECT_EQ(driver, 0);
-  MemoryGraphics closed;
+  ScreenGraphics closed(display);
   closed.InitGraph(driver, mode, "");
   closed.CloseGraph();
-  MemoryGraphics never;
+  ScreenGraphics never(display);
 
-  for (MemoryGraphics* g : {&cannot, &closed, &never}) {
+  for (ScreenGraphics* g : {&cannot, &closed, &never}) {
     EXPECT_THROW(g->SetColor(4), GraphicsError);
     EXPECT_THROW(g->Line(0, 0, 1, 1), GraphicsError);
     EXPECT_THROW(g->PutPixel(0, 0, 15), GraphicsError);
