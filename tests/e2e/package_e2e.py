@@ -438,7 +438,7 @@ class OptionsTest(unittest.TestCase):
             prefix = os.path.join(tmp, "gr")
             self.assertEqual(complete(self.completion, ["--png", prefix]), [prefix + "aph.png"])
             self.assertEqual(complete(self.completion, ["--png=" + prefix]),
-                             [prefix + "aph.png"])
+                             ["--png=" + prefix + "aph.png"])
             self.assertEqual(complete(self.completion, ["--png", "=", prefix]),
                              [prefix + "aph.png"])
         # A value list printed in --help as {a,b,c} or a|b|c is offered as such.
