@@ -6,9 +6,10 @@ set -euo pipefail
 packages=()
 for group in "$@"; do
   case "$group" in
-    build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev) ;;
+    build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev) ;;
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
-                     x11-utils imagemagick valgrind clang libclang-rt-14-dev) ;;
+                     x11-utils imagemagick valgrind clang libclang-rt-14-dev
+                     texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
     web) packages+=(emscripten nodejs chromium)
          command -v npm >/dev/null || packages+=(npm) ;;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/solve_command.h"
 #include "core/failure.h"
 #include "platform/native/displays.h"
 #include "platform/native/terminal_console.h"
@@ -14,15 +15,21 @@ namespace {
 
 constexpr const char* kUsageText =
     "Usage: conic [--png FILE]\n"
+    "       conic COMMAND [OPTIONS] (see conic COMMAND --help)\n"
     "Reduces Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 to canonical form and plots the curve.\n"
     "\n"
     "  --png FILE  write the graph to FILE as a 640x480 PNG instead of opening a window\n"
     "  --help      show this text\n"
-    "  --version   show the version\n";
+    "  --version   show the version\n"
+    "\n"
+    "Commands:\n"
+    "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
+    return conic::RunSolveCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

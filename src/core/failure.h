@@ -11,6 +11,7 @@ namespace conic {
 // status names it from here.
 inline constexpr int kSuccess = 0;          // the graph was shown and closed (or --help, --version)
 inline constexpr int kGraphicsNotOpen = 1;  // no screen could be opened: "BGI Error: ..."
+inline constexpr int kInputRejected = 1;    // conic solve: a line of input was no equation
 inline constexpr int kUsage = 2;            // an unknown or incomplete command-line option
 inline constexpr int kPngWriteFailed = 3;   // the --png file could not be written
 inline constexpr int kUnexpectedException = 70;  // a C++ exception that is no Failure (EX_SOFTWARE)

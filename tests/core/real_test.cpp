@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/failure.h"
 #include "support/failure_check.h"
@@ -65,12 +66,71 @@ TEST(RealTest, RangeEndsWithARuntimeError) {
   EXPECT_FAILURE(Real{std::sqrt(-1.0L)}, kRealInvalid, RuntimeError::Text(kRealInvalid, ""));
 }
 
+TEST(RealTest, StoresAtTheEdgesOfTheBinadeAndTheRange) {
+  const long double max = (2 - std::ldexp(1.0L, -39)) * std::ldexp(1.0L, 126);
+  const long double min = std::ldexp(1.0L, -128);
+  struct Case {
+    long double in;
+    long double out;
+  } cases[] = {
+      {2 - std::ldexp(1.0L, -40), 2.0L},  // a tie on forty ones carries into the next binade
+      {2 - std::ldexp(1.0L, -41), 2.0L},
+      {-(2 - std::ldexp(1.0L, -41)), -2.0L},
+      {max, max},
+      {max + std::ldexp(1.0L, 126 - 41), max},  // below the tie: down to the largest
+      {min, min},
+      {min * (1 - std::ldexp(1.0L, -41)), min},  // rounds up into the range
+      {-min * (1 - std::ldexp(1.0L, -41)), -min},
+      {min * (1 - std::ldexp(1.0L, -39)), 0.0L},
+      {std::ldexp(1.0L, -129), 0.0L},
+      {-std::ldexp(1.0L, -16400), 0.0L},  // a subnormal of the working precision
+  };
+  for (const Case& c : cases) {
+    const long double stored = StoreReal(c.in);
+    EXPECT_EQ(stored, c.out) << static_cast<double>(c.in);
+    EXPECT_FALSE(stored == 0 && std::signbit(stored));
+  }
+  for (long double v : {max + std::ldexp(1.0L, 126 - 40), -max - std::ldexp(1.0L, 126 - 40),
+                        std::numeric_limits<long double>::max()}) {
+    try {
+      StoreReal(v);
+      ADD_FAILURE() << "stored " << static_cast<double>(v);
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.code(), kRealOverflow);
+    }
+  }
+}
+
+TEST(RoundTest, EdgesOfTheIntegerRange) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  struct Case {
+    long double in;
+    int64_t out;
+  } cases[] = {
+      {0.5L, 0},
+      {1.5L, 2},
+      {-0.0L, 0},
+      {std::ldexp(1.0L, -20000), 0},
+      {0.5L + std::ldexp(1.0L, -64), 1},
+      {9223372036854775806.5L, 9223372036854775806},  // a tie below the limit, to even
+      {9223372036854775805.5L, 9223372036854775806},
+      {9223372036854775807.0L, kMax},  // the limit itself saturates
+      {-9223372036854775806.0L, -9223372036854775806},
+      {-9223372036854775807.0L, kMin},
+      {std::numeric_limits<long double>::infinity(), kMax},
+      {-std::numeric_limits<long double>::infinity(), kMin},
+      {std::numeric_limits<long double>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Round(c.in), c.out) << static_cast<double>(c.in);
+}
+
 TEST(RoundTest, HalvesToEvenAndWide) {
   struct Case {
     long double in;
     int64_t out;
-  } cases[] = {{2.5L, 2},   {3.5L, 4},           {-2.5L, -2},          {0.49L, 0},
-               {119.5L, 120}, {-0.5L, 0},         {40000.4L, 40000},    {-1e10L, -10000000000},
+  } cases[] = {{2.5L, 2},          {3.5L, 4},          {-2.5L, -2},       {0.49L, 0},
+               {119.5L, 120},      {-0.5L, 0},         {40000.4L, 40000}, {-1e10L, -10000000000},
                {1e30L, INT64_MAX}, {-1e30L, INT64_MIN}};
   for (const Case& c : cases) EXPECT_EQ(Round(c.in), c.out) << static_cast<double>(c.in);
 }

@@ -1,0 +1,207 @@
+#include "app/solve_command.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+#include "lang/lang.h"
+#include "solve/equation_parser.h"
+#include "solve/print.h"
+#include "solve/solution.h"
+
+namespace conic {
+namespace {
+
+struct Options {
+  solve::Format format = solve::Format::kText;
+  lang::Language language;
+  bool help = false;
+  bool have_input = false;
+  std::string input;  // the INPUT words joined by blanks
+};
+
+// A bad option: the message to print in the language of the run.
+struct UsageError {
+  std::string id;
+  std::vector<std::string> args;
+};
+
+// A word that names an option rather than starts the equation: "-1" and "-x^2 + 1 = y" are input.
+bool IsOptionWord(const std::string& w) {
+  if (w.size() < 2 || w[0] != '-') return false;
+  const char c = w[1];
+  if (!(c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return w.find_first_of(" \t^") == std::string::npos;
+}
+
+// The value of an option, given as "--name=value" or as the next word.
+bool TakeValue(const std::string& word, std::string_view name, int& i, int argc, char** argv,
+               std::string& value) {
+  if (word == name) {
+    if (i + 1 >= argc) throw UsageError{"solve.cli.missing_value", {std::string(name)}};
+    value = argv[++i];
+    return true;
+  }
+  if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
+      word[name.size()] == '=') {
+    value = word.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  bool format_seen = false, lang_seen = false, options_end = false;
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (options_end || !IsOptionWord(word)) {
+      words.push_back(word);
+      continue;
+    }
+    std::string value;
+    if (word == "--") {
+      options_end = true;
+    } else if (word == "--help" || word == "-h") {
+      options.help = true;
+    } else if (TakeValue(word, "--format", i, argc, argv, value)) {
+      if (format_seen) throw UsageError{"solve.cli.repeated", {"--format"}};
+      format_seen = true;
+      std::optional<solve::Format> format = solve::FormatFromName(value);
+      if (!format)
+        throw UsageError{"solve.cli.bad_format",
+                         {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
+      options.format = *format;
+    } else if (TakeValue(word, "--lang", i, argc, argv, value)) {
+      if (lang_seen) throw UsageError{"solve.cli.repeated", {"--lang"}};
+      lang_seen = true;
+      std::optional<lang::Language> language = lang::Language::FromCode(value);
+      if (!language)
+        throw UsageError{"solve.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
+      options.language = *language;
+    } else {
+      throw UsageError{"solve.cli.unknown_option", {lang::QuoteInput(word)}};
+    }
+  }
+  for (const std::string& w : words) {
+    if (options.have_input) options.input += ' ';
+    options.input += w;
+    options.have_input = true;
+  }
+  return options;
+}
+
+// The language to complain in before the options are known to be right: that of the first
+// valid --lang, or the default.
+lang::Language EarlyLanguage(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") break;
+    std::string value;
+    if (word == "--lang" && i + 1 < argc)
+      value = argv[i + 1];
+    else if (word.rfind("--lang=", 0) == 0)
+      value = word.substr(7);
+    else
+      continue;
+    if (std::optional<lang::Language> language = lang::Language::FromCode(value)) return *language;
+  }
+  return lang::Language();
+}
+
+// The equation of a line of input: the text before '#', or nothing when that is blank.
+std::string_view Uncommented(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+  return line;
+}
+
+class Batch {
+ public:
+  Batch(const Options& options) : options_(options) {}
+
+  void Begin() { Write(solve::DocumentBegin(options_.format, options_.language)); }
+  void End() { Write(solve::DocumentEnd(options_.format, options_.language)); }
+
+  // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
+  void Equation(std::string_view text, int line) {
+    const solve::ParsedEquation parsed = solve::ParseEquation(text);
+    if (!parsed.coefficients) {
+      rejected_ = true;
+      const std::string message = lang::Text(options_.language, parsed.error);
+      const std::string shown = line > 0 ? lang::Text(options_.language, "solve.line_error",
+                                                      {std::to_string(line), message})
+                                         : "conic solve: " + message;
+      std::fprintf(stderr, "%s\n", shown.c_str());
+      Write(solve::PrintRejected(line > 0 ? line : 1, message, options_.format));
+      return;
+    }
+    const solve::EquationCoefficients& k = *parsed.coefficients;
+    const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+    Write(solve::PrintSolution(solution, options_.format, options_.language,
+                               {line > 0 ? line : 1, text}));
+  }
+
+  bool rejected() const { return rejected_; }
+  bool write_failed() const { return write_failed_; }
+
+ private:
+  void Write(const std::string& text) {
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+      write_failed_ = true;
+  }
+
+  const Options& options_;
+  bool rejected_ = false;
+  bool write_failed_ = false;
+};
+
+}  // namespace
+
+int RunSolveCommand(int argc, char** argv) {
+  Options options;
+  try {
+    options = ParseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    const lang::Language language = EarlyLanguage(argc, argv);
+    std::fprintf(stderr, "%s\n%s\n", lang::Text(language, e.id, e.args).c_str(),
+                 lang::Text(language, "solve.cli.see_help").c_str());
+    return kUsage;
+  }
+  if (options.help) {
+    std::fputs(lang::Text(options.language, "solve.usage", {lang::Language::Codes()}).c_str(),
+               stdout);
+    return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
+  }
+
+  Batch batch(options);
+  batch.Begin();
+  bool read_failed = false;
+  if (options.have_input) {
+    batch.Equation(Uncommented(options.input), 0);
+  } else {
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+      const std::string_view text = Uncommented(line);
+      if (!text.empty()) batch.Equation(text, number);
+    }
+    read_failed = std::cin.bad();
+  }
+  batch.End();
+
+  if (std::fflush(stdout) != 0 || batch.write_failed()) {
+    std::fprintf(stderr, "%s\n", lang::Text(options.language, "solve.cli.write_failed").c_str());
+    return kWriteFailed;
+  }
+  if (read_failed) {
+    std::fprintf(stderr, "%s\n", lang::Text(options.language, "solve.cli.read_failed").c_str());
+    return kReadFailed;
+  }
+  return batch.rejected() ? kInputRejected : kSuccess;
+}
+
+}  // namespace conic

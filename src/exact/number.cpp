@@ -1,0 +1,165 @@
+#include "exact/number.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "exact/approx.h"
+#include "exact/print_terms.h"
+
+namespace conic::exact {
+
+namespace {
+
+constexpr uint32_t kTrialLimit = 1000000;
+constexpr uint32_t kLightLimit = 1000;
+
+const std::vector<uint32_t>& Primes() {
+  static const std::vector<uint32_t> primes = [] {
+    std::vector<bool> composite(kTrialLimit + 1, false);
+    std::vector<uint32_t> list;
+    for (uint32_t i = 2; i <= kTrialLimit; ++i) {
+      if (composite[i]) continue;
+      list.push_back(i);
+      for (uint64_t j = uint64_t{i} * i; j <= kTrialLimit; j += i) composite[j] = true;
+    }
+    return list;
+  }();
+  return primes;
+}
+
+uint64_t Isqrt64(uint64_t n) {
+  // Integer Newton steps from above; no floating point.
+  if (n < 2) return n;
+  uint64_t x = n, y = (x + 1) / 2;
+  while (y < x) {
+    x = y;
+    y = (x + n / x) / 2;
+  }
+  return x;
+}
+
+struct Split64 {
+  uint64_t root;
+  uint64_t kernel;
+};
+
+// Trial division by the primes up to `limit` and, for numbers below 2^64, up to the cube root:
+// what is left then has at most two prime factors above the last divisor, so a perfect square
+// is the only square factor still visible.
+Split64 SplitSquare64(uint64_t n, uint32_t limit) {
+  uint64_t root = 1, kernel = 1, rest = n;
+  for (uint32_t p : Primes()) {
+    if (p > limit) break;
+    const uint64_t p64 = p;
+    if (p64 * p64 * p64 > rest) break;
+    // 32-bit division where it suffices: it is several times faster.
+    if (rest <= UINT32_MAX ? static_cast<uint32_t>(rest) % p != 0 : rest % p64 != 0) continue;
+    int count = 0;
+    do {
+      rest /= p64;
+      ++count;
+    } while (rest % p64 == 0);
+    for (int i = 0; i + 1 < count; i += 2) root *= p64;
+    if (count % 2 == 1) kernel *= p64;
+  }
+  const uint64_t s = Isqrt64(rest);
+  if (s * s == rest) {
+    root *= s;
+  } else {
+    kernel *= rest;
+  }
+  return {root, kernel};
+}
+
+SquareSplit SplitSquareBig(Integer rest, uint32_t limit) {
+  Integer root = 1, kernel = 1;
+  Integer s = boost::multiprecision::sqrt(rest);
+  if (s * s == rest) return {s, 1};
+  for (uint32_t p : Primes()) {
+    if (p > limit) break;
+    if (rest <= UINT64_MAX) {
+      const Split64 tail = SplitSquare64(static_cast<uint64_t>(rest), limit);
+      return {root * tail.root, kernel * tail.kernel};
+    }
+    if (boost::multiprecision::integer_modulus(rest, p) != 0) continue;
+    int count = 0;
+    do {
+      rest /= p;
+      ++count;
+    } while (boost::multiprecision::integer_modulus(rest, p) == 0);
+    for (int i = 0; i + 1 < count; i += 2) root *= p;
+    if (count % 2 == 1) kernel *= p;
+  }
+  s = boost::multiprecision::sqrt(rest);
+  if (s * s == rest) {
+    root *= s;
+  } else {
+    kernel *= rest;
+  }
+  return {root, kernel};
+}
+
+uint32_t LimitOf(Effort effort) { return effort == Effort::Full ? kTrialLimit : kLightLimit; }
+
+}  // namespace
+
+int Sign(const Rational& r) { return r.sign(); }
+Integer Numerator(const Rational& r) { return boost::multiprecision::numerator(r); }
+Integer Denominator(const Rational& r) { return boost::multiprecision::denominator(r); }
+bool IsInteger(const Rational& r) { return Denominator(r) == 1; }
+
+SquareSplit SplitSquare(const Integer& n, Effort effort) {
+  if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
+  const uint32_t limit = LimitOf(effort);
+  if (n > UINT64_MAX) return SplitSquareBig(n, limit);
+  const uint64_t key = static_cast<uint64_t>(n);
+  if (effort == Effort::Light) {
+    const Split64 split = SplitSquare64(key, limit);
+    return {Integer(split.root), Integer(split.kernel)};
+  }
+  // The same few discriminants and radicands recur across a batch of equations.
+  thread_local std::unordered_map<uint64_t, Split64> memo;
+  auto found = memo.find(key);
+  if (found == memo.end()) {
+    if (memo.size() > (1u << 16)) memo.clear();
+    found = memo.emplace(key, SplitSquare64(key, limit)).first;
+  }
+  return {Integer(found->second.root), Integer(found->second.kernel)};
+}
+
+RationalRoot SqrtOfRational(const Rational& r, Effort effort) {
+  if (r.sign() < 0) throw std::logic_error("square root of a negative rational");
+  if (r.is_zero()) return {Rational(0), Integer(1)};
+  // sqrt(n/m) = sn*sqrt(kn) / (sm*sqrt(km)) = sn*g/(sm*km) * sqrt(kn*km/g^2), g = gcd(kn, km).
+  const SquareSplit n = SplitSquare(Numerator(r), effort);
+  const SquareSplit m = SplitSquare(Denominator(r), effort);
+  const Integer g = boost::multiprecision::gcd(n.kernel, m.kernel);
+  const Integer kernel = (n.kernel / g) * (m.kernel / g);
+  return {Rational(n.root * g) / Rational(m.root * m.kernel), kernel};
+}
+
+bool IsRationalSquare(const Rational& r, Rational* root) {
+  if (r.sign() < 0) return false;
+  const Integer n = Numerator(r), m = Denominator(r);
+  const Integer sn = boost::multiprecision::sqrt(n);
+  if (sn * sn != n) return false;
+  const Integer sm = boost::multiprecision::sqrt(m);
+  if (sm * sm != m) return false;
+  if (root) *root = Rational(sn) / Rational(sm);
+  return true;
+}
+
+std::string Print(const Rational& r, Syntax syntax) {
+  std::vector<Term> terms;
+  if (!r.is_zero()) terms.push_back({Numerator(r), ""});
+  return PrintTerms(terms, Denominator(r), syntax);
+}
+
+Approx ApproxOf(const Rational& r) { return Approx(Numerator(r)) / Approx(Denominator(r)); }
+
+double NearestDouble(const Approx& x) { return x.convert_to<double>(); }
+
+double ToDouble(const Rational& r) { return NearestDouble(ApproxOf(r)); }
+
+}  // namespace conic::exact

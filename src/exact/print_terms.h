@@ -1,0 +1,26 @@
+// The one printer behind every exact type: a sum of integer multiples of radicals over one
+// positive denominator, written in the chosen syntax. Internal to src/exact.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exact/number.h"
+
+namespace conic::exact {
+
+struct Term {
+  Integer coef;         // nonzero
+  std::string radical;  // empty for a rational term, else e.g. "√5", "\sqrt{5}", "sqrt(5)"
+};
+
+std::string RadicalOf(const Integer& k, Syntax syntax);
+// sqrt of an expression already printed in `syntax`; `compound` when it is not a lone integer.
+std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax);
+
+std::string PrintTerms(const std::vector<Term>& terms, const Integer& denominator, Syntax syntax);
+// Whether the printed form is one factor: a single term, positive, over denominator 1.
+bool IsOneFactor(const std::vector<Term>& terms, const Integer& denominator);
+std::string Grouped(const std::string& printed, bool one_factor);
+
+}  // namespace conic::exact

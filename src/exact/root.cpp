@@ -1,0 +1,241 @@
+#include "exact/root.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "exact/approx.h"
+#include "exact/print_terms.h"
+
+namespace conic::exact {
+
+namespace {
+
+Integer Lcm(const Integer& x, const Integer& y) { return x / boost::multiprecision::gcd(x, y) * y; }
+
+Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
+
+}  // namespace
+
+Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
+  if (q.IsZero()) return Root(p);
+  Root x;
+  x.p_ = p;
+  x.q_ = q;
+  x.u_ = u;
+  if (u.IsRational()) {
+    const Integer k = Numerator(u.a());
+    const Integer field = CommonField(p, q);
+    // q√k inside Q(√k), or with p and q rational, is a surd.
+    if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
+    // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
+    // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
+    const Integer g = boost::multiprecision::gcd(field, k);
+    const Integer m = (field / g) * (k / g);
+    if (p.IsRational() && q.a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (m < k) {
+      // √k = (g/d)·√d·√m
+      x.q_ = q * Surd(0, Rational(g) / Rational(field), field);
+      x.u_ = Surd(Rational(m));
+    }
+  }
+  return x;
+}
+
+Integer Root::Field() const {
+  if (!u_.IsRational()) return u_.d();
+  return CommonField(p_, q_);
+}
+
+Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
+  if (q.IsZero() || u.IsZero()) return Root(p);
+  if (u.Sign() < 0) throw std::logic_error("square root of a negative surd");
+  if (u.IsRational()) {
+    const RationalRoot root = SqrtOfRational(u.a());
+    const Surd q2 = q * Surd(root.factor);
+    if (root.kernel == 1) return Root(p + q2);
+    return FromNormal(p, q2, Surd(Rational(root.kernel)));
+  }
+  const Integer d = u.d();
+  CommonField(p, u);
+  CommonField(q, u);
+  // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
+  Rational r;
+  if (IsRationalSquare(u.Norm(), &r)) {
+    const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
+    const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
+    // x*y = b^2 d/4, so kx*ky = d*g^2 and √y = sy*g√d/√kx... all of it √kx times a surd.
+    const Integer product = sx.kernel * sy.kernel;
+    const Integer g = boost::multiprecision::sqrt(product / d);
+    if (g * g * d != product) throw std::logic_error("denesting lost its field");
+    const Surd w(sx.factor, Rational(u.b().sign()) * sy.factor * Rational(g) / Rational(sx.kernel),
+                 d);
+    return Make(p, q * w, Surd(Rational(sx.kernel)));
+  }
+  // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
+  const Integer l = Lcm(Denominator(u.a()), Denominator(u.b()));
+  const Integer ai = Numerator(u.a() * Rational(l)), bi = Numerator(u.b() * Rational(l));
+  const Integer g = boost::multiprecision::gcd(Abs(ai), Abs(bi));
+  const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l), Effort::Light);
+  Root x;
+  x.p_ = p;
+  x.q_ = q * Surd(content.factor);
+  x.u_ = Surd(Rational(ai / g * content.kernel), Rational(bi / g * content.kernel), d);
+  return x;
+}
+
+const Surd& Root::AsSurd() const {
+  if (!IsSurd()) throw std::logic_error("a root taken for a surd");
+  return p_;
+}
+
+int Root::Sign() const {
+  const int sp = p_.Sign(), sq = q_.Sign();
+  if (sq == 0) return sp;
+  if (sp == 0 || sp == sq) return sq;
+  return (p_ * p_ - q_ * q_ * u_).Sign() > 0 ? sp : sq;
+}
+
+Surd Root::Square() const {
+  if (IsSurd()) return p_ * p_;
+  if (p_.IsZero()) return q_ * q_ * u_;
+  throw std::logic_error("the square of p + q√u is not a surd");
+}
+
+Root Root::operator-() const { return FromNormal(-p_, -q_, u_); }
+
+namespace {
+
+bool Fits(const Integer& field, const Surd& s) {
+  return s.IsRational() || field == 1 || s.d() == field;
+}
+
+}  // namespace
+
+Root operator+(const Root& x, const Root& y) {
+  if (x.IsSurd() && y.IsSurd()) {
+    if (Fits(x.p_.d(), y.p_)) return Root(x.p_ + y.p_);
+    // Two fields: the second radical becomes the root's.
+    return Root::FromNormal(x.p_ + Surd(y.p_.a()), Surd(y.p_.b()), Surd(Rational(y.p_.d())));
+  }
+  if (x.IsSurd()) return y + x;
+  if (y.IsSurd()) {
+    const Surd& s = y.p_;
+    if (Fits(x.Field(), s)) return Root::FromNormal(x.p_ + s, x.q_, x.u_);
+    if (x.u_.IsRational() && Rational(s.d()) == x.u_.a()) {
+      return Root::FromNormal(x.p_ + Surd(s.a()), x.q_ + Surd(s.b()), x.u_);
+    }
+    throw std::logic_error("sum of a root and a surd of a third field");
+  }
+  if (x.u_ == y.u_) return Root::FromNormal(x.p_ + y.p_, x.q_ + y.q_, x.u_);
+  throw std::logic_error("sum of roots of different radicands");
+}
+
+Root operator*(const Root& x, const Root& y) {
+  if (x.IsSurd() && y.IsSurd()) {
+    if (Fits(x.p_.d(), y.p_)) return Root(x.p_ * y.p_);
+    return Root::FromNormal(Surd(x.p_.a()) * y.p_, Surd(x.p_.b()) * y.p_, Surd(Rational(x.p_.d())));
+  }
+  if (x.IsSurd()) return y * x;
+  if (y.IsSurd()) {
+    const Surd& s = y.p_;
+    if (Fits(x.Field(), s)) return Root::FromNormal(x.p_ * s, x.q_ * s, x.u_);
+    if (x.u_.IsRational() && Rational(s.d()) == x.u_.a()) {
+      // (p + q√k)(c + e√k) = pc + qek + (pe + qc)√k
+      const Surd c(s.a()), e(s.b());
+      return Root::FromNormal(x.p_ * c + x.q_ * e * x.u_, x.p_ * e + x.q_ * c, x.u_);
+    }
+    if (x.p_.IsZero() && s.a().is_zero()) {
+      // q√u · b√k = qb√(uk): one radical again.
+      return Root::Make(0, x.q_ * Surd(s.b()), x.u_ * Surd(Rational(s.d())));
+    }
+    throw std::logic_error("product of a root and a surd of a third field");
+  }
+  if (x.u_ == y.u_) {
+    return Root::FromNormal(x.p_ * y.p_ + x.q_ * y.q_ * x.u_, x.p_ * y.q_ + x.q_ * y.p_, x.u_);
+  }
+  if (x.p_.IsZero() && y.p_.IsZero()) return Root::Make(0, x.q_ * y.q_, x.u_ * y.u_);
+  throw std::logic_error("product of roots of different radicands");
+}
+
+bool SameValue(const Root& x, const Root& y) {
+  if (x == y) return true;
+  if (x.IsSurd() || y.IsSurd() || x.u_ == y.u_) return (x - y).IsZero();
+  // q1√u1 - q2√u2 = p2 - p1 =: P holds iff both sides have one sign and their squares agree:
+  // A² + B² - 2AB = P² with A = q1√u1, B = q2√u2, i.e. AB = R := (A² + B² - P²)/2, i.e. R has
+  // the sign of q1 q2 and R² = A²B².
+  const Surd P = y.p_ - x.p_;
+  const Surd a2 = x.q_ * x.q_ * x.u_, b2 = y.q_ * y.q_ * y.u_;
+  const int sa = x.q_.Sign(), sb = y.q_.Sign();
+  const int s_left = sa != sb ? sa : sa * (a2 - b2).Sign();
+  if (s_left != P.Sign()) return false;
+  const Surd r = (a2 + b2 - P * P) / Surd(2);
+  if (r.Sign() != sa * sb) return false;
+  return r * r == a2 * b2;
+}
+
+Root Root::Inverse() const {
+  if (IsSurd()) return Root(Surd(1) / p_);
+  if (p_.IsZero()) return FromNormal(0, Surd(1) / (q_ * u_), u_);  // 1/(q√u) = √u/(qu)
+  const Surd norm = p_ * p_ - q_ * q_ * u_;
+  return FromNormal(p_ / norm, -q_ / norm, u_);
+}
+
+namespace {
+
+// The terms of p + q√u over their common denominator.
+std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
+  const Surd &p = x.p(), &q = x.q(), &u = x.u();
+  Integer l = Lcm(Denominator(p.a()), Denominator(p.b()));
+  l = Lcm(l, Lcm(Denominator(q.a()), Denominator(q.b())));
+  *denominator = l;
+  const Rational scale(l);
+  std::vector<Term> terms;
+  auto add = [&](const Rational& coef, const std::string& radical) {
+    if (!coef.is_zero()) terms.push_back({Numerator(coef * scale), radical});
+  };
+  add(p.a(), "");
+  const Integer d = !p.b().is_zero() ? p.d() : q.d();
+  add(p.b(), RadicalOf(d, syntax));
+  if (q.IsZero()) return terms;
+  if (u.IsRational()) {
+    const Integer k = Numerator(u.a());
+    add(q.a(), RadicalOf(k, syntax));
+    if (!q.b().is_zero()) {
+      // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
+      const Integer g = boost::multiprecision::gcd(d, k);
+      add(q.b() * Rational(g), RadicalOf((d / g) * (k / g), syntax));
+    }
+  } else {
+    add(q.a(), RadicalOf(u.Print(syntax), true, syntax));
+    if (!q.b().is_zero()) {
+      add(q.b(), RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax));
+    }
+  }
+  return terms;
+}
+
+}  // namespace
+
+std::string Root::Print(Syntax syntax) const {
+  Integer denominator;
+  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  return PrintTerms(terms, denominator, syntax);
+}
+
+std::string Root::PrintGrouped(Syntax syntax) const {
+  Integer denominator;
+  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+}
+
+Approx ApproxOf(const Root& x) {
+  if (x.IsSurd()) return ApproxOf(x.p());
+  const Approx root = boost::multiprecision::sqrt(ApproxOf(x.u()));
+  if (x.p().Sign() * x.q().Sign() >= 0) return ApproxOf(x.p()) + ApproxOf(x.q()) * root;
+  const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
+  return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);
+}
+
+double Root::ToDouble() const { return NearestDouble(ApproxOf(*this)); }
+
+}  // namespace conic::exact

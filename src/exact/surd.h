@@ -1,0 +1,63 @@
+// Surd: an element a + b*sqrt(d) of the field Q(sqrt d), d a squarefree integer > 1 (d = 1 for a
+// plain rational, with b = 0). Two surds combine only over the same d, or when one is rational.
+#pragma once
+
+#include <string>
+
+#include "exact/number.h"
+
+namespace conic::exact {
+
+class Surd {
+ public:
+  Surd() = default;
+  Surd(int n) : a_(n) {}              // NOLINT: integers and rationals are surds
+  Surd(const Rational& r) : a_(r) {}  // NOLINT
+  // a + b*sqrt(d); d must be a squarefree integer >= 1.
+  Surd(const Rational& a, const Rational& b, const Integer& d);
+
+  // sqrt(r) for r >= 0, square factors taken out.
+  static Surd Sqrt(const Rational& r);
+
+  const Rational& a() const { return a_; }
+  const Rational& b() const { return b_; }
+  const Integer& d() const { return d_; }
+  bool IsRational() const { return b_.is_zero(); }
+  bool IsZero() const { return a_.is_zero() && b_.is_zero(); }
+  int Sign() const;
+  Surd Conjugate() const { return Surd(a_, -b_, d_); }
+  Rational Norm() const { return a_ * a_ - b_ * b_ * Rational(d_); }  // (a+b√d)(a-b√d)
+
+  Surd operator-() const { return Surd(-a_, -b_, d_); }
+  friend Surd operator+(const Surd& x, const Surd& y);
+  friend Surd operator-(const Surd& x, const Surd& y);
+  friend Surd operator*(const Surd& x, const Surd& y);
+  friend Surd operator/(const Surd& x, const Surd& y);
+  Surd& operator+=(const Surd& y) { return *this = *this + y; }
+  Surd& operator-=(const Surd& y) { return *this = *this - y; }
+  Surd& operator*=(const Surd& y) { return *this = *this * y; }
+  Surd& operator/=(const Surd& y) { return *this = *this / y; }
+  friend bool operator==(const Surd& x, const Surd& y) {
+    return x.a_ == y.a_ && x.b_ == y.b_ && x.d_ == y.d_;
+  }
+  friend bool operator<(const Surd& x, const Surd& y) { return (x - y).Sign() < 0; }
+  friend bool operator>(const Surd& x, const Surd& y) { return (x - y).Sign() > 0; }
+  friend bool operator<=(const Surd& x, const Surd& y) { return (x - y).Sign() <= 0; }
+  friend bool operator>=(const Surd& x, const Surd& y) { return (x - y).Sign() >= 0; }
+
+  std::string Print(Syntax syntax) const;
+  // Print, in parentheses unless it reads as one factor (a non-negative integer or k√d).
+  std::string PrintGrouped(Syntax syntax) const;
+  double ToDouble() const;
+
+ private:
+  Rational a_;
+  Rational b_;
+  Integer d_ = 1;
+};
+
+// The common d of two surds, or 1 when both are rational; throws std::logic_error when they
+// lie in different fields.
+Integer CommonField(const Surd& x, const Surd& y);
+
+}  // namespace conic::exact

@@ -1,0 +1,155 @@
+// English. One line per message: the id, then the text; {1}, {2}, ... are the message's
+// arguments. Keep the ids in the same order as in ru.cpp.
+#include "lang/catalogue.h"
+
+namespace conic::lang {
+namespace {
+
+constexpr Entry kEntries[] = {
+    // conic solve: the command line.
+    {"solve.usage",
+     "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION]\n"
+     "Reduces the equation of a second-order curve to canonical form and writes the solution\n"
+     "step by step: the invariants, the kind of curve, the rotation, the translation, the\n"
+     "canonical equation and the properties of the curve in the canonical and in the original\n"
+     "coordinates, exactly and with decimals.\n"
+     "\n"
+     "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0 (separated\n"
+     "by blanks or commas), or the equation itself, e.g. \"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = "
+     "0\".\n"
+     "Numbers: integers, fractions p/q, finite decimals, up to 18 digits. Without an EQUATION "
+     "each\n"
+     "non-empty line of standard input is one equation; # starts a comment.\n"
+     "\n"
+     "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
+     "                   (one line of JSON per equation)\n"
+     "  --lang LANGUAGE  the language of the solution and the messages: {1} (default ru)\n"
+     "  --help           show this text\n"
+     "\n"
+     "Exit status: 0 every equation solved, 1 some line rejected, 2 a bad option.\n"},
+    {"solve.cli.unknown_option", "conic solve: unknown option '{1}'"},
+    {"solve.cli.missing_value", "conic solve: option '{1}' needs a value"},
+    {"solve.cli.repeated", "conic solve: option '{1}' is given twice"},
+    {"solve.cli.bad_format", "conic solve: unknown format '{1}' (one of: {2})"},
+    {"solve.cli.bad_lang", "conic solve: unknown language '{1}' (one of: {2})"},
+    {"solve.cli.see_help", "See conic solve --help"},
+    {"solve.cli.read_failed", "conic solve: standard input could not be read"},
+    {"solve.cli.write_failed", "conic solve: standard output could not be written"},
+    {"solve.line_error", "line {1}: {2}"},
+
+    // conic solve: what is wrong with an equation.
+    {"solve.error.empty", "the equation is empty"},
+    {"solve.error.no_second_order", "the coefficients of x², xy and y² cannot all be zero"},
+    {"solve.error.not_a_number", "not a number: '{1}'"},
+    {"solve.error.count", "six numbers A B C D E F are needed, not {1}"},
+    {"solve.error.bad_number", "malformed number: '{1}'"},
+    {"solve.error.too_many_digits", "more than 18 digits in a number: '{1}'"},
+    {"solve.error.zero_denominator", "the denominator of a fraction is zero: '{1}'"},
+    {"solve.error.too_large", "the numbers in the equation are too large"},
+    {"solve.error.degree", "the equation is of degree higher than two: a term of degree {1}"},
+    {"solve.error.unknown_variable", "unknown variable '{1}' (the variables are x and y)"},
+    {"solve.error.unexpected", "unexpected character '{1}'"},
+    {"solve.error.expected_operand", "expected a number, x, y or a parenthesis, not '{1}'"},
+    {"solve.error.ends_early", "the equation ends after '{1}'"},
+    {"solve.error.no_equals", "no '=' sign (write the equation as \"... = 0\")"},
+    {"solve.error.two_equals", "more than one '=' sign"},
+    {"solve.error.empty_left", "the left-hand side of the equation is empty"},
+    {"solve.error.empty_right", "the right-hand side of the equation is empty"},
+    {"solve.error.unclosed_paren", "an unclosed parenthesis '('"},
+    {"solve.error.extra_paren", "an unmatched closing parenthesis ')'"},
+    {"solve.error.bad_exponent", "the exponent must be a whole number from 0 to {1}: '{2}'"},
+    {"solve.error.division_by_zero", "division by zero"},
+    {"solve.error.division_by_variable", "division by an expression in x or y"},
+    {"solve.error.two_numbers", "two numbers in a row with no sign between them: '{1}'"},
+    {"solve.error.too_deep", "too many nested parentheses"},
+    // conic solve: the solution, in the order a textbook writes it.
+    {"solve.doc.title", "Second-order curves reduced to canonical form"},
+    {"solve.doc.equation", "Equation: {1}"},
+    {"solve.doc.coefficients",
+     "Coefficients (B, D, E are halves of the coefficients of xy, x, y): {1}."},
+    {"solve.step.matrices", "1. Matrices and invariants"},
+    {"solve.matrices.quadratic", "The matrix of the quadratic form:"},
+    {"solve.matrices.extended", "The extended matrix:"},
+    {"solve.matrices.invariants", "The invariants ({1} is the determinant of the extended matrix):"},
+    {"solve.matrices.k1", "As {1}, the semi-invariant is needed too:"},
+    {"solve.step.kind", "2. The kind of curve"},
+    {"solve.kind.elliptic", "{1}: a curve of elliptic type."},
+    {"solve.kind.hyperbolic", "{1}: a curve of hyperbolic type."},
+    {"solve.kind.parabolic", "{1}: a curve of parabolic type."},
+    {"solve.kind.reason_ellipse", "{1}: a real ellipse."},
+    {"solve.kind.reason_imaginary_ellipse",
+     "{1}: an imaginary ellipse, no real point lies on the curve."},
+    {"solve.kind.reason_point", "{1}: a pair of imaginary lines meeting at a real point."},
+    {"solve.kind.reason_circle", "{1}: the ellipse is a circle."},
+    {"solve.kind.reason_hyperbola", "{1}: a hyperbola."},
+    {"solve.kind.reason_intersecting", "{1}: a pair of intersecting lines."},
+    {"solve.kind.reason_parabola", "{1}: a parabola."},
+    {"solve.kind.reason_parallel", "{1}: a pair of parallel lines."},
+    {"solve.kind.reason_coincident", "{1}: a pair of coincident lines."},
+    {"solve.kind.reason_imaginary_parallel", "{1}: a pair of imaginary parallel lines."},
+    {"solve.kind.result", "The curve is {1}."},
+    {"solve.kind.ellipse", "an ellipse"},
+    {"solve.kind.circle", "a circle"},
+    {"solve.kind.imaginary_ellipse", "an imaginary ellipse"},
+    {"solve.kind.point", "a point (a pair of imaginary intersecting lines)"},
+    {"solve.kind.hyperbola", "a hyperbola"},
+    {"solve.kind.intersecting_lines", "a pair of intersecting lines"},
+    {"solve.kind.parabola", "a parabola"},
+    {"solve.kind.parallel_lines", "a pair of parallel lines"},
+    {"solve.kind.coincident_lines", "a pair of coincident lines"},
+    {"solve.kind.imaginary_parallel_lines", "a pair of imaginary parallel lines"},
+    {"solve.step.characteristic", "3. The characteristic equation"},
+    {"solve.characteristic.discriminant", "Its discriminant: {1}."},
+    {"solve.characteristic.roots", "Its roots: {1}, {2}."},
+    {"solve.characteristic.axes",
+     "After the rotation the coefficient of {1} is {2}, that of {3} is {4}."},
+    {"solve.step.rotation", "4. Rotating the axes"},
+    {"solve.math.tan", "tan"},
+    {"solve.rotation.none",
+     "No rotation is needed ({1}): the canonical axes are parallel to x and y."},
+    {"solve.rotation.tan", "The angle {1} from the x axis to the new axis: {2}."},
+    {"solve.rotation.right", "A rotation by a right angle: {1}."},
+    {"solve.rotation.cos_sin", "Hence {1}, {2}."},
+    {"solve.rotation.basis", "The new basis: {1}, {2}."},
+    {"solve.rotation.substitution", "The substitution:"},
+    {"solve.rotation.equation", "The equation after the rotation:"},
+    {"solve.rotation.equation_same", "The equation in the axes {1}:"},
+    {"solve.step.translation", "5. Completing the squares and moving the origin"},
+    {"solve.translation.squares", "Completing the squares:"},
+    {"solve.translation.shift", "The translation: {1}, {2}."},
+    {"solve.translation.origin",
+     "The new origin {1}: {2} in the rotated frame, {3} in the original one."},
+    {"solve.translation.reduced", "In the coordinates X, Y:"},
+    {"solve.translation.canonical", "The canonical equation:"},
+    {"solve.translation.back", "The canonical coordinates and the original ones:"},
+    {"solve.step.properties", "6. Properties of the curve (canonical frame; original frame)"},
+    {"solve.props.no_points", "No real point lies on the curve."},
+    {"solve.props.both", "{1}: {2}; in the original coordinates: {3}."},
+    {"solve.props.value", "{1}: {2}."},
+    {"solve.prop.centre", "Centre"},
+    {"solve.prop.point", "Point"},
+    {"solve.prop.vertex", "Vertex"},
+    {"solve.prop.vertices", "Vertices"},
+    {"solve.prop.radius", "Radius"},
+    {"solve.prop.half_distance", "Half the distance between the lines"},
+    {"solve.prop.semi_axes", "Semi-axes"},
+    {"solve.prop.focal", "Focal distance (half the distance between the foci)"},
+    {"solve.prop.eccentricity", "Eccentricity"},
+    {"solve.prop.parameter", "Parameter"},
+    {"solve.prop.focus", "Focus"},
+    {"solve.prop.foci", "Foci"},
+    {"solve.prop.directrix", "Directrix"},
+    {"solve.prop.directrices", "Directrices"},
+    {"solve.prop.asymptote", "Asymptote"},
+    {"solve.prop.asymptotes", "Asymptotes"},
+    {"solve.prop.axis", "Axis of symmetry"},
+    {"solve.prop.axes", "Axes of symmetry"},
+    {"solve.prop.line", "Line"},
+    {"solve.prop.lines", "Lines"},
+};
+
+}  // namespace
+
+extern const Catalogue kEnglish = {"en", kEntries};
+
+}  // namespace conic::lang

@@ -1,0 +1,153 @@
+// Russian, the default language. One line per message: the id, then the text; {1}, {2}, ... are
+// the message's arguments. Keep the ids in the same order as in en.cpp.
+#include "lang/catalogue.h"
+
+namespace conic::lang {
+namespace {
+
+constexpr Entry kEntries[] = {
+    // conic solve: the command line.
+    {"solve.usage",
+     "Использование: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] "
+     "[УРАВНЕНИЕ]\n"
+     "Приводит уравнение кривой второго порядка к каноническому виду и выписывает решение\n"
+     "по шагам: инварианты, тип кривой, поворот, перенос, каноническое уравнение и свойства\n"
+     "кривой в канонической и в исходной системе координат, точно и с десятичными значениями.\n"
+     "\n"
+     "УРАВНЕНИЕ: шесть чисел A B C D E F уравнения Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0\n"
+     "(через пробел или запятую) или само уравнение, например \"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 "
+     "= 0\".\n"
+     "Числа: целые, дроби p/q, конечные десятичные дроби, до 18 цифр. Без УРАВНЕНИЯ каждая\n"
+     "непустая строка стандартного ввода — одно уравнение; # начинает комментарий.\n"
+     "\n"
+     "  --format ФОРМАТ  text (по умолчанию), markdown, latex (документ для pdflatex) или json\n"
+     "                   (по одной строке JSON на уравнение)\n"
+     "  --lang ЯЗЫК      язык решения и сообщений: {1} (по умолчанию ru)\n"
+     "  --help           эта справка\n"
+     "\n"
+     "Код возврата: 0 — все уравнения решены, 1 — есть отвергнутые строки, 2 — неверный "
+     "параметр.\n"},
+    {"solve.cli.unknown_option", "conic solve: неизвестный параметр '{1}'"},
+    {"solve.cli.missing_value", "conic solve: у параметра '{1}' нет значения"},
+    {"solve.cli.repeated", "conic solve: параметр '{1}' указан дважды"},
+    {"solve.cli.bad_format", "conic solve: неизвестный формат '{1}' (возможны: {2})"},
+    {"solve.cli.bad_lang", "conic solve: неизвестный язык '{1}' (возможны: {2})"},
+    {"solve.cli.see_help", "Справка: conic solve --help"},
+    {"solve.cli.read_failed", "conic solve: ошибка чтения стандартного ввода"},
+    {"solve.cli.write_failed", "conic solve: ошибка записи в стандартный вывод"},
+    {"solve.line_error", "строка {1}: {2}"},
+
+    // conic solve: what is wrong with an equation.
+    {"solve.error.empty", "пустое уравнение"},
+    {"solve.error.no_second_order", "коэффициенты при x², xy и y² не могут быть все равны нулю"},
+    {"solve.error.not_a_number", "не число: '{1}'"},
+    {"solve.error.count", "нужно шесть чисел A B C D E F, а их {1}"},
+    {"solve.error.bad_number", "неправильно записано число: '{1}'"},
+    {"solve.error.too_many_digits", "в числе больше 18 цифр: '{1}'"},
+    {"solve.error.zero_denominator", "знаменатель дроби равен нулю: '{1}'"},
+    {"solve.error.too_large", "числа в уравнении слишком велики"},
+    {"solve.error.degree", "степень уравнения выше второй: член степени {1}"},
+    {"solve.error.unknown_variable", "неизвестная переменная '{1}' (переменные — x и y)"},
+    {"solve.error.unexpected", "неожиданный символ '{1}'"},
+    {"solve.error.expected_operand", "ожидалось число, x, y или скобка, а не '{1}'"},
+    {"solve.error.ends_early", "уравнение обрывается после '{1}'"},
+    {"solve.error.no_equals", "нет знака '=' (уравнение записывается как «… = 0»)"},
+    {"solve.error.two_equals", "знак '=' встречается больше одного раза"},
+    {"solve.error.empty_left", "левая часть уравнения пуста"},
+    {"solve.error.empty_right", "правая часть уравнения пуста"},
+    {"solve.error.unclosed_paren", "не закрыта скобка '('"},
+    {"solve.error.extra_paren", "лишняя закрывающая скобка ')'"},
+    {"solve.error.bad_exponent", "показатель степени должен быть целым числом от 0 до {1}: '{2}'"},
+    {"solve.error.division_by_zero", "деление на ноль"},
+    {"solve.error.division_by_variable", "деление на выражение с x или y"},
+    {"solve.error.two_numbers", "два числа подряд без знака между ними: '{1}'"},
+    {"solve.error.too_deep", "слишком много вложенных скобок"},
+    // conic solve: the solution, in the order a textbook writes it.
+    {"solve.doc.title", "Приведение уравнений кривых второго порядка к каноническому виду"},
+    {"solve.doc.equation", "Уравнение: {1}"},
+    {"solve.doc.coefficients",
+     "Коэффициенты (B, D, E — половины коэффициентов при xy, x, y): {1}."},
+    {"solve.step.matrices", "1. Матрицы и инварианты"},
+    {"solve.matrices.quadratic", "Матрица квадратичной формы:"},
+    {"solve.matrices.extended", "Расширенная матрица:"},
+    {"solve.matrices.invariants", "Инварианты ({1} — определитель расширенной матрицы):"},
+    {"solve.matrices.k1", "Так как {1}, нужен ещё семиинвариант:"},
+    {"solve.step.kind", "2. Тип кривой"},
+    {"solve.kind.elliptic", "{1}: кривая эллиптического типа."},
+    {"solve.kind.hyperbolic", "{1}: кривая гиперболического типа."},
+    {"solve.kind.parabolic", "{1}: кривая параболического типа."},
+    {"solve.kind.reason_ellipse", "{1}: действительный эллипс."},
+    {"solve.kind.reason_imaginary_ellipse",
+     "{1}: мнимый эллипс, на кривой нет действительных точек."},
+    {"solve.kind.reason_point", "{1}: пара мнимых прямых, пересекающихся в действительной точке."},
+    {"solve.kind.reason_circle", "{1}: эллипс является окружностью."},
+    {"solve.kind.reason_hyperbola", "{1}: гипербола."},
+    {"solve.kind.reason_intersecting", "{1}: пара пересекающихся прямых."},
+    {"solve.kind.reason_parabola", "{1}: парабола."},
+    {"solve.kind.reason_parallel", "{1}: пара параллельных прямых."},
+    {"solve.kind.reason_coincident", "{1}: пара совпадающих прямых."},
+    {"solve.kind.reason_imaginary_parallel", "{1}: пара мнимых параллельных прямых."},
+    {"solve.kind.result", "Тип кривой: {1}."},
+    {"solve.kind.ellipse", "эллипс"},
+    {"solve.kind.circle", "окружность"},
+    {"solve.kind.imaginary_ellipse", "мнимый эллипс"},
+    {"solve.kind.point", "точка (пара мнимых пересекающихся прямых)"},
+    {"solve.kind.hyperbola", "гипербола"},
+    {"solve.kind.intersecting_lines", "пара пересекающихся прямых"},
+    {"solve.kind.parabola", "парабола"},
+    {"solve.kind.parallel_lines", "пара параллельных прямых"},
+    {"solve.kind.coincident_lines", "пара совпадающих прямых"},
+    {"solve.kind.imaginary_parallel_lines", "пара мнимых параллельных прямых"},
+    {"solve.step.characteristic", "3. Характеристическое уравнение"},
+    {"solve.characteristic.discriminant", "Дискриминант: {1}."},
+    {"solve.characteristic.roots", "Корни: {1}, {2}."},
+    {"solve.characteristic.axes", "После поворота коэффициент при {1} равен {2}, при {3} — {4}."},
+    {"solve.step.rotation", "4. Поворот осей"},
+    {"solve.math.tan", "tg"},
+    {"solve.rotation.none",
+     "Поворот не нужен ({1}): оси канонической системы параллельны осям x и y."},
+    {"solve.rotation.tan", "Угол {1} от оси x до новой оси: {2}."},
+    {"solve.rotation.right", "Поворот на прямой угол: {1}."},
+    {"solve.rotation.cos_sin", "Отсюда {1}, {2}."},
+    {"solve.rotation.basis", "Новый базис: {1}, {2}."},
+    {"solve.rotation.substitution", "Замена координат:"},
+    {"solve.rotation.equation", "Уравнение после поворота:"},
+    {"solve.rotation.equation_same", "Уравнение в осях {1}:"},
+    {"solve.step.translation", "5. Выделение полных квадратов и перенос начала координат"},
+    {"solve.translation.squares", "Выделяем полные квадраты:"},
+    {"solve.translation.shift", "Перенос начала координат: {1}, {2}."},
+    {"solve.translation.origin", "Новое начало {1}: {2} в повёрнутой системе, {3} в исходной."},
+    {"solve.translation.reduced", "В координатах X, Y:"},
+    {"solve.translation.canonical", "Каноническое уравнение:"},
+    {"solve.translation.back", "Связь канонических координат с исходными:"},
+    {"solve.step.properties", "6. Свойства кривой (в канонической системе; в исходной)"},
+    {"solve.props.no_points", "На кривой нет действительных точек."},
+    {"solve.props.both", "{1}: {2}; в исходных координатах: {3}."},
+    {"solve.props.value", "{1}: {2}."},
+    {"solve.prop.centre", "Центр"},
+    {"solve.prop.point", "Точка"},
+    {"solve.prop.vertex", "Вершина"},
+    {"solve.prop.vertices", "Вершины"},
+    {"solve.prop.radius", "Радиус"},
+    {"solve.prop.half_distance", "Половина расстояния между прямыми"},
+    {"solve.prop.semi_axes", "Полуоси"},
+    {"solve.prop.focal", "Фокусное расстояние (половина расстояния между фокусами)"},
+    {"solve.prop.eccentricity", "Эксцентриситет"},
+    {"solve.prop.parameter", "Параметр"},
+    {"solve.prop.focus", "Фокус"},
+    {"solve.prop.foci", "Фокусы"},
+    {"solve.prop.directrix", "Директриса"},
+    {"solve.prop.directrices", "Директрисы"},
+    {"solve.prop.asymptote", "Асимптота"},
+    {"solve.prop.asymptotes", "Асимптоты"},
+    {"solve.prop.axis", "Ось симметрии"},
+    {"solve.prop.axes", "Оси симметрии"},
+    {"solve.prop.line", "Прямая"},
+    {"solve.prop.lines", "Прямые"},
+};
+
+}  // namespace
+
+extern const Catalogue kRussian = {"ru", kEntries};
+
+}  // namespace conic::lang

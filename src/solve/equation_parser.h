@@ -1,0 +1,33 @@
+// Reads one equation of a second-order curve as a person types it: either the six numbers
+// A B C D E F of Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 (B, D, E halves, as in the dialogue), or
+// the equation as a problem book prints it, "5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", with terms on
+// both sides, products, powers, parentheses and division by numbers. Exact throughout: every
+// number is a rational, 0.25 is 1/4.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "exact/number.h"
+#include "lang/lang.h"
+
+namespace conic::solve {
+
+using Rational = exact::Rational;
+
+// A, B, C, D, E, F in the dialogue's convention: the xy, x and y coefficients halved.
+using EquationCoefficients = std::array<Rational, 6>;
+
+// The coefficients, or the message saying what is wrong with the line.
+struct ParsedEquation {
+  std::optional<EquationCoefficients> coefficients;
+  lang::Message error;  // set when there are no coefficients
+};
+
+ParsedEquation ParseEquation(std::string_view line);
+
+// The largest number of digits a number may have.
+inline constexpr int kMaxDigits = 18;
+
+}  // namespace conic::solve

@@ -1,0 +1,40 @@
+// The printers of a solution: pure functions from a Solution to the text of one format in one
+// language. The command line and the web page both print through these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lang/lang.h"
+#include "solve/solution.h"
+
+namespace conic::solve {
+
+enum class Format { kText, kMarkdown, kLatex, kJson };
+
+std::optional<Format> FormatFromName(std::string_view name);
+inline constexpr std::string_view kFormatNames = "text|markdown|latex|json";
+
+// Where the equation came from: its line of input (1 for a single equation) and the text as
+// typed, which the JSON repeats.
+struct SolutionContext {
+  int line = 1;
+  std::string_view input;
+};
+
+// What comes before the first solution and after the last: the LaTeX document's preamble and
+// end; nothing for the other formats.
+std::string DocumentBegin(Format format, lang::Language language);
+std::string DocumentEnd(Format format, lang::Language language);
+
+// One solution, from the matrices to the properties in both frames. In JSON one line (JSON
+// Lines); in the other formats a section that ends with a blank line.
+std::string PrintSolution(const Solution& solution, Format format, lang::Language language,
+                          const SolutionContext& context);
+
+// What a rejected line of input gives in the output itself: in JSON {"line": N, "error": "..."}
+// on a line of its own, nothing in the other formats (the message goes to standard error).
+std::string PrintRejected(int line, const std::string& message, Format format);
+
+}  // namespace conic::solve

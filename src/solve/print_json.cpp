@@ -1,0 +1,202 @@
+// The JSON printer: one line per solution, every number {"exact": ..., "value": ...}, points
+// [x, y] and lines [a, b, c] in the original coordinates, the canonical frame's values apart.
+#include "solve/json_writer.h"
+#include "solve/print_internal.h"
+
+namespace conic::solve {
+namespace {
+
+class Json {
+ public:
+  explicit Json(std::string& out) : out_(out) {}
+
+  Json& Key(std::string_view key) {
+    Separate();
+    AppendJsonString(out_, key);
+    out_ += ": ";
+    fresh_ = true;
+    return *this;
+  }
+  void Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    fresh_ = true;
+  }
+  void Close(char bracket) {
+    out_ += bracket;
+    fresh_ = false;
+  }
+
+  void Number(const std::string& exact, double value) {
+    Separate();
+    out_ += "{\"exact\": ";
+    AppendJsonString(out_, exact);
+    out_ += ", \"value\": ";
+    AppendJsonNumber(out_, value);
+    out_ += '}';
+  }
+  void Value(const Rational& r) { Number(exact::Print(r, Syntax::Json), exact::ToDouble(r)); }
+  void Value(const Surd& s) { Number(s.Print(Syntax::Json), s.ToDouble()); }
+  void Value(const Root& r) { Number(r.Print(Syntax::Json), r.ToDouble()); }
+  void Value(const Point& p) {
+    Open('[');
+    Value(p.x);
+    Value(p.y);
+    Close(']');
+  }
+  void Value(const Line& l) {
+    Open('[');
+    Value(l.a);
+    Value(l.b);
+    Value(l.c);
+    Close(']');
+  }
+  void Value(std::string_view s) {
+    Separate();
+    AppendJsonString(out_, s);
+  }
+  void Value(bool b) {
+    Separate();
+    out_ += b ? "true" : "false";
+  }
+  void Value(int n) {
+    Separate();
+    out_ += std::to_string(n);
+  }
+  void Null() {
+    Separate();
+    out_ += "null";
+  }
+
+  template <class T>
+  void List(const std::vector<T>& items) {
+    Open('[');
+    for (const T& item : items) Value(item);
+    Close(']');
+  }
+
+ private:
+  void Separate() {
+    if (!fresh_) out_ += ", ";
+    fresh_ = false;
+  }
+
+  std::string& out_;
+  bool fresh_ = true;
+};
+
+template <class T>
+std::vector<T> Originals(const std::vector<InBoth<T>>& items) {
+  std::vector<T> out;
+  for (const InBoth<T>& i : items) out.push_back(i.original);
+  return out;
+}
+
+template <class T>
+std::vector<T> Canonicals(const std::vector<InBoth<T>>& items) {
+  std::vector<T> out;
+  for (const InBoth<T>& i : items) out.push_back(i.canonical);
+  return out;
+}
+
+// The properties of one frame: `original` picks the entered coordinates, else the canonical.
+void Properties(Json& json, const Solution& s, bool original) {
+  const auto pick = [&](const auto& both) { return original ? both.original : both.canonical; };
+  const auto list = [&](std::string_view key, const auto& items) {
+    if (items.empty()) return;
+    json.Key(key);
+    json.List(original ? Originals(items) : Canonicals(items));
+  };
+  if (s.centre) json.Key("centre").Value(pick(*s.centre));
+  if (s.vertex) json.Key("vertex").Value(pick(*s.vertex));
+  list("foci", s.foci);
+  list("vertices", s.vertices);
+  list("directrices", s.directrices);
+  list("asymptotes", s.asymptotes);
+  list("axes", s.axes);
+  list("lines", s.lines);
+}
+
+}  // namespace
+
+std::string PrintJson(const Solution& s, const SolutionContext& context) {
+  std::string out;
+  out.reserve(2048);
+  Json json(out);
+  json.Open('{');
+  json.Key("line").Value(context.line);
+  json.Key("input").Value(context.input);
+  const Coefficients& k = s.coefficients;
+  json.Key("coefficients");
+  json.Open('[');
+  for (const Rational* r : {&k.A, &k.B, &k.C, &k.D, &k.E, &k.F}) json.Value(*r);
+  json.Close(']');
+  json.Key("kind").Value(std::string_view(JsonName(s.kind)));
+  json.Key("circle").Value(s.is_circle);
+  json.Key("invariants");
+  json.Open('{');
+  json.Key("I1").Value(s.I1);
+  json.Key("I2").Value(s.I2);
+  json.Key("I3").Value(s.I3);
+  json.Key("K1").Value(s.K1);
+  json.Close('}');
+  json.Key("eigenvalues");
+  json.Open('[');
+  json.Value(s.lambda1);
+  json.Value(s.lambda2);
+  json.Close(']');
+  json.Key("rotation");
+  json.Open('{');
+  json.Key("cos").Value(s.cos_phi);
+  json.Key("sin").Value(s.sin_phi);
+  json.Key("tan");
+  if (s.tan_phi)
+    json.Value(*s.tan_phi);
+  else
+    json.Null();
+  json.Close('}');
+  json.Key("origin").Value(s.origin);
+  json.Key("canonical").Value(CanonicalEquation(s, Syntax::Json));
+  if (s.a) json.Key("a").Value(*s.a);
+  if (s.b) json.Key("b").Value(*s.b);
+  if (s.c) json.Key("c").Value(*s.c);
+  if (s.eccentricity) json.Key("eccentricity").Value(*s.eccentricity);
+  if (s.p) json.Key("p").Value(*s.p);
+  Properties(json, s, true);
+
+  // The steps, for a program that shows them: the equation after the rotation (half
+  // coefficients), O′ in the rotated frame, and what completing the squares leaves.
+  json.Key("steps");
+  json.Open('{');
+  json.Key("lambda_X").Value(s.lambda_X);
+  json.Key("lambda_Y").Value(s.lambda_Y);
+  const RotatedEquation& r = s.after_rotation;
+  json.Key("after_rotation");
+  json.Open('[');
+  for (const Root* c : {&r.A, &r.B, &r.C, &r.D, &r.E, &r.F}) json.Value(*c);
+  json.Close(']');
+  json.Key("origin_rotated").Value(s.origin_rotated);
+  json.Key("reduced");
+  json.Open('[');
+  for (const Root* c : {&s.reduced_XX, &s.reduced_YY, &s.reduced_X, &s.reduced_F}) json.Value(*c);
+  json.Close(']');
+  json.Key("scale").Value(s.scale);
+  json.Close('}');
+
+  json.Key("canonical_frame");
+  json.Open('{');
+  Properties(json, s, false);
+  json.Close('}');
+  json.Close('}');
+  out += '\n';
+  return out;
+}
+
+std::string PrintJsonRejected(int line, const std::string& message) {
+  std::string out = "{\"line\": " + std::to_string(line) + ", \"error\": ";
+  AppendJsonString(out, message);
+  out += "}\n";
+  return out;
+}
+
+}  // namespace conic::solve

@@ -1,0 +1,518 @@
+#include "solve/solution.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace conic::solve {
+
+namespace {
+
+using exact::Denominator;
+using exact::Numerator;
+
+Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
+
+// Rational lines become coprime integers with a positive leading coefficient; the others keep
+// their coefficients.
+Line MakeLine(Root a, Root b, Root c) {
+  if (a.IsRational() && b.IsRational() && c.IsRational()) {
+    const Rational ra = a.AsSurd().a(), rb = b.AsSurd().a(), rc = c.AsSurd().a();
+    Integer l = 1;
+    for (const Rational* r : {&ra, &rb, &rc}) {
+      const Integer den = Denominator(*r);
+      l = l / boost::multiprecision::gcd(l, den) * den;
+    }
+    Integer ia = Numerator(ra * Rational(l)), ib = Numerator(rb * Rational(l)),
+            ic = Numerator(rc * Rational(l));
+    Integer g = boost::multiprecision::gcd(boost::multiprecision::gcd(Abs(ia), Abs(ib)), Abs(ic));
+    if (ia < 0 || (ia == 0 && ib < 0)) g = -g;
+    return {Rational(ia / g), Rational(ib / g), Rational(ic / g)};
+  }
+  return {std::move(a), std::move(b), std::move(c)};
+}
+
+// base + sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it
+// is √(len2 · component²), one radical, where forming the product would nest two.
+Root Along(const Root& base, int sign, const Surd& len2, const Root& component) {
+  if (component.IsZero() || len2.IsZero()) return base;
+  const int s = sign * component.Sign();
+  return base + Root::Make(0, s, len2 * component.Square());
+}
+
+// The point O′ + X e1 + Y e2 for X = sign_x √len2_x (or 0) and likewise Y, in both frames.
+struct Offset {
+  int sign;
+  Surd len2;  // the squared length along the axis
+};
+
+InBoth<Point> PointAt(const Solution& s, Offset along_x, Offset along_y) {
+  InBoth<Point> point;
+  const Root lx = along_x.sign == 0 ? Root(0) : Root::Sqrt(along_x.len2) * Root(along_x.sign);
+  const Root ly = along_y.sign == 0 ? Root(0) : Root::Sqrt(along_y.len2) * Root(along_y.sign);
+  point.canonical = {lx, ly};
+  Root x = s.origin.x, y = s.origin.y;
+  if (along_x.sign != 0) {
+    x = Along(x, along_x.sign, along_x.len2, s.cos_phi);
+    y = Along(y, along_x.sign, along_x.len2, s.sin_phi);
+  }
+  if (along_y.sign != 0) {
+    x = Along(x, -along_y.sign, along_y.len2, s.sin_phi);
+    y = Along(y, along_y.sign, along_y.len2, s.cos_phi);
+  }
+  point.original = {x, y};
+  return point;
+}
+
+// The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
+// cos φ (or by sin φ = 1 when cos φ = 0) so that no product of two radicals appears.
+Line LineXEquals(const Solution& s, const Root& k) {
+  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - k);
+  const Surd& t = *s.tan_phi;
+  const Root k_over_cos = k * s.cos_phi.Inverse();
+  return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
+}
+
+// The line Y = 0 in the original frame: -(x - x0) sin φ + (y - y0) cos φ = 0, likewise divided.
+Line LineYZero(const Solution& s) {
+  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  if (!s.tan_phi) return MakeLine(1, 0, -x0);
+  const Surd& t = *s.tan_phi;
+  return MakeLine(-t, 1, t * Surd(x0) - Surd(y0));
+}
+
+// The directrix X = sign · a²/c (a²/c = a/e) for a2, c2 = a², c² in Q(√d).
+Line Directrix(const Solution& s, int sign, const Surd& a2, const Surd& c2) {
+  // k / cos φ with k = ±a²/c: a²/(c cos φ) = a²/√(c² cos² φ).
+  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - Root(sign) * Root(a2) / Root::Sqrt(c2));
+  const Surd& t = *s.tan_phi;
+  const Root c_cos = Root::Sqrt(c2 * s.cos_phi.Square());
+  const Root k_over_cos = Root(sign * s.cos_phi.Sign()) * Root(a2) / c_cos;
+  return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
+}
+
+void SetBasis(Solution& s) {
+  s.e1 = {s.cos_phi, s.sin_phi};
+  s.e2 = {-s.sin_phi, s.cos_phi};
+  const Coefficients& k = s.coefficients;
+  RotatedEquation& r = s.after_rotation;
+  r.A = s.lambda_X;
+  r.B = 0;
+  r.C = s.lambda_Y;
+  r.D = Root(k.D) * s.cos_phi + Root(k.E) * s.sin_phi;
+  r.E = Root(-k.D) * s.sin_phi + Root(k.E) * s.cos_phi;
+  r.F = k.F;
+}
+
+// The two lines through O′ along the null directions of the form, in the original frame, each
+// with the sign of its slope in the canonical frame. A(x - x0) + (B ± √(B² - AC))(y - y0) = 0.
+struct NullLine {
+  Line line;
+  int canonical_slope_sign;
+};
+
+std::vector<NullLine> NullLines(const Solution& s) {
+  const Coefficients& k = s.coefficients;
+  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Rational minus_i2 = -s.I2;
+  std::vector<NullLine> result;
+  for (int sign : {1, -1}) {
+    // Direction (dx, dy) = (m, -A) of A·x + m·y = const, m = B ± √(-I2); with A = 0 the roles
+    // of x and y swap; with A = C = 0 the lines are x = x0 and y = y0.
+    Root dx, dy;
+    Line line;
+    if (k.A != 0) {
+      const Root m = Root::Make(k.B, sign, minus_i2);
+      line = MakeLine(k.A, m, Root(-k.A * x0) - m * Root(y0));
+      dx = m;
+      dy = -k.A;
+    } else if (k.C != 0) {
+      const Root m = Root::Make(k.B, sign, minus_i2);
+      line = MakeLine(m, k.C, Root(-k.C * y0) - m * Root(x0));
+      dx = k.C;
+      dy = -m;
+    } else if (sign > 0) {
+      line = MakeLine(1, 0, -x0);
+      dx = 0;
+      dy = 1;
+    } else {
+      line = MakeLine(0, 1, -y0);
+      dx = 1;
+      dy = 0;
+    }
+    // Canonical components X = d·e1, Y = d·e2; with e1 = cos φ (1, t) their signs are those of
+    // dx + t dy and dy - t dx (cos φ > 0 for central curves).
+    int sx, sy;
+    if (!s.tan_phi) {
+      sx = dy.Sign();
+      sy = -dx.Sign();
+    } else {
+      const Root t = *s.tan_phi;
+      sx = (dx + t * dy).Sign();
+      sy = (dy - t * dx).Sign();
+    }
+    result.push_back({line, sx * sy});
+  }
+  if (result[0].canonical_slope_sign < 0) std::swap(result[0], result[1]);
+  return result;
+}
+
+void SolveCentral(Solution& s) {
+  const Coefficients& k = s.coefficients;
+  const Rational x0 = (k.B * k.E - k.C * k.D) / s.I2;
+  const Rational y0 = (k.B * k.D - k.A * k.E) / s.I2;
+  const Rational f = s.I3 / s.I2;  // the free term after the translation
+
+  // The canonical X axis: the smaller |λ| for the elliptic kinds (a >= b), the real axis of the
+  // hyperbola, the positive λ for intersecting lines.
+  bool x_is_first;
+  switch (s.kind) {
+    case Kind::Hyperbola:
+      x_is_first = -f > 0;
+      break;
+    case Kind::IntersectingLines:
+      x_is_first = true;
+      break;
+    default:
+      x_is_first = s.I1 < 0;
+      break;
+  }
+  s.lambda_X = x_is_first ? s.lambda1 : s.lambda2;
+  s.lambda_Y = x_is_first ? s.lambda2 : s.lambda1;
+
+  if (k.B == 0) {
+    if (s.lambda_X == Surd(k.A)) {
+      s.rotated = false;
+      s.tan_phi = Surd(0);
+      s.cos_phi = 1;
+      s.sin_phi = 0;
+    } else {
+      s.rotated = true;  // X along y: φ = 90°
+      s.tan_phi.reset();
+      s.cos_phi = 0;
+      s.sin_phi = 1;
+    }
+  } else {
+    const Surd t = (s.lambda_X - Surd(k.A)) / Surd(k.B);  // (1, t) is an eigenvector of λX
+    s.rotated = true;
+    s.tan_phi = t;
+    s.cos_phi = Root::Sqrt(Surd(1) / (Surd(1) + t * t));
+    s.sin_phi = s.cos_phi * Root(t);
+  }
+  SetBasis(s);
+  s.origin = {x0, y0};
+  s.origin_rotated = {Root(-1) * s.after_rotation.D / Root(s.lambda_X),
+                      Root(-1) * s.after_rotation.E / Root(s.lambda_Y)};
+  s.reduced_XX = s.lambda_X;
+  s.reduced_YY = s.lambda_Y;
+  s.reduced_X = 0;
+  s.reduced_F = f;
+
+  const Surd lx = s.lambda_X, ly = s.lambda_Y;
+  switch (s.kind) {
+    case Kind::Ellipse:
+      s.a2 = Surd(-f) / lx;
+      s.b2 = Surd(-f) / ly;
+      s.scale = -f;
+      break;
+    case Kind::ImaginaryEllipse:
+      s.a2 = Surd(f) / lx;
+      s.b2 = Surd(f) / ly;
+      s.scale = f;
+      break;
+    case Kind::Point: {
+      // λX X² + λY Y² = 0 divided by ±I2 = ±λX λY: the denominators are the eigenvalues.
+      const int sign = lx.Sign();
+      s.a2 = Surd(sign) * ly;
+      s.b2 = Surd(sign) * lx;
+      s.scale = sign * s.I2;
+      break;
+    }
+    case Kind::Hyperbola:
+      s.a2 = Surd(-f) / lx;
+      s.b2 = Surd(f) / ly;
+      s.scale = -f;
+      break;
+    default:  // IntersectingLines
+      s.a2 = -ly;
+      s.b2 = lx;
+      s.scale = -s.I2;
+      break;
+  }
+
+  s.centre = InBoth<Point>{{0, 0}, s.origin};
+  if (s.kind == Kind::Ellipse) {
+    s.a = Root::Sqrt(s.a2);
+    s.b = Root::Sqrt(s.b2);
+    const Surd c2 = s.a2 - s.b2;
+    s.c = Root::Sqrt(c2);
+    s.eccentricity = Root::Sqrt(c2 / s.a2);
+    if (s.is_circle) {
+      s.foci.push_back(*s.centre);
+    } else {
+      s.foci.push_back(PointAt(s, {1, c2}, {0, 0}));
+      s.foci.push_back(PointAt(s, {-1, c2}, {0, 0}));
+    }
+    s.vertices.push_back(PointAt(s, {1, s.a2}, {0, 0}));
+    s.vertices.push_back(PointAt(s, {-1, s.a2}, {0, 0}));
+    s.vertices.push_back(PointAt(s, {0, 0}, {1, s.b2}));
+    s.vertices.push_back(PointAt(s, {0, 0}, {-1, s.b2}));
+    if (!s.is_circle) {
+      for (int sign : {1, -1}) {
+        const Root k_canonical = Root(sign) * Root(s.a2) / *s.c;
+        s.directrices.push_back({MakeLine(1, 0, -k_canonical), Directrix(s, sign, s.a2, c2)});
+      }
+      s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
+      s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
+    }
+  } else if (s.kind == Kind::Hyperbola) {
+    s.a = Root::Sqrt(s.a2);
+    s.b = Root::Sqrt(s.b2);
+    const Surd c2 = s.a2 + s.b2;
+    s.c = Root::Sqrt(c2);
+    s.eccentricity = Root::Sqrt(c2 / s.a2);
+    s.foci.push_back(PointAt(s, {1, c2}, {0, 0}));
+    s.foci.push_back(PointAt(s, {-1, c2}, {0, 0}));
+    s.vertices.push_back(PointAt(s, {1, s.a2}, {0, 0}));
+    s.vertices.push_back(PointAt(s, {-1, s.a2}, {0, 0}));
+    for (int sign : {1, -1}) {
+      const Root k_canonical = Root(sign) * Root(s.a2) / *s.c;
+      s.directrices.push_back({MakeLine(1, 0, -k_canonical), Directrix(s, sign, s.a2, c2)});
+    }
+    s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
+    s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
+  }
+  if (s.kind == Kind::Hyperbola || s.kind == Kind::IntersectingLines) {
+    // Y = ±(b/a) X, i.e. (b/a) X ∓ Y = 0.
+    const Root slope = Root::Sqrt(s.b2 / s.a2);
+    const std::vector<NullLine> null_lines = NullLines(s);
+    std::vector<InBoth<Line>>& target = s.kind == Kind::Hyperbola ? s.asymptotes : s.lines;
+    target.push_back({MakeLine(slope, -1, 0), null_lines[0].line});
+    target.push_back({MakeLine(slope, 1, 0), null_lines[1].line});
+    if (s.kind == Kind::IntersectingLines) {
+      s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
+      s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
+    }
+  }
+}
+
+void SolveParabolic(Solution& s) {
+  const Coefficients& k = s.coefficients;
+  // The null direction v of the form and w = v turned by 90°, as coprime integers.
+  Rational v1 = 1, v2 = 0;
+  if (k.A != 0) {
+    v1 = -k.B;
+    v2 = k.A;
+  }
+  {
+    const Integer l = boost::multiprecision::lcm(Denominator(v1), Denominator(v2));
+    Integer i1 = Numerator(v1 * Rational(l)), i2 = Numerator(v2 * Rational(l));
+    const Integer g = boost::multiprecision::gcd(Abs(i1), Abs(i2));
+    v1 = Rational(i1 / g);
+    v2 = Rational(i2 / g);
+  }
+  // α = (D, E)·v decides where a parabola opens: X points there (p > 0). Otherwise cos φ > 0.
+  Rational alpha = k.D * v1 + k.E * v2;
+  const bool flip = s.kind == Kind::Parabola ? alpha * s.I1 > 0 : (v1 < 0 || (v1 == 0 && v2 < 0));
+  if (flip) {
+    v1 = -v1;
+    v2 = -v2;
+    alpha = -alpha;
+  }
+  const Rational w1 = -v2, w2 = v1;
+  const Rational n2 = v1 * v1 + v2 * v2;
+  const Rational qw = s.I1 * n2;  // the form at w
+  const Rational beta = k.D * w1 + k.E * w2;
+
+  s.lambda_X = 0;
+  s.lambda_Y = s.I1;
+  s.rotated = !(v1 > 0 && v2 == 0);
+  if (v1 != 0) {
+    s.tan_phi = Surd(v2 / v1);
+  } else {
+    s.tan_phi.reset();
+  }
+  const Rational inv_n2 = Rational(1) / n2;
+  s.cos_phi = Root::Make(0, v1, inv_n2);
+  s.sin_phi = Root::Make(0, v2, inv_n2);
+  SetBasis(s);
+
+  // In x = s·v + t·w the equation is qw t² + 2α s + 2β t + F = 0; X = n(s - s0), Y = n(t - t0).
+  const Rational t0 = -beta / qw;
+  const Rational s0 = s.kind == Kind::Parabola ? (beta * beta / qw - k.F) / (2 * alpha) : 0;
+  const Rational x0 = s0 * v1 + t0 * w1, y0 = s0 * v2 + t0 * w2;
+  s.origin = {x0, y0};
+  const Root n = Root::Sqrt(n2);
+  s.origin_rotated = {Root(s0) * n, Root(t0) * n};
+  s.reduced_XX = 0;
+  s.reduced_YY = s.I1;
+  s.scale = s.I1;
+
+  if (s.kind == Kind::Parabola) {
+    // qw (t - t0)² + 2α (s - s0) = 0 gives Y² = -2α/(I1 n) X.
+    s.reduced_X = Root(alpha) / n;
+    s.reduced_F = 0;
+    const Root p = Root(-alpha / s.I1) / n;
+    s.p = p;
+    s.eccentricity = 1;
+    s.vertex = InBoth<Point>{{0, 0}, s.origin};
+    s.vertices.push_back(*s.vertex);
+    // Focus O′ + (p/2) e1 = O′ - α/(2 I1 n²) v; directrix v·(x - O′) = -pn/2 = α/(2 I1).
+    const Rational h = -alpha / (2 * s.I1 * n2);
+    s.foci.push_back({{p / Root(2), 0}, {Rational(x0 + h * v1), Rational(y0 + h * v2)}});
+    s.directrices.push_back(
+        {MakeLine(1, 0, p / Root(2)), MakeLine(v1, v2, -(v1 * x0 + v2 * y0) - alpha / (2 * s.I1))});
+    s.axes.push_back({MakeLine(0, 1, 0), MakeLine(w1, w2, -(w1 * x0 + w2 * y0))});
+    return;
+  }
+  // qw (t - t0)² + F - β²/qw = 0 gives I1 Y² = β²/qw - F.
+  const Rational rest = k.F - beta * beta / qw;
+  s.reduced_X = 0;
+  s.reduced_F = rest;
+  const Rational y2 = -rest / s.I1;  // Y² = y2
+  const Line middle = MakeLine(w1, w2, -(w1 * x0 + w2 * y0));
+  if (s.kind == Kind::ParallelLines) {
+    s.a2 = y2;
+    s.a = Root::Sqrt(y2);
+    for (int sign : {1, -1}) {
+      // w·(x - O′) = ±a n
+      const Root an = Root(sign) * Root::Sqrt(y2 * n2);
+      s.lines.push_back(
+          {MakeLine(0, 1, -Root(sign) * *s.a), MakeLine(w1, w2, Root(-(w1 * x0 + w2 * y0)) - an)});
+    }
+    s.axes.push_back({MakeLine(0, 1, 0), middle});
+  } else if (s.kind == Kind::CoincidentLines) {
+    s.lines.push_back({MakeLine(0, 1, 0), middle});
+  } else {
+    s.a2 = -y2;
+  }
+}
+
+}  // namespace
+
+const char* JsonName(Kind kind) {
+  switch (kind) {
+    case Kind::Ellipse:
+      return "ellipse";
+    case Kind::ImaginaryEllipse:
+      return "imaginary_ellipse";
+    case Kind::Point:
+      return "point";
+    case Kind::Hyperbola:
+      return "hyperbola";
+    case Kind::IntersectingLines:
+      return "intersecting_lines";
+    case Kind::Parabola:
+      return "parabola";
+    case Kind::ParallelLines:
+      return "parallel_lines";
+    case Kind::CoincidentLines:
+      return "coincident_lines";
+    case Kind::ImaginaryParallelLines:
+      return "imaginary_parallel_lines";
+  }
+  return "?";
+}
+
+Solution Solve(const Coefficients& coefficients) {
+  const Coefficients& k = coefficients;
+  if (k.A == 0 && k.B == 0 && k.C == 0) {
+    throw std::invalid_argument("the coefficients of x^2, xy and y^2 are all zero");
+  }
+  Solution s;
+  s.coefficients = k;
+  s.matrix = {{{k.A, k.B}, {k.B, k.C}}};
+  s.extended = {{{k.A, k.B, k.D}, {k.B, k.C, k.E}, {k.D, k.E, k.F}}};
+  s.I1 = k.A + k.C;
+  s.I2 = k.A * k.C - k.B * k.B;
+  s.I3 =
+      k.A * (k.C * k.F - k.E * k.E) - k.B * (k.B * k.F - k.D * k.E) + k.D * (k.B * k.E - k.C * k.D);
+  s.K1 = (k.A * k.F - k.D * k.D) + (k.C * k.F - k.E * k.E);
+  s.discriminant = (k.A - k.C) * (k.A - k.C) + 4 * k.B * k.B;
+  s.sign_I2 = s.I2.sign();
+  s.sign_I3 = s.I3.sign();
+  s.sign_I1I3 = s.I1.sign() * s.I3.sign();
+  s.sign_K1 = s.K1.sign();
+
+  const Surd root = Surd::Sqrt(s.discriminant);
+  s.lambda1 = (Surd(s.I1) + root) / Surd(2);
+  s.lambda2 = (Surd(s.I1) - root) / Surd(2);
+
+  if (s.sign_I2 > 0) {
+    s.kind = s.sign_I3 == 0    ? Kind::Point
+             : s.sign_I1I3 < 0 ? Kind::Ellipse
+                               : Kind::ImaginaryEllipse;
+    s.is_circle = s.kind == Kind::Ellipse && k.A == k.C && k.B == 0;
+  } else if (s.sign_I2 < 0) {
+    s.kind = s.sign_I3 == 0 ? Kind::IntersectingLines : Kind::Hyperbola;
+  } else if (s.sign_I3 != 0) {
+    s.kind = Kind::Parabola;
+  } else {
+    s.kind = s.sign_K1 < 0    ? Kind::ParallelLines
+             : s.sign_K1 == 0 ? Kind::CoincidentLines
+                              : Kind::ImaginaryParallelLines;
+  }
+  if (s.sign_I2 != 0) {
+    SolveCentral(s);
+  } else {
+    SolveParabolic(s);
+  }
+  return s;
+}
+
+namespace {
+
+std::string Square(const char* name, Syntax syntax) {
+  return std::string(name) + (syntax == Syntax::Text ? "\u00b2" : "^2");
+}
+
+// name²/denominator, or name² alone over 1.
+std::string OverSquare(const char* name, const Surd& denominator, Syntax syntax) {
+  if (denominator == Surd(1)) return Square(name, syntax);
+  if (syntax == Syntax::Latex) {
+    return "\\frac{" + Square(name, syntax) + "}{" + denominator.Print(syntax) + "}";
+  }
+  return Square(name, syntax) + "/" + denominator.PrintGrouped(syntax);
+}
+
+}  // namespace
+
+std::string CanonicalEquation(const Solution& s, Syntax syntax) {
+  const std::string minus = syntax == Syntax::Text ? "\u2212" : "-";
+  switch (s.kind) {
+    case Kind::Ellipse:
+      return OverSquare("X", s.a2, syntax) + " + " + OverSquare("Y", s.b2, syntax) + " = 1";
+    case Kind::ImaginaryEllipse:
+      return OverSquare("X", s.a2, syntax) + " + " + OverSquare("Y", s.b2, syntax) + " = " + minus +
+             "1";
+    case Kind::Point:
+      return OverSquare("X", s.a2, syntax) + " + " + OverSquare("Y", s.b2, syntax) + " = 0";
+    case Kind::Hyperbola:
+      return OverSquare("X", s.a2, syntax) + " " + minus + " " + OverSquare("Y", s.b2, syntax) +
+             " = 1";
+    case Kind::IntersectingLines:
+      return OverSquare("X", s.a2, syntax) + " " + minus + " " + OverSquare("Y", s.b2, syntax) +
+             " = 0";
+    case Kind::Parabola: {
+      const Root two_p = Root(2) * *s.p;
+      // 6X, but 2√2·X (Text) and 2\sqrt{2}\,X, so that the root does not seem to cover X.
+      const std::string coef_text = two_p.PrintGrouped(syntax);
+      const bool radical = !two_p.IsRational();
+      const std::string times = syntax == Syntax::Json ? "*"
+                                : radical              ? (syntax == Syntax::Text ? "\u00b7" : "\\,")
+                                                       : "";
+      const std::string coef = two_p == Root(1) ? "" : coef_text + times;
+      return Square("Y", syntax) + " = " + coef + "X";
+    }
+    case Kind::ParallelLines:
+      return Square("Y", syntax) + " = " + s.a2.Print(syntax);
+    case Kind::CoincidentLines:
+      return Square("Y", syntax) + " = 0";
+    case Kind::ImaginaryParallelLines:
+      return Square("Y", syntax) + " = " + minus + s.a2.PrintGrouped(syntax);
+  }
+  return "";
+}
+
+}  // namespace conic::solve

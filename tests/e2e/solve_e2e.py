@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""`conic solve` end to end through pipes: options and exit statuses, the batch with comments and
+rejected lines, the messages in both languages, the JSON read back and checked against facts of
+geometry that the program does not compute that way, and the LaTeX compiled with pdflatex.
+
+Usage: solve_e2e.py BINARY [unittest arguments, e.g. SolveCliTest, SolveJsonTest, SolveLatexTest]
+"""
+
+import json
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BINARY = None
+
+ELLIPSE = "5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0"
+
+# One equation of every kind (and the circle), as problem books write them.
+EQUATIONS = {
+    "ellipse": ELLIPSE,
+    "circle": "x^2 + y^2 - 2x - 3 = 0",
+    "imaginary_ellipse": "x^2 + 2y^2 + 2x + 3 = 0",
+    "point": "(x - 1)^2 + 2(y + 1)^2 = 0",
+    "hyperbola": "xy = 2",
+    "hyperbola_shifted": "9x^2 - 16y^2 - 18x - 64y - 199 = 0",
+    "intersecting_lines": "x^2 - y^2 + 2x + 1 = 0",
+    "parabola": "x^2 - 2xy + y^2 - 10x - 6y + 25 = 0",
+    "parabola_plain": "y^2 = 6x",
+    "parallel_lines": "x^2 + 2xy + y^2 - 1 = 0",
+    "coincident_lines": "4x^2 - 4xy + y^2 = 0",
+    "imaginary_parallel_lines": "x^2 + 1 = 0",
+}
+
+
+def run(args, stdin=b""):
+    return subprocess.run([BINARY, "solve", *args], input=stdin, capture_output=True, timeout=60)
+
+
+class SolveCliTest(unittest.TestCase):
+    def test_single_input_from_several_words(self):
+        result = run(ELLIPSE.split())
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertEqual(result.stderr, b"")
+        self.assertIn("X²/9 + Y²/4 = 1", result.stdout.decode())
+
+    def test_six_numbers_with_a_leading_minus(self):
+        result = run(["-1", "0", "-1", "0", "0", "4"])
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertIn("X²/4 + Y²/4 = 1", result.stdout.decode())
+
+    def test_rejected_single_input(self):
+        for lang, message in [("ru", "conic solve: не число: 'x y z'\n"),
+                              ("en", "conic solve: not a number: 'x y z'\n")]:
+            result = run(["--lang", lang, "x", "y", "z"])
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stdout, b"")
+            self.assertEqual(result.stderr.decode(), message)
+
+    def test_batch_goes_on_after_bad_lines(self):
+        lines = (
+            "# a comment line\n"
+            f"{ELLIPSE}  # the textbook task\n"
+            "\n"
+            "0 0 0 1 2 3\n"
+            "x y z\n"
+            "   # only a comment\n"
+            "x^3 = y\n"
+            "1 0 1 0 0 -1\n"
+        )
+        for lang, errors in [
+            ("ru", ["строка 4: коэффициенты при x², xy и y² не могут быть все равны нулю",
+                    "строка 5: не число: 'x y z'",
+                    "строка 7: степень уравнения выше второй: член степени 3"]),
+            ("en", ["line 4: the coefficients of x², xy and y² cannot all be zero",
+                    "line 5: not a number: 'x y z'",
+                    "line 7: the equation is of degree higher than two: a term of degree 3"]),
+        ]:
+            result = run(["--lang", lang], lines.encode())
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr.decode().splitlines(), errors)
+            out = result.stdout.decode()
+            self.assertIn("X²/9 + Y²/4 = 1", out)
+            self.assertIn("X² + Y² = 1", out)
+            self.assertLess(out.index("X²/9"), out.index("X² + Y² = 1"))
+
+    def test_all_good_batch_exits_zero(self):
+        result = run(["--format", "json"], "1 0 1 0 0 -1\r\ny^2 = 2x\n".encode())
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        self.assertEqual(len(result.stdout.decode().splitlines()), 2)
+
+    def test_empty_input_is_no_error(self):
+        result = run([], b"# nothing\n\n")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+
+    def test_bad_options_exit_two_in_the_chosen_language(self):
+        cases = [
+            (["--format", "xml"], "conic solve: неизвестный формат 'xml' (возможны: text|markdown|latex|json)"),
+            (["--format=pdf", "--lang", "en"], "conic solve: unknown format 'pdf' (one of: text|markdown|latex|json)"),
+            (["--lang", "de"], "conic solve: неизвестный язык 'de' (возможны: ru|en)"),
+            (["--lang=en", "--colour"], "conic solve: unknown option '--colour'"),
+            (["-q"], "conic solve: неизвестный параметр '-q'"),
+            (["--format"], "conic solve: у параметра '--format' нет значения"),
+            (["--lang", "en", "--format", "json", "--format", "text"], "conic solve: option '--format' is given twice"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                result = run(args, ELLIPSE.encode())
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                first, second = result.stderr.decode().splitlines()
+                self.assertEqual(first, message)
+                self.assertIn("conic solve --help", second)
+
+    def test_double_dash_ends_the_options(self):
+        result = run(["--", "--format"])
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("conic solve: ", result.stderr.decode())
+
+    def test_help_in_both_languages(self):
+        ru = run(["--help"])
+        en = run(["--lang", "en", "--help"])
+        self.assertEqual((ru.returncode, en.returncode), (0, 0))
+        self.assertTrue(ru.stdout.decode().startswith("Использование: conic solve [--format text|markdown|latex|json] [--lang ru|en]"))
+        self.assertTrue(en.stdout.decode().startswith("Usage: conic solve [--format text|markdown|latex|json] [--lang ru|en]"))
+
+    def test_main_help_lists_the_command(self):
+        result = subprocess.run([BINARY, "--help"], capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("  solve ", result.stdout.decode())
+
+    def test_closed_output_is_a_write_failure(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([BINARY, "solve", "--format", "json"], input=(ELLIPSE + "\n").encode() * 2000,
+                                    stdout=full, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(result.returncode, 101)
+        self.assertIn("conic solve: ", result.stderr.decode())
+
+
+def value(number):
+    """The value of a JSON number object, after checking it against its own exact string."""
+    exact = number["exact"]
+    assert "." not in exact and "e" not in exact.replace("sqrt", ""), exact
+    approx = eval(exact.replace("^", "**"), {"__builtins__": {}, "sqrt": math.sqrt})
+    v = number["value"]
+    assert math.isclose(approx, v, rel_tol=1e-12, abs_tol=1e-12), (exact, v)
+    return v
+
+
+def point(p):
+    return (value(p[0]), value(p[1]))
+
+
+def line(l):
+    return tuple(value(c) for c in l)
+
+
+def form(k, x, y):
+    a, b, c, d, e, f = k
+    return a * x * x + 2 * b * x * y + c * y * y + 2 * d * x + 2 * e * y + f
+
+
+def on_curve(k, p):
+    scale = max(abs(c) for c in k) * (1 + abs(p[0]) + abs(p[1])) ** 2
+    return abs(form(k, *p)) <= 1e-9 * scale
+
+
+def distance_to_line(p, l):
+    a, b, c = l
+    return abs(a * p[0] + b * p[1] + c) / math.hypot(a, b)
+
+
+class SolveJsonTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        lines = "\n".join(EQUATIONS.values()) + "\nx^2 + z = 0\n"
+        result = run(["--format", "json"], lines.encode())
+        assert result.returncode == 1, result.stderr
+        objects = [json.loads(l) for l in result.stdout.decode().splitlines()]
+        assert len(objects) == len(EQUATIONS) + 1
+        cls.rejected = objects.pop()
+        cls.solved = dict(zip(EQUATIONS.keys(), objects))
+
+    def test_kinds_and_line_numbers(self):
+        for number, (name, obj) in enumerate(self.solved.items(), start=1):
+            self.assertEqual(obj["line"], number)
+            self.assertEqual(obj["kind"], name.replace("_shifted", "").replace("_plain", "")
+                             .replace("circle", "ellipse"), name)
+        self.assertTrue(self.solved["circle"]["circle"])
+        self.assertFalse(self.solved["ellipse"]["circle"])
+        self.assertEqual(self.rejected, {"line": len(EQUATIONS) + 1,
+                                         "error": "неизвестная переменная 'z' (переменные — x и y)"})
+
+    def test_every_number_matches_its_exact_form(self):
+        def walk(node):
+            if isinstance(node, dict):
+                if set(node) == {"exact", "value"}:
+                    value(node)
+                else:
+                    for v in node.values():
+                        walk(v)
+            elif isinstance(node, list):
+                for v in node:
+                    walk(v)
+        for obj in self.solved.values():
+            walk(obj)
+
+    def test_textbook_ellipse(self):
+        obj = self.solved["ellipse"]
+        self.assertEqual(obj["canonical"], "X^2/9 + Y^2/4 = 1")
+        self.assertEqual([c["exact"] for c in obj["coefficients"]], ["5", "2", "8", "-16", "-28", "80"])
+        self.assertEqual(point(obj["centre"]), (2, 3))
+        self.assertEqual((obj["a"]["exact"], obj["b"]["exact"], obj["c"]["exact"]), ("3", "2", "sqrt(5)"))
+        self.assertEqual(obj["eccentricity"]["exact"], "sqrt(5)/3")
+        self.assertEqual([obj["invariants"][k]["exact"] for k in ("I1", "I2", "I3")], ["13", "36", "-1296"])
+
+    def check_rotation_and_origin(self, obj):
+        """x = x0 + X cos - Y sin, y = y0 + X sin + Y cos turns the entered equation into a multiple
+        of the canonical one: checked at points of the canonical frame, numerically."""
+        k = [value(c) for c in obj["coefficients"]]
+        cos, sin = value(obj["rotation"]["cos"]), value(obj["rotation"]["sin"])
+        self.assertAlmostEqual(cos * cos + sin * sin, 1, places=12)
+        x0, y0 = point(obj["origin"])
+        lhs, rhs = obj["canonical"].split(" = ")
+        def canonical(X, Y):
+            expr = f"({lhs}) - ({rhs})".replace("^", "**")
+            return eval(expr, {"__builtins__": {}, "sqrt": math.sqrt, "X": X, "Y": Y})
+        samples = [(0.3, -1.7), (2.5, 0.4), (-1.1, 1.9), (0.0, 0.0), (4.0, -3.0)]
+        ratios = []
+        for X, Y in samples:
+            x, y = x0 + X * cos - Y * sin, y0 + X * sin + Y * cos
+            entered, canon = form(k, x, y), canonical(X, Y)
+            if abs(canon) > 1e-9:
+                ratios.append(entered / canon)
+            else:
+                self.assertAlmostEqual(entered, 0, places=9)
+        self.assertTrue(ratios)
+        for r in ratios:
+            self.assertTrue(math.isclose(r, ratios[0], rel_tol=1e-9), (obj["canonical"], ratios))
+
+    def test_canonical_equation_transforms_back_into_the_entered_one(self):
+        for name, obj in self.solved.items():
+            with self.subTest(name):
+                self.check_rotation_and_origin(obj)
+
+    def test_focal_properties_of_ellipses_and_hyperbolas(self):
+        for name in ("ellipse", "hyperbola", "hyperbola_shifted"):
+            obj = self.solved[name]
+            with self.subTest(name):
+                k = [value(c) for c in obj["coefficients"]]
+                a = value(obj["a"])
+                foci = [point(f) for f in obj["foci"]]
+                vertices = [point(v) for v in obj["vertices"]]
+                self.assertEqual(len(vertices), 4 if name == "ellipse" else 2)
+                for v in vertices:
+                    self.assertTrue(on_curve(k, v), v)
+                    d1, d2 = (math.dist(v, f) for f in foci)
+                    total = d1 + d2 if name == "ellipse" else abs(d1 - d2)
+                    self.assertAlmostEqual(total, 2 * a, places=9)
+                    # The ratio of the distances to a focus and to its directrix is e.
+                    e = value(obj["eccentricity"])
+                    near = min(foci, key=lambda f: math.dist(v, f))
+                    directrix = min((line(l) for l in obj["directrices"]),
+                                    key=lambda l: distance_to_line(near, l))
+                    self.assertAlmostEqual(math.dist(v, near) / distance_to_line(v, directrix), e, places=9)
+                self.assertAlmostEqual(math.dist(*foci), 2 * value(obj["c"]), places=9)
+
+    def test_circle_has_one_focus_and_no_directrix(self):
+        obj = self.solved["circle"]
+        self.assertEqual(point(obj["centre"]), (1, 0))
+        self.assertEqual(obj["a"]["exact"], "2")
+        self.assertEqual([point(f) for f in obj["foci"]], [(1, 0)])
+        self.assertNotIn("directrices", obj)
+
+    def test_asymptotes_are_null_directions_through_the_centre(self):
+        for name in ("hyperbola", "hyperbola_shifted", "intersecting_lines"):
+            obj = self.solved[name]
+            k = [value(c) for c in obj["coefficients"]]
+            lines = [line(l) for l in obj["asymptotes" if "hyperbola" in name else "lines"]]
+            self.assertEqual(len(lines), 2)
+            centre = point(obj["centre"])
+            for a, b, c in lines:
+                u, v = -b, a  # the direction of a x + b y + c = 0
+                self.assertAlmostEqual(k[0] * u * u + 2 * k[1] * u * v + k[2] * v * v, 0, places=9)
+                self.assertAlmostEqual(a * centre[0] + b * centre[1] + c, 0, places=9)
+
+    def test_parabola_focus_and_directrix(self):
+        for name in ("parabola", "parabola_plain"):
+            obj = self.solved[name]
+            k = [value(c) for c in obj["coefficients"]]
+            focus = point(obj["foci"][0])
+            directrix = line(obj["directrices"][0])
+            vertex = point(obj["vertices"][0])
+            p = value(obj["p"])
+            self.assertTrue(on_curve(k, vertex))
+            self.assertAlmostEqual(distance_to_line(focus, directrix), p, places=9)
+            # Points of the curve: along the axis direction from the vertex, solved numerically.
+            cos, sin = value(obj["rotation"]["cos"]), value(obj["rotation"]["sin"])
+            for Y in (-3.0, -1.0, 0.5, 2.0):
+                X = Y * Y / (2 * p)
+                pt = (vertex[0] + X * cos - Y * sin, vertex[1] + X * sin + Y * cos)
+                self.assertTrue(on_curve(k, pt), pt)
+                self.assertAlmostEqual(math.dist(pt, focus), distance_to_line(pt, directrix), places=9)
+
+    def test_degenerate_lines_lie_on_the_curve(self):
+        for name, count in (("intersecting_lines", 2), ("parallel_lines", 2), ("coincident_lines", 1)):
+            obj = self.solved[name]
+            k = [value(c) for c in obj["coefficients"]]
+            lines = [line(l) for l in obj["lines"]]
+            self.assertEqual(len(lines), count, name)
+            for a, b, c in lines:
+                for t in (-2.0, 0.0, 3.0):
+                    # A point of the line: the foot of the perpendicular from the origin, moved by t.
+                    n = a * a + b * b
+                    p = (-a * c / n - b * t, -b * c / n + a * t)
+                    self.assertTrue(on_curve(k, p), (name, p))
+        for name in ("imaginary_ellipse", "imaginary_parallel_lines"):
+            self.assertNotIn("lines", self.solved[name])
+
+
+class SolveLatexTest(unittest.TestCase):
+    def test_document_compiles_in_both_languages(self):
+        pdflatex = shutil.which("pdflatex")
+        if pdflatex is None:
+            if os.environ.get("CI") == "true":
+                self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
+            self.skipTest("pdflatex is not installed")
+        lines = "\n".join(EQUATIONS.values()) + "\n"
+        for lang in ("ru", "en"):
+            with self.subTest(lang), tempfile.TemporaryDirectory() as tmp:
+                result = run(["--format", "latex", "--lang", lang], lines.encode())
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                tex = os.path.join(tmp, "solution.tex")
+                with open(tex, "wb") as f:
+                    f.write(result.stdout)
+                compiled = subprocess.run(
+                    [pdflatex, "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", "solution.tex"],
+                    cwd=tmp, capture_output=True, timeout=240)
+                self.assertEqual(compiled.returncode, 0, compiled.stdout.decode(errors="replace")[-3000:])
+                self.assertGreater(os.path.getsize(os.path.join(tmp, "solution.pdf")), 1000)
+                with open(os.path.join(tmp, "solution.log"), errors="replace") as log:
+                    self.assertNotIn("Missing character", log.read())
+
+
+if __name__ == "__main__":
+    BINARY = os.path.abspath(sys.argv[1])
+    suite = sys.argv[2]
+    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
+    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
+    if not outcome.wasSuccessful():
+        sys.exit(1)
+    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
+        sys.exit(77)

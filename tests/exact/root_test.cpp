@@ -1,0 +1,190 @@
+// The exact number types: normal forms (denesting, square factors), exact signs, the three print
+// syntaxes and the nearest double.
+#include "exact/root.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace conic::exact {
+namespace {
+
+Surd S(int a, int b, int d) { return Surd(a, b, d); }
+Rational Q(int n, int m) { return Rational(n) / Rational(m); }
+
+TEST(SplitSquareTest, SquareFactorsComeOut) {
+  struct Case {
+    const char* n;
+    const char* root;
+    const char* kernel;
+  } cases[] = {
+      {"1", "1", "1"},
+      {"8", "2", "2"},
+      {"12", "2", "3"},
+      {"18", "3", "2"},
+      {"8589803521", "1", "8589803521"},  // (2 * 32767 + 1)^2 + 4 * 32768^2 - 2^... as it comes
+      {"4294836225", "65535", "1"},       // 65535^2
+      {"8589541381", "1", "8589541381"},
+      {"999966000289", "999983", "1"},   // a prime squared, above the cube-root trial range
+      {"2999898000867", "999983", "3"},  // 3 p^2
+      {"1000000000000000000", "1000000000", "1"},
+      // Beyond 64 bits: p^2 q with primes p, q near 10^6 is found by trial division.
+      {"999945001002993931", "999983", "999979"},
+      {"340282366920938463463374607431768211456", "18446744073709551616", "1"},  // 2^128
+  };
+  for (const Case& c : cases) {
+    const SquareSplit split = SplitSquare(Integer(c.n));
+    EXPECT_EQ(split.root.str(), c.root) << c.n;
+    EXPECT_EQ(split.kernel.str(), c.kernel) << c.n;
+    EXPECT_EQ(split.root * split.root * split.kernel, Integer(c.n));
+  }
+  EXPECT_THROW(SplitSquare(0), std::logic_error);
+}
+
+TEST(SplitSquareTest, EverySixteenBitDiscriminantIsFullySplit) {
+  // D = (A - C)^2 + 4B^2 over a spread of 16-bit values; the kernel must have no square factor.
+  for (int64_t diff = 0; diff <= 65535; diff += 4093) {
+    for (int64_t b = 0; b <= 32768; b += 1021) {
+      const Integer d = Integer(diff * diff + 4 * b * b);
+      if (d == 0) continue;
+      const SquareSplit split = SplitSquare(d);
+      ASSERT_EQ(split.root * split.root * split.kernel, d);
+      for (uint64_t p = 2; p * p <= split.kernel && p < 100000; ++p) {
+        ASSERT_NE(split.kernel % Integer(p * p), 0) << d;
+      }
+    }
+  }
+}
+
+TEST(SurdTest, ArithmeticAndSign) {
+  const Surd x = S(1, 1, 2);  // 1 + √2
+  EXPECT_EQ(x * x.Conjugate(), Surd(-1));
+  EXPECT_EQ(Surd(1) / x, S(-1, 1, 2));
+  EXPECT_EQ(x * x, S(3, 2, 2));
+  EXPECT_EQ(Surd::Sqrt(8), S(0, 2, 2));
+  EXPECT_EQ(Surd::Sqrt(Q(9, 4)), Surd(Q(3, 2)));
+  EXPECT_EQ(Surd::Sqrt(Q(1, 8)), Surd(0, Q(1, 4), 2));
+  // Signs near cancellation: 99 - 70√2 = 0.00505..., 577 - 408√2 = 0.000866...
+  EXPECT_EQ(S(99, -70, 2).Sign(), 1);
+  EXPECT_EQ(S(-99, 70, 2).Sign(), -1);
+  EXPECT_EQ(S(577, -408, 2).Sign(), 1);
+  EXPECT_EQ(S(0, -1, 3).Sign(), -1);
+  EXPECT_EQ(Surd(0).Sign(), 0);
+  EXPECT_TRUE(S(1, 1, 2) > S(2, 0, 1));
+  EXPECT_THROW(S(1, 1, 2) + S(1, 1, 3), std::logic_error);
+}
+
+TEST(RootTest, NormalForms) {
+  // Denesting.
+  EXPECT_EQ(Root::Sqrt(S(3, 2, 2)), Root(S(1, 1, 2)));
+  EXPECT_EQ(Root::Sqrt(S(3, -2, 2)), Root(S(-1, 1, 2)));
+  EXPECT_EQ(Root::Sqrt(S(7, 4, 3)), Root(S(2, 1, 3)));
+  // √(2 + √3) = (√6 + √2)/2 = √2 (1 + √3)/2: a radical of its own times a surd; √2, not √6.
+  const Root r = Root::Sqrt(S(2, 1, 3));
+  EXPECT_EQ(r.u(), Surd(2));
+  EXPECT_EQ(r.q(), Surd(Q(1, 2), Q(1, 2), 3));
+  EXPECT_EQ(r.Print(Syntax::Text), "(\u221a2 + \u221a6)/2");
+  // Square content out of a radicand that does not denest: √(8 + 4√5) = 2√(2 + √5).
+  const Root s = Root::Sqrt(S(8, 4, 5));
+  EXPECT_EQ(s.u(), S(2, 1, 5));
+  EXPECT_EQ(s.q(), Surd(2));
+  EXPECT_EQ(Root::Sqrt(Surd(Q(1, 2), Q(1, 4), 5)).Print(Syntax::Text), "\u221a(2 + \u221a5)/2");
+  // A root of a rational is a surd: √12 = 2√3, √(4/3) = 2√3/3.
+  EXPECT_EQ(Root::Sqrt(12), Root(S(0, 2, 3)));
+  EXPECT_TRUE(Root::Sqrt(Q(4, 3)).IsSurd());
+  EXPECT_EQ(Root::Sqrt(0), Root(0));
+  EXPECT_THROW(Root::Sqrt(-1), std::logic_error);
+}
+
+TEST(RootTest, Arithmetic) {
+  const Root a = Root::Sqrt(S(2, 1, 5));  // √(2 + √5)
+  EXPECT_EQ(a * a, Root(S(2, 1, 5)));
+  EXPECT_EQ((a * a.Inverse()), Root(1));
+  EXPECT_EQ((Root(3) + a) - a, Root(3));
+  EXPECT_EQ(a.Square(), S(2, 1, 5));
+  // Two pure roots multiply into one: √(2 + √5)·√(√5 - 2) = √(5 - 4) = 1.
+  EXPECT_EQ(a * Root::Sqrt(S(-2, 1, 5)), Root(1));
+  // Surds of two fields give a root: √2 + √3.
+  const Root mixed = Root(S(0, 1, 2)) + Root(S(0, 1, 3));
+  EXPECT_FALSE(mixed.IsSurd());
+  EXPECT_EQ(mixed.Sign(), 1);
+  EXPECT_EQ((mixed - Root(S(0, 1, 3))), Root(S(0, 1, 2)));
+  EXPECT_EQ(Root(S(0, 1, 2)) * Root(S(0, 1, 3)), Root(S(0, 1, 6)));
+  EXPECT_EQ(Root(S(1, 1, 2)) * Root(S(0, 1, 3)) - Root(S(0, 1, 3)), Root(S(0, 1, 6)));
+  EXPECT_THROW(a + Root::Sqrt(S(3, 1, 5)), std::logic_error);
+}
+
+TEST(RootTest, SameValueAcrossRadicands) {
+  // √(u t²) and t√u with t = (1 + √5)/2, u = 2 + √5: one value, two normal forms.
+  const Surd t(Q(1, 2), Q(1, 2), 5), u = S(2, 1, 5);
+  const Root direct = Root::Sqrt(u * t * t), factored = Root(t) * Root::Sqrt(u);
+  EXPECT_TRUE(SameValue(direct, factored));
+  EXPECT_TRUE(SameValue(Root(3) + direct, Root(3) + factored));
+  EXPECT_FALSE(SameValue(Root(3) + direct, Root(3) - factored));
+  EXPECT_FALSE(SameValue(direct, Root(Q(1, 1000000)) + factored));
+  EXPECT_FALSE(SameValue(Root::Sqrt(S(2, 1, 5)), Root::Sqrt(S(3, 1, 5))));
+}
+
+TEST(RootTest, SignNearCancellation) {
+  // 1 + √2 - √(3 + 2√2) = 0 exactly; √(2 + √5) ≈ 2.058171 either side of tight rationals.
+  EXPECT_EQ((Root(S(1, 1, 2)) - Root::Sqrt(S(3, 2, 2))).Sign(), 0);
+  const Root a = Root::Sqrt(S(2, 1, 5));
+  EXPECT_EQ((a - Root(Q(2058171, 1000000))).Sign(), 1);
+  EXPECT_EQ((a - Root(Q(2058172, 1000000))).Sign(), -1);
+  EXPECT_EQ((Root(Q(-2058171, 1000000)) + a).Sign(), 1);
+}
+
+TEST(PrintTest, ThreeSyntaxes) {
+  struct Case {
+    Root value;
+    const char* text;
+    const char* latex;
+    const char* json;
+  } cases[] = {
+      {Root(Q(5, 2)), "5/2", "\\frac{5}{2}", "5/2"},
+      {Root(Q(-5, 2)), "\u22125/2", "-\\frac{5}{2}", "-5/2"},
+      {Root(-7), "\u22127", "-7", "-7"},
+      {Root(0), "0", "0", "0"},
+      {Root(S(0, 2, 2)), "2\u221a2", "2\\sqrt{2}", "2*sqrt(2)"},
+      {Root(Surd(0, Q(-3, 2), 5)), "\u22123\u221a5/2", "-\\frac{3\\sqrt{5}}{2}", "-3*sqrt(5)/2"},
+      {Root(Surd(Q(5, 2), Q(1, 2), 13)), "(5 + \u221a13)/2", "\\frac{5 + \\sqrt{13}}{2}",
+       "(5 + sqrt(13))/2"},
+      {Root(Surd(Q(-5, 2), Q(1, 2), 13)), "(\u221a13 \u2212 5)/2", "\\frac{\\sqrt{13} - 5}{2}",
+       "(sqrt(13) - 5)/2"},
+      {Root(Surd(Q(-5, 2), Q(-1, 2), 13)), "(\u22125 \u2212 \u221a13)/2",
+       "\\frac{-5 - \\sqrt{13}}{2}", "(-5 - sqrt(13))/2"},
+      {Root::Sqrt(S(2, 1, 5)), "\u221a(2 + \u221a5)", "\\sqrt{2 + \\sqrt{5}}", "sqrt(2 + sqrt(5))"},
+      {Root::Make(1, Q(1, 3), S(2, 1, 5)), "(3 + \u221a(2 + \u221a5))/3",
+       "\\frac{3 + \\sqrt{2 + \\sqrt{5}}}{3}", "(3 + sqrt(2 + sqrt(5)))/3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.Print(Syntax::Text), c.text);
+    EXPECT_EQ(c.value.Print(Syntax::Latex), c.latex);
+    EXPECT_EQ(c.value.Print(Syntax::Json), c.json);
+    const std::string json = c.value.Print(Syntax::Json);
+    EXPECT_EQ(json.find_first_of(".eE"), std::string::npos) << json;
+  }
+  EXPECT_EQ(Root(S(1, 1, 2)).PrintGrouped(Syntax::Json), "(1 + sqrt(2))");
+  EXPECT_EQ(Root(S(0, 3, 2)).PrintGrouped(Syntax::Json), "3*sqrt(2)");
+  EXPECT_EQ(Root(Q(9, 4)).PrintGrouped(Syntax::Text), "(9/4)");
+  EXPECT_EQ(Root(-2).PrintGrouped(Syntax::Text), "(\u22122)");
+}
+
+TEST(ToDoubleTest, NearestDouble) {
+  EXPECT_EQ(Root(Q(1, 3)).ToDouble(), 1.0 / 3.0);
+  EXPECT_EQ(Root(S(0, 1, 2)).ToDouble(), std::sqrt(2.0));
+  EXPECT_EQ(Root(Surd(Q(5, 2), Q(1, 2), 13)).ToDouble(), 4.302775637731995);
+  // 577 - 408√2 cancels 6 digits in doubles; the exact value is 8.66551...e-4.
+  EXPECT_EQ(Root(S(577, -408, 2)).ToDouble(), 8.665517772200889e-4);
+  EXPECT_EQ(Root::Sqrt(S(2, 1, 5)).ToDouble(), 2.0581710272714924);
+  EXPECT_EQ(Root(Integer("340282366920938463463374607431768211456")).ToDouble(),
+            std::ldexp(1.0, 128));
+  EXPECT_EQ(
+      Root(Rational(1) / Rational(Integer("340282366920938463463374607431768211456"))).ToDouble(),
+      std::ldexp(1.0, -128));
+}
+
+}  // namespace
+}  // namespace conic::exact

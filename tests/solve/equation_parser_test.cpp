@@ -1,0 +1,153 @@
+#include "solve/equation_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace conic::solve {
+namespace {
+
+// "A B C D E F" as the coefficients' exact values, each "p" or "p/q".
+std::string Show(const EquationCoefficients& k) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < k.size(); ++i) out << (i ? " " : "") << k[i];
+  return out.str();
+}
+
+TEST(EquationParser, ReadsSixNumbersAndEquationsExactly) {
+  struct Case {
+    std::string_view input;
+    std::string_view expected;  // A B C D E F
+  };
+  const Case cases[] = {
+      // Six numbers, the dialogue's half coefficients.
+      {"5 2 8 -16 -28 80", "5 2 8 -16 -28 80"},
+      {"5, 2, 8, -16, -28, 80", "5 2 8 -16 -28 80"},
+      {"  1,0 ,1\t0 0 -1  ", "1 0 1 0 0 -1"},
+      {"0.25 1/3 -2/4 +7 \u22120.5 0", "1/4 1/3 -1/2 7 -1/2 0"},
+      {"1 0 0 0 0 000000000000000000000123456789012345678", "1 0 0 0 0 123456789012345678"},
+      {"0.000000000000000001 0 1 0 0 -1", "1/1000000000000000000 0 1 0 0 -1"},
+      {"999999999999999999 0 -999999999999999999 0 0 1",
+       "999999999999999999 0 -999999999999999999 0 0 1"},
+      {".5 5. 1 0 0 0", "1/2 5 1 0 0 0"},
+      // The equation text: the whole coefficients, halved exactly into B, D and E.
+      {"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", "5 2 8 -16 -28 80"},
+      {"5x² + 4xy + 8y² − 32x − 56y + 80 = 0", "5 2 8 -16 -28 80"},
+      {"5*x^2+4*x*y+8*y^2-32*x-56*y+80=0", "5 2 8 -16 -28 80"},
+      {"5·x²+4·x·y+8·y²=32x+56y-80", "5 2 8 -16 -28 80"},
+      {"x^2 + 3xy + y = 0", "1 3/2 0 0 1/2 0"},
+      {"x^2/9 + y^2/4 = 1", "1/9 0 1/4 0 0 -1"},
+      {"y^2 = 2x", "0 0 1 -1 0 0"},
+      {"y² = 4·x", "0 0 1 -2 0 0"},
+      {"xy = 1", "0 1/2 0 0 0 -1"},
+      {"yx = 1", "0 1/2 0 0 0 -1"},
+      {"(x - 1)^2 + (y + 2)^2 = 4", "1 0 1 -1 2 1"},
+      {"(x + y)(x - y) = 0", "1 0 -1 0 0 0"},
+      {"2(x - 3)y = 0", "0 1 0 0 -3 0"},
+      {"-x^2 - -y^2 = -1", "-1 0 1 0 0 1"},
+      {"0 = x^2 + y^2 - 1", "-1 0 -1 0 0 1"},
+      {"x^2 + 0.1x + 1/3 y^2 = 0", "1 0 1/3 1/20 0 0"},
+      {"1/2x^2 = y", "1/2 0 0 0 -1/2 0"},
+      {"x^2 - x^2 + y^2 + x = 0", "0 0 1 1/2 0 0"},
+      {"x^2 y^0 + 2^3 = 0", "1 0 0 0 0 8"},
+      {"((x))^2 = (1/2)^2", "1 0 0 0 0 -1/4"},
+      {"x\u00a0^\u20092 = 1", "1 0 0 0 0 -1"},
+      {"х^2 + у^2 = 1", "1 0 1 0 0 -1"},  // Cyrillic х and у
+      {"x^2 + y^2 = 1\r", "1 0 1 0 0 -1"},
+  };
+  for (const Case& c : cases) {
+    const ParsedEquation parsed = ParseEquation(c.input);
+    ASSERT_TRUE(parsed.coefficients)
+        << c.input << ": " << lang::Text(lang::Language(), parsed.error);
+    EXPECT_EQ(Show(*parsed.coefficients), c.expected) << c.input;
+  }
+}
+
+TEST(EquationParser, NamesWhatIsWrong) {
+  struct Case {
+    std::string_view input;
+    std::string_view russian;
+  };
+  const Case cases[] = {
+      {"", "пустое уравнение"},
+      {" \t ", "пустое уравнение"},
+      {"0 0 0 1 2 3", "коэффициенты при x², xy и y² не могут быть все равны нулю"},
+      {"2x + 3y = 1", "коэффициенты при x², xy и y² не могут быть все равны нулю"},
+      {"x^2 - x^2 = y", "коэффициенты при x², xy и y² не могут быть все равны нулю"},
+      {"x y z", "не число: 'x y z'"},
+      {"1 2 abc 4 5 6", "не число: 'abc'"},
+      {"1 a b 4 c 6", "не число: 'a b'"},
+      {"1 2 3 4 5", "нужно шесть чисел A B C D E F, а их 5"},
+      {"1 2 3 4 5 6 7", "нужно шесть чисел A B C D E F, а их 7"},
+      {"1 2 3 4 5 1.2.3", "неправильно записано число: '1.2.3'"},
+      {"1 2 3 4 5 1/2/3", "неправильно записано число: '1/2/3'"},
+      {"1 2 3 4 5 1/0.5", "неправильно записано число: '1/0.5'"},
+      {"1 2 3 4 5 .", "неправильно записано число: '.'"},
+      {"1 2 3 4 5 1/0", "знаменатель дроби равен нулю: '1/0'"},
+      {"1 2 3 4 5 1234567890123456789", "в числе больше 18 цифр: '1234567890123456789'"},
+      {"1 2 3 4 5 0.1234567890123456789", "в числе больше 18 цифр: '0.1234567890123456789'"},
+      {"x^3 + y^2 = 1", "степень уравнения выше второй: член степени 3"},
+      {"x³ = y", "степень уравнения выше второй: член степени 3"},
+      {"x^2 y = 1", "степень уравнения выше второй: член степени 3"},
+      {"(x + y)^2 x = 1", "степень уравнения выше второй: член степени 3"},
+      {"(x^2 + 1)^2 = 0", "степень уравнения выше второй: член степени 4"},
+      {"x^2 + z^2 = 1", "неизвестная переменная 'z' (переменные — x и y)"},
+      {"a x^2 = 1", "неизвестная переменная 'a' (переменные — x и y)"},
+      {"x^2 + ж = 1", "неизвестная переменная 'ж' (переменные — x и y)"},
+      {"x^2 + y^2 & 1 = 0", "неожиданный символ '&'"},
+      {"x^2 + y^2 = 1\x1b[2J", "неожиданный символ '\xEF\xBF\xBD'"},
+      {"x^2 + y^2 = 1 = 2", "знак '=' встречается больше одного раза"},
+      {"x^2 + y^2 + 1", "нет знака '=' (уравнение записывается как «… = 0»)"},
+      {"5x^2 4xy", "нет знака '=' (уравнение записывается как «… = 0»)"},
+      {"= 1", "левая часть уравнения пуста"},
+      {"x^2 + y^2 =", "правая часть уравнения пуста"},
+      {"x^2 + y^2 = 1 +", "уравнение обрывается после '+'"},
+      {"x^2 + * y = 1", "ожидалось число, x, y или скобка, а не '*'"},
+      {"x^2 + (y = 1", "не закрыта скобка '('"},
+      {"x^2 + y) = 1", "лишняя закрывающая скобка ')'"},
+      {"x^2 + () = 1", "лишняя закрывающая скобка ')'"},
+      {"x^-1 + y^2 = 1", "показатель степени должен быть целым числом от 0 до 64: '-'"},
+      {"x^2.5 = 1", "показатель степени должен быть целым числом от 0 до 64: '2.5'"},
+      {"2^65 x^2 = 1", "показатель степени должен быть целым числом от 0 до 64: '65'"},
+      {"x^2 = 1/0", "деление на ноль"},
+      {"x^2 = 1/(y - y)", "деление на ноль"},
+      {"x^2 / y = 1", "деление на выражение с x или y"},
+      {"2 3 x^2 = 1", "два числа подряд без знака между ними: '2 3'"},
+      {"x2 + y2 = 1", "неожиданный символ '2'"},
+      {"x^2 = 1.2.3", "неправильно записано число: '1.2.3'"},
+      {"x^2 = 12345678901234567890", "в числе больше 18 цифр: '12345678901234567890'"},
+      {"((2^64)^64)^64 x^2 = 1", "числа в уравнении слишком велики"},
+      {std::string_view("x^2 = 1\0", 8), "неожиданный символ '\xEF\xBF\xBD'"},
+  };
+  const lang::Language en = *lang::Language::FromCode("en");
+  for (const Case& c : cases) {
+    const ParsedEquation parsed = ParseEquation(c.input);
+    ASSERT_FALSE(parsed.coefficients) << c.input;
+    EXPECT_EQ(lang::Text(lang::Language(), parsed.error), c.russian) << c.input;
+    // Every message exists in English too, with its arguments.
+    EXPECT_NE(lang::Text(en, parsed.error), lang::Text(lang::Language(), parsed.error)) << c.input;
+  }
+}
+
+TEST(EquationParser, EnglishMessages) {
+  const lang::Language en = *lang::Language::FromCode("en");
+  EXPECT_EQ(lang::Text(en, ParseEquation("0 0 0 1 1 1").error),
+            "the coefficients of x², xy and y² cannot all be zero");
+  EXPECT_EQ(lang::Text(en, ParseEquation("x y z").error), "not a number: 'x y z'");
+  EXPECT_EQ(lang::Text(en, ParseEquation("x^2 y = 0").error),
+            "the equation is of degree higher than two: a term of degree 3");
+}
+
+TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
+  const std::string deep = std::string(100000, '(') + "x" + std::string(100000, ')') + "^2 = 1";
+  EXPECT_EQ(ParseEquation(deep).error.id, "solve.error.too_deep");
+  const std::string signs = "x^2 = " + std::string(100000, '-') + "1";
+  ASSERT_TRUE(ParseEquation(signs).coefficients);
+  // An even number of minus signs: x^2 = 1, so F = -1.
+  EXPECT_EQ((*ParseEquation(signs).coefficients)[5], -1);
+  const std::string allowed = std::string(64, '(') + "x" + std::string(64, ')') + "^2 = 1";
+  EXPECT_TRUE(ParseEquation(allowed).coefficients);
+}
+
+}  // namespace
+}  // namespace conic::solve

@@ -1,0 +1,137 @@
+// Solve against textbook tasks with their published answers, and the independent facts (see
+// support/solution_facts.h) on each of them.
+#include "solve/solution.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/solution_facts.h"
+
+namespace conic::solve {
+namespace {
+
+using exact::Syntax;
+using testing::CheckFacts;
+using testing::Co;
+
+std::string J(const Root& r) { return r.Print(Syntax::Json); }
+std::string J(const Point& p) { return "[" + J(p.x) + ", " + J(p.y) + "]"; }
+std::string J(const Line& l) { return "[" + J(l.a) + ", " + J(l.b) + ", " + J(l.c) + "]"; }
+template <class T>
+std::string Originals(const std::vector<InBoth<T>>& items) {
+  std::string text;
+  for (const InBoth<T>& item : items) text += (text.empty() ? "" : " ") + J(item.original);
+  return text;
+}
+
+// Full coefficients as a problem book prints them: a x² + b xy + c y² + d x + e y + f = 0.
+Coefficients Book(int a, int b, int c, int d, int e, int f) {
+  const Rational two = 2;
+  return {Rational(a),       Rational(b) / two, Rational(c),
+          Rational(d) / two, Rational(e) / two, Rational(f)};
+}
+
+struct Task {
+  const char* name;
+  Coefficients coefficients;
+  Kind kind;
+  const char* canonical;  // Json syntax
+  const char* centre;     // centre or vertex, original frame ("" when none)
+  const char* foci;       // original frame, in order
+  const char* eccentricity;
+};
+
+const Task kTasks[] = {
+    {"rotated shifted ellipse", Book(5, 4, 8, -32, -56, 80), Kind::Ellipse, "X^2/9 + Y^2/4 = 1",
+     "[2, 3]", "[4, 2] [0, 4]", "sqrt(5)/3"},
+    {"shifted ellipse", Book(4, 0, 9, -16, 18, -11), Kind::Ellipse, "X^2/9 + Y^2/4 = 1", "[2, -1]",
+     "[2 + sqrt(5), -1] [2 - sqrt(5), -1]", "sqrt(5)/3"},
+    {"ellipse along y", Book(25, 0, 9, 0, 0, -225), Kind::Ellipse, "X^2/25 + Y^2/9 = 1", "[0, 0]",
+     "[0, 4] [0, -4]", "4/5"},
+    {"circle", Book(1, 0, 1, -4, 6, -3), Kind::Ellipse, "X^2/16 + Y^2/16 = 1", "[2, -3]", "[2, -3]",
+     "0"},
+    {"shifted hyperbola", Book(16, 0, -9, -64, -54, -161), Kind::Hyperbola, "X^2/9 - Y^2/16 = 1",
+     "[2, -3]", "[7, -3] [-3, -3]", "5/3"},
+    {"hyperbola along y", Book(9, 0, -16, 0, 0, 144), Kind::Hyperbola, "X^2/9 - Y^2/16 = 1",
+     "[0, 0]", "[0, 5] [0, -5]", "5/3"},
+    {"xy = 1", Book(0, 2, 0, 0, 0, -2), Kind::Hyperbola, "X^2/2 - Y^2/2 = 1", "[0, 0]",
+     "[sqrt(2), sqrt(2)] [-sqrt(2), -sqrt(2)]", "sqrt(2)"},
+    {"parabola to the right", Book(0, 0, 1, -8, -4, 28), Kind::Parabola, "Y^2 = 8*X", "[3, 2]",
+     "[5, 2]", "1"},
+    {"parabola to the left", Book(0, 0, 1, 8, 0, 0), Kind::Parabola, "Y^2 = 8*X", "[0, 0]",
+     "[-2, 0]", "1"},
+    {"parabola upwards", Book(1, 0, 0, -6, -8, 1), Kind::Parabola, "Y^2 = 8*X", "[3, -1]", "[3, 1]",
+     "1"},
+    {"parabola downwards", Book(1, 0, 0, 0, 4, 0), Kind::Parabola, "Y^2 = 4*X", "[0, 0]", "[0, -1]",
+     "1"},
+    {"imaginary ellipse", Book(1, 0, 1, 0, 0, 1), Kind::ImaginaryEllipse, "X^2 + Y^2 = -1",
+     "[0, 0]", "", ""},
+    {"point", Book(1, 0, 2, -2, 8, 9), Kind::Point, "X^2/2 + Y^2 = 0", "[1, -2]", "", ""},
+    {"intersecting lines", Book(1, 0, -4, 0, 0, 0), Kind::IntersectingLines, "X^2/4 - Y^2 = 0",
+     "[0, 0]", "", ""},
+    {"parallel lines", Book(1, -2, 1, 0, 0, -4), Kind::ParallelLines, "Y^2 = 2", "", "", ""},
+    {"coincident lines", Book(1, 2, 1, 0, 0, 0), Kind::CoincidentLines, "Y^2 = 0", "", "", ""},
+    {"imaginary parallel lines", Book(0, 0, 1, 0, 0, 1), Kind::ImaginaryParallelLines, "Y^2 = -1",
+     "", "", ""},
+};
+
+TEST(SolveTest, TextbookTasks) {
+  for (const Task& task : kTasks) {
+    SCOPED_TRACE(task.name);
+    const Solution s = Solve(task.coefficients);
+    EXPECT_EQ(s.kind, task.kind);
+    EXPECT_EQ(CanonicalEquation(s, Syntax::Json), task.canonical);
+    std::string centre;
+    if (s.centre) centre = J(s.centre->original);
+    if (s.vertex) centre = J(s.vertex->original);
+    EXPECT_EQ(centre, task.centre);
+    EXPECT_EQ(Originals(s.foci), task.foci);
+    EXPECT_EQ(s.eccentricity ? J(*s.eccentricity) : "", task.eccentricity);
+    testing::FactStats stats;
+    EXPECT_EQ(CheckFacts(s, &stats), "");
+    EXPECT_EQ(stats.inexact, 0) << "every point of a textbook task is checked exactly";
+    if (s.centre || s.vertex) {
+      EXPECT_GT(stats.exact, 0);
+    }
+  }
+}
+
+TEST(SolveTest, TextbookLines) {
+  struct Case {
+    const char* name;
+    Coefficients coefficients;
+    const char* directrices;
+    const char* asymptotes;
+    const char* lines;
+    const char* axes;
+  } cases[] = {
+      {"shifted hyperbola", Book(16, 0, -9, -64, -54, -161), "[5, 0, -19] [5, 0, -1]",
+       "[4, -3, -17] [4, 3, 1]", "", "[0, 1, 3] [1, 0, -2]"},
+      {"ellipse along y", Book(25, 0, 9, 0, 0, -225), "[0, 4, -25] [0, 4, 25]", "", "",
+       "[1, 0, 0] [0, 1, 0]"},
+      {"parabola to the right", Book(0, 0, 1, -8, -4, 28), "[1, 0, -1]", "", "", "[0, 1, -2]"},
+      {"parabola downwards", Book(1, 0, 0, 0, 4, 0), "[0, 1, -1]", "", "", "[1, 0, 0]"},
+      {"intersecting lines", Book(1, 0, -4, 0, 0, 0), "", "", "[1, -2, 0] [1, 2, 0]",
+       "[0, 1, 0] [1, 0, 0]"},
+      {"parallel lines", Book(1, -2, 1, 0, 0, -4), "", "", "[1, -1, 2] [1, -1, -2]", "[1, -1, 0]"},
+      {"coincident lines", Book(1, 2, 1, 0, 0, 0), "", "", "[1, 1, 0]", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Solution s = Solve(c.coefficients);
+    EXPECT_EQ(Originals(s.directrices), c.directrices);
+    EXPECT_EQ(Originals(s.asymptotes), c.asymptotes);
+    EXPECT_EQ(Originals(s.lines), c.lines);
+    EXPECT_EQ(Originals(s.axes), c.axes);
+  }
+}
+
+TEST(SolveTest, NotOfSecondOrder) {
+  EXPECT_THROW(Solve(Co(0, 0, 0, 1, 2, 3)), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace conic::solve
