@@ -21,6 +21,7 @@ missing tool is a failure instead, so the package cannot go unchecked there.
 
 import fcntl
 import gzip
+import json
 import os
 import re
 import shutil
@@ -272,9 +273,13 @@ class UnpackedTest(unittest.TestCase):
     def test_solve(self):
         if "solve" not in subcommands(self.conic):
             self.skipTest("this build has no `conic solve`")
-        result = run([self.conic, "solve", "--format", "json", "--", "1 0 4 0 0 -4"])
+        # x^2 + 4y^2 = 4, as the equation text on standard input: the ellipse with a = 2.
+        result = run([self.conic, "solve", "--format", "json"], input=b"x^2 + 4y^2 = 4\n",
+                     stdin=None)
         self.assertEqual(result.returncode, 0, result.stderr.decode())
-        self.assertIn('"kind": "ellipse"', result.stdout.decode().replace('":"', '": "'))
+        solution = json.loads(result.stdout)
+        self.assertEqual((solution["kind"], solution["canonical"], solution["a"]["exact"]),
+                         ("ellipse", "X^2/4 + Y^2 = 1", "2"))
 
 
 # The install round trip changes the machine: one at a time, whichever build folder runs it.
@@ -356,7 +361,9 @@ class InstallTest(unittest.TestCase):
 # options
 
 OPTION = re.compile(r"(?<![\w-])(--?[A-Za-z][\w-]*)")
-SUBCOMMAND_LINE = re.compile(r"^\s+conic ([a-z]+)\b", re.M)
+# A subcommand in the main --help: an indented word and a gap before its description, as in
+# "  solve       the exact textbook solution ..." (option lines start with a dash).
+SUBCOMMAND_LINE = re.compile(r"^\s+([a-z]+)\s{2,}\S", re.M)
 
 
 def help_text(binary, *args):
