@@ -6,10 +6,12 @@ set -euo pipefail
 packages=()
 for group in "$@"; do
   case "$group" in
-    build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev) ;;
+    build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev
+                      librsvg2-dev) ;;
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
-                     x11-utils imagemagick valgrind clang libclang-rt-14-dev
-                     texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic) ;;
+                     x11-utils imagemagick valgrind clang libclang-rt-14-dev librsvg2-bin
+                     poppler-utils texlive-latex-base texlive-latex-recommended
+                     texlive-lang-cyrillic) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
     web) packages+=(emscripten nodejs chromium)
          command -v npm >/dev/null || packages+=(npm) ;;

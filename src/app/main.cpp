@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/figure_command.h"
 #include "app/solve_command.h"
 #include "core/failure.h"
 #include "platform/native/displays.h"
@@ -23,13 +24,17 @@ constexpr const char* kUsageText =
     "  --version   show the version\n"
     "\n"
     "Commands:\n"
-    "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n";
+    "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n"
+    "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
+    "or PDF\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "figure") == 0)
+    return conic::RunFigureCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -17,9 +17,12 @@ using Approx = boost::multiprecision::number<
 class Surd;
 class Root;
 
+// From the integers without Boost's generic conversion (GCC warns falsely inside it).
+Approx ApproxOf(const Integer& n);
 Approx ApproxOf(const Rational& r);
 Approx ApproxOf(const Surd& s);
 Approx ApproxOf(const Root& r);
 double NearestDouble(const Approx& x);
+Approx SquareRoot(const Approx& x);
 
 }  // namespace conic::exact

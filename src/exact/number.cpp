@@ -1,5 +1,6 @@
 #include "exact/number.h"
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -156,9 +157,32 @@ std::string Print(const Rational& r, Syntax syntax) {
   return PrintTerms(terms, Denominator(r), syntax);
 }
 
-Approx ApproxOf(const Rational& r) { return Approx(Numerator(r)) / Approx(Denominator(r)); }
+Approx ApproxOf(const Integer& n) {
+  // Limb by limb: the exact scaling by 2^bits and the conversion of one limb are all it takes.
+  constexpr int kBits = sizeof(boost::multiprecision::limb_type) * 8;
+  const auto& backend = n.backend();
+  Approx x = 0;
+  for (unsigned i = backend.size(); i-- > 0;) {
+    x = boost::multiprecision::ldexp(x, kBits) + Approx(backend.limbs()[i]);
+  }
+  return n.sign() < 0 ? Approx(-x) : x;
+}
+
+Approx ApproxOf(const Rational& r) { return ApproxOf(Numerator(r)) / ApproxOf(Denominator(r)); }
 
 double NearestDouble(const Approx& x) { return x.convert_to<double>(); }
+
+Approx SquareRoot(const Approx& x) {
+  // A double's root refined by one Newton step has about 106 correct bits, more than the 96
+  // kept; Boost's own square root digit by digit costs several times as much. The double root
+  // is the IEEE-754 operation, correctly rounded on every platform, so the result is the same.
+  const double estimate = NearestDouble(x);
+  if (!(estimate > 0) || !std::isfinite(estimate) || !std::isnormal(estimate)) {
+    return boost::multiprecision::sqrt(x);
+  }
+  const Approx y0(std::sqrt(estimate));
+  return (y0 + x / y0) / 2;
+}
 
 double ToDouble(const Rational& r) { return NearestDouble(ApproxOf(r)); }
 

@@ -23,7 +23,7 @@ Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
   x.q_ = q;
   x.u_ = u;
   if (u.IsRational()) {
-    const Integer k = Numerator(u.a());
+    const Integer& k = u.num_a();  // u is the integer k
     const Integer field = CommonField(p, q);
     // q√k inside Q(√k), or with p and q rational, is a surd.
     if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
@@ -59,8 +59,10 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   CommonField(p, u);
   CommonField(q, u);
   // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
-  Rational r;
-  if (IsRationalSquare(u.Norm(), &r)) {
+  const Integer norm = u.NormNumerator();
+  const Integer root_of_norm = norm.sign() >= 0 ? Integer(boost::multiprecision::sqrt(norm)) : 0;
+  if (norm.sign() >= 0 && root_of_norm * root_of_norm == norm) {
+    const Rational r = Rational(root_of_norm) / Rational(u.den());
     const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
     const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
     // x*y = b^2 d/4, so kx*ky = d*g^2 and √y = sy*g√d/√kx... all of it √kx times a surd.
@@ -72,8 +74,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
     return Make(p, q * w, Surd(Rational(sx.kernel)));
   }
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
-  const Integer l = Lcm(Denominator(u.a()), Denominator(u.b()));
-  const Integer ai = Numerator(u.a() * Rational(l)), bi = Numerator(u.b() * Rational(l));
+  const Integer& l = u.den();
+  const Integer &ai = u.num_a(), &bi = u.num_b();
   const Integer g = boost::multiprecision::gcd(Abs(ai), Abs(bi));
   const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l), Effort::Light);
   Root x;
@@ -185,30 +187,29 @@ namespace {
 // The terms of p + q√u over their common denominator.
 std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
-  Integer l = Lcm(Denominator(p.a()), Denominator(p.b()));
-  l = Lcm(l, Lcm(Denominator(q.a()), Denominator(q.b())));
+  const Integer l = Lcm(p.den(), q.den());
   *denominator = l;
-  const Rational scale(l);
+  const Integer sp = l / p.den(), sq = l / q.den();
   std::vector<Term> terms;
-  auto add = [&](const Rational& coef, const std::string& radical) {
-    if (!coef.is_zero()) terms.push_back({Numerator(coef * scale), radical});
+  auto add = [&](const Integer& coef, const std::string& radical) {
+    if (!coef.is_zero()) terms.push_back({coef, radical});
   };
-  add(p.a(), "");
-  const Integer d = !p.b().is_zero() ? p.d() : q.d();
-  add(p.b(), RadicalOf(d, syntax));
+  add(p.num_a() * sp, "");
+  const Integer d = !p.num_b().is_zero() ? p.d() : q.d();
+  if (!p.num_b().is_zero()) add(p.num_b() * sp, RadicalOf(d, syntax));
   if (q.IsZero()) return terms;
   if (u.IsRational()) {
-    const Integer k = Numerator(u.a());
-    add(q.a(), RadicalOf(k, syntax));
-    if (!q.b().is_zero()) {
+    const Integer& k = u.num_a();
+    add(q.num_a() * sq, RadicalOf(k, syntax));
+    if (!q.num_b().is_zero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
       const Integer g = boost::multiprecision::gcd(d, k);
-      add(q.b() * Rational(g), RadicalOf((d / g) * (k / g), syntax));
+      add(q.num_b() * sq * g, RadicalOf((d / g) * (k / g), syntax));
     }
   } else {
-    add(q.a(), RadicalOf(u.Print(syntax), true, syntax));
-    if (!q.b().is_zero()) {
-      add(q.b(), RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax));
+    if (!q.num_a().is_zero()) add(q.num_a() * sq, RadicalOf(u.Print(syntax), true, syntax));
+    if (!q.num_b().is_zero()) {
+      add(q.num_b() * sq, RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax));
     }
   }
   return terms;
@@ -230,7 +231,7 @@ std::string Root::PrintGrouped(Syntax syntax) const {
 
 Approx ApproxOf(const Root& x) {
   if (x.IsSurd()) return ApproxOf(x.p());
-  const Approx root = boost::multiprecision::sqrt(ApproxOf(x.u()));
+  const Approx root = SquareRoot(ApproxOf(x.u()));
   if (x.p().Sign() * x.q().Sign() >= 0) return ApproxOf(x.p()) + ApproxOf(x.q()) * root;
   const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);

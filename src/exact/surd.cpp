@@ -12,27 +12,56 @@ namespace {
 
 Integer Lcm(const Integer& x, const Integer& y) { return x / boost::multiprecision::gcd(x, y) * y; }
 
-// The terms of a + b√d over their common denominator.
+// The terms of (a + b√d)/c.
 std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
-  *denominator = Lcm(Denominator(s.a()), Denominator(s.b()));
+  *denominator = s.den();
   std::vector<Term> terms;
-  if (!s.a().is_zero()) terms.push_back({Numerator(s.a() * Rational(*denominator)), ""});
-  if (!s.b().is_zero()) {
-    terms.push_back({Numerator(s.b() * Rational(*denominator)), RadicalOf(s.d(), syntax)});
-  }
+  if (!s.num_a().is_zero()) terms.push_back({s.num_a(), ""});
+  if (!s.num_b().is_zero()) terms.push_back({s.num_b(), RadicalOf(s.d(), syntax)});
   return terms;
 }
 
 }  // namespace
 
-Surd::Surd(const Rational& a, const Rational& b, const Integer& d) : a_(a), b_(b), d_(d) {
-  if (d_ < 1) throw std::logic_error("a surd needs d >= 1");
-  if (d_ == 1 && !b_.is_zero()) {
-    a_ += b_;
-    b_ = 0;
+Surd Surd::Parts(Integer a, Integer b, Integer c, Integer d) {
+  if (c.sign() < 0) {
+    a = -a;
+    b = -b;
+    c = -c;
   }
-  if (b_.is_zero()) d_ = 1;
+  if (b.is_zero()) {
+    d = 1;
+  } else if (d == 1) {
+    a += b;
+    b = 0;
+  }
+  Integer g = boost::multiprecision::gcd(a, c);
+  if (!b.is_zero()) g = boost::multiprecision::gcd(g, b);
+  if (g != 1) {
+    a /= g;
+    b /= g;
+    c /= g;
+  }
+  Surd s;
+  s.a_ = std::move(a);
+  s.b_ = std::move(b);
+  s.c_ = std::move(c);
+  s.d_ = std::move(d);
+  return s;
 }
+
+Surd::Surd(const Rational& r) : a_(Numerator(r)), c_(Denominator(r)) {}
+
+Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
+  if (d < 1) throw std::logic_error("a surd needs d >= 1");
+  const Integer da = Denominator(a), db = Denominator(b);
+  const Integer c = Lcm(da, db);
+  *this = Parts(Numerator(a) * (c / da), Numerator(b) * (c / db), c, d);
+}
+
+Rational Surd::a() const { return Rational(a_) / Rational(c_); }
+Rational Surd::b() const { return Rational(b_) / Rational(c_); }
+Rational Surd::Norm() const { return Rational(NormNumerator()) / Rational(c_ * c_); }
 
 Surd Surd::Sqrt(const Rational& r) {
   const RationalRoot root = SqrtOfRational(r);
@@ -51,40 +80,30 @@ int Surd::Sign() const {
   if (sb == 0) return sa;
   if (sa == 0 || sa == sb) return sb;
   // Opposite signs: the larger of a^2 and b^2 d wins (they are never equal, d being squarefree).
-  return a_ * a_ > b_ * b_ * Rational(d_) ? sa : sb;
+  return NormNumerator().sign() > 0 ? sa : sb;
 }
 
-// The rational cases skip the zero parts: rational arithmetic is the cost of the whole solution.
+// Integer parts over the product of the denominators, reduced once at the end.
 Surd operator+(const Surd& x, const Surd& y) {
-  if (y.IsRational()) return Surd(x.a_ + y.a_, x.b_, x.d_);
-  if (x.IsRational()) return Surd(x.a_ + y.a_, y.b_, y.d_);
-  return Surd(x.a_ + y.a_, x.b_ + y.b_, CommonField(x, y));
+  const Integer d = CommonField(x, y);
+  if (x.c_ == y.c_) return Surd::Parts(x.a_ + y.a_, x.b_ + y.b_, x.c_, d);
+  return Surd::Parts(x.a_ * y.c_ + y.a_ * x.c_, x.b_ * y.c_ + y.b_ * x.c_, x.c_ * y.c_, d);
 }
 
-Surd operator-(const Surd& x, const Surd& y) {
-  if (y.IsRational()) return Surd(x.a_ - y.a_, x.b_, x.d_);
-  if (x.IsRational()) return Surd(x.a_ - y.a_, -y.b_, y.d_);
-  return Surd(x.a_ - y.a_, x.b_ - y.b_, CommonField(x, y));
-}
+Surd operator-(const Surd& x, const Surd& y) { return x + (-y); }
 
 Surd operator*(const Surd& x, const Surd& y) {
-  if (x.IsRational()) {
-    if (y.IsRational()) return Surd(x.a_ * y.a_);
-    return Surd(x.a_ * y.a_, x.a_ * y.b_, y.d_);
-  }
-  if (y.IsRational()) return Surd(x.a_ * y.a_, x.b_ * y.a_, x.d_);
   const Integer d = CommonField(x, y);
-  return Surd(x.a_ * y.a_ + x.b_ * y.b_ * Rational(d), x.a_ * y.b_ + x.b_ * y.a_, d);
+  if (x.IsRational()) return Surd::Parts(x.a_ * y.a_, x.a_ * y.b_, x.c_ * y.c_, d);
+  if (y.IsRational()) return Surd::Parts(x.a_ * y.a_, x.b_ * y.a_, x.c_ * y.c_, d);
+  return Surd::Parts(x.a_ * y.a_ + x.b_ * y.b_ * d, x.a_ * y.b_ + x.b_ * y.a_, x.c_ * y.c_, d);
 }
 
 Surd operator/(const Surd& x, const Surd& y) {
   if (y.IsZero()) throw std::logic_error("division of a surd by zero");
-  if (y.IsRational()) {
-    if (x.IsRational()) return Surd(x.a_ / y.a_);
-    return Surd(x.a_ / y.a_, x.b_ / y.a_, x.d_);
-  }
-  const Rational norm = y.Norm();
-  return x * Surd(y.a_ / norm, -y.b_ / norm, y.d_);
+  // 1/((a + b√d)/c) = c(a - b√d)/(a² - b²d)
+  const Surd inverse = Surd::Parts(y.c_ * y.a_, -(y.c_ * y.b_), y.NormNumerator(), y.d_);
+  return x * inverse;
 }
 
 std::string Surd::Print(Syntax syntax) const {
@@ -100,11 +119,21 @@ std::string Surd::PrintGrouped(Syntax syntax) const {
 }
 
 Approx ApproxOf(const Surd& s) {
-  if (s.IsRational()) return ApproxOf(s.a());
-  const Approx root = boost::multiprecision::sqrt(Approx(s.d()));
-  if (s.a().sign() * s.b().sign() >= 0) return ApproxOf(s.a()) + ApproxOf(s.b()) * root;
+  const Approx c = ApproxOf(s.den());
+  if (s.IsRational()) return ApproxOf(s.num_a()) / c;
+  // One solution has one d: its root is worked out once.
+  thread_local Integer cached_d = 0;
+  thread_local Approx cached_root;
+  if (s.d() != cached_d) {
+    cached_root = SquareRoot(ApproxOf(s.d()));
+    cached_d = s.d();
+  }
+  const Approx& root = cached_root;
+  if (s.num_a().sign() * s.num_b().sign() >= 0) {
+    return (ApproxOf(s.num_a()) + ApproxOf(s.num_b()) * root) / c;
+  }
   // a + b√d with opposite signs cancels; (a^2 - b^2 d)/(a - b√d) does not.
-  return ApproxOf(s.Norm()) / (ApproxOf(s.a()) - ApproxOf(s.b()) * root);
+  return ApproxOf(s.NormNumerator()) / (ApproxOf(s.num_a()) - ApproxOf(s.num_b()) * root) / c;
 }
 
 double Surd::ToDouble() const { return NearestDouble(ApproxOf(*this)); }

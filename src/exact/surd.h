@@ -11,24 +11,32 @@ namespace conic::exact {
 class Surd {
  public:
   Surd() = default;
-  Surd(int n) : a_(n) {}              // NOLINT: integers and rationals are surds
-  Surd(const Rational& r) : a_(r) {}  // NOLINT
+  Surd(int n) : a_(n) {}    // NOLINT: integers and rationals are surds
+  Surd(const Rational& r);  // NOLINT
   // a + b*sqrt(d); d must be a squarefree integer >= 1.
   Surd(const Rational& a, const Rational& b, const Integer& d);
 
   // sqrt(r) for r >= 0, square factors taken out.
   static Surd Sqrt(const Rational& r);
 
-  const Rational& a() const { return a_; }
-  const Rational& b() const { return b_; }
+  Rational a() const;
+  Rational b() const;
   const Integer& d() const { return d_; }
+  // The value is (num_a + num_b √d)/den with gcd(num_a, num_b, den) = 1 and den > 0: the form
+  // the arithmetic works in, since integer products need none of the gcds of rational ones.
+  const Integer& num_a() const { return a_; }
+  const Integer& num_b() const { return b_; }
+  const Integer& den() const { return c_; }
   bool IsRational() const { return b_.is_zero(); }
   bool IsZero() const { return a_.is_zero() && b_.is_zero(); }
   int Sign() const;
-  Surd Conjugate() const { return Surd(a_, -b_, d_); }
-  Rational Norm() const { return a_ * a_ - b_ * b_ * Rational(d_); }  // (a+b√d)(a-b√d)
+  Surd Conjugate() const { return Parts(a_, -b_, c_, d_); }
+  Rational Norm() const;  // (a+b√d)(a-b√d)
+  // Norm() times the squared denominator: an integer with the sign of the norm, and a perfect
+  // square exactly when the norm is the square of a rational.
+  Integer NormNumerator() const { return a_ * a_ - b_ * b_ * d_; }
 
-  Surd operator-() const { return Surd(-a_, -b_, d_); }
+  Surd operator-() const { return Parts(-a_, -b_, c_, d_); }
   friend Surd operator+(const Surd& x, const Surd& y);
   friend Surd operator-(const Surd& x, const Surd& y);
   friend Surd operator*(const Surd& x, const Surd& y);
@@ -38,7 +46,7 @@ class Surd {
   Surd& operator*=(const Surd& y) { return *this = *this * y; }
   Surd& operator/=(const Surd& y) { return *this = *this / y; }
   friend bool operator==(const Surd& x, const Surd& y) {
-    return x.a_ == y.a_ && x.b_ == y.b_ && x.d_ == y.d_;
+    return x.a_ == y.a_ && x.b_ == y.b_ && x.c_ == y.c_ && x.d_ == y.d_;
   }
   friend bool operator<(const Surd& x, const Surd& y) { return (x - y).Sign() < 0; }
   friend bool operator>(const Surd& x, const Surd& y) { return (x - y).Sign() > 0; }
@@ -51,8 +59,12 @@ class Surd {
   double ToDouble() const;
 
  private:
-  Rational a_;
-  Rational b_;
+  // (a + b√d)/c brought to the normal form.
+  static Surd Parts(Integer a, Integer b, Integer c, Integer d);
+
+  Integer a_;
+  Integer b_;
+  Integer c_ = 1;
   Integer d_ = 1;
 };
 

@@ -146,6 +146,60 @@ constexpr Entry kEntries[] = {
     {"solve.prop.axes", "Axes of symmetry"},
     {"solve.prop.line", "Line"},
     {"solve.prop.lines", "Lines"},
+
+    // conic figure: the command line.
+    {"figure.usage",
+     "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]] [--lang {1}] [--] "
+     "EQUATION\n"
+     "Draws the curve in the entered coordinates: the grid and axes, the canonical frame O'XY,\n"
+     "the curve, its centre or vertex, foci and vertices with their exact coordinates, the\n"
+     "directrices, asymptotes and axes of symmetry, and the canonical equation.\n"
+     "\n"
+     "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0, or the\n"
+     "equation itself, as for conic solve.\n"
+     "\n"
+     "  -o, --output FILE  write the picture to FILE; its format follows the extension (.svg,\n"
+     "                     .png, .pdf). Without -o the picture goes to standard output (PNG\n"
+     "                     and PDF only when that is not a terminal)\n"
+     "  --format FORMAT    svg, png or pdf, whatever the extension\n"
+     "  --size W[xH]       the picture in pixels, each side 100 to 8000 (default 800x600;\n"
+     "                     W alone gives a 4:3 picture). A PDF page has this size at 96 dpi\n"
+     "  --lang LANGUAGE    the language of the labels and notes: {1} (default ru)\n"
+     "  --help             show this text\n"
+     "\n"
+     "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written.\n"},
+    {"figure.cli.unknown_option", "conic figure: unknown option '{1}'"},
+    {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
+    {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
+    {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf)"},
+    {"figure.cli.bad_size",
+     "conic figure: bad size '{1}' (W or WxH, each side from 100 to 8000 pixels)"},
+    {"figure.cli.bad_lang", "conic figure: unknown language '{1}' (one of: {2})"},
+    {"figure.cli.no_extension",
+     "conic figure: cannot tell the format of '{1}': name it .svg, .png or .pdf, or give "
+     "--format"},
+    {"figure.cli.no_input", "conic figure: no equation given"},
+    {"figure.cli.terminal",
+     "conic figure: a {1} picture is not written to a terminal: give -o FILE or redirect the "
+     "output"},
+    {"figure.cli.see_help", "See conic figure --help"},
+    {"figure.cli.bad_equation", "conic figure: {1}"},
+    {"figure.cli.write_failed", "conic figure: cannot write '{1}': {2}"},
+    {"figure.cli.stdout_failed", "conic figure: standard output could not be written"},
+    {"figure.cli.render_failed", "conic figure: the picture could not be rendered: {1}"},
+
+    // conic figure: the words in the picture.
+    {"figure.note.no_real_points", "The curve has no real points"},
+    {"figure.kind.ellipse", "Ellipse"},
+    {"figure.kind.circle", "Circle"},
+    {"figure.kind.imaginary_ellipse", "Imaginary ellipse"},
+    {"figure.kind.point", "Point (a pair of imaginary lines meeting at a real point)"},
+    {"figure.kind.hyperbola", "Hyperbola"},
+    {"figure.kind.intersecting_lines", "Pair of intersecting lines"},
+    {"figure.kind.parabola", "Parabola"},
+    {"figure.kind.parallel_lines", "Pair of parallel lines"},
+    {"figure.kind.coincident_lines", "Pair of coincident lines"},
+    {"figure.kind.imaginary_parallel_lines", "Pair of imaginary parallel lines"},
 };
 
 }  // namespace

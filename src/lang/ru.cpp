@@ -144,6 +144,60 @@ constexpr Entry kEntries[] = {
     {"solve.prop.axes", "Оси симметрии"},
     {"solve.prop.line", "Прямая"},
     {"solve.prop.lines", "Прямые"},
+
+    // conic figure: the command line.
+    {"figure.usage",
+     "Использование: conic figure [-o ФАЙЛ] [--format svg|png|pdf] [--size Ш[xВ]] [--lang {1}] "
+     "[--] УРАВНЕНИЕ\n"
+     "Рисует кривую в исходной системе координат: сетку и оси, каноническую систему O'XY,\n"
+     "кривую, её центр или вершину, фокусы и вершины с точными координатами, директрисы,\n"
+     "асимптоты и оси симметрии, и каноническое уравнение.\n"
+     "\n"
+     "УРАВНЕНИЕ: шесть чисел A B C D E F уравнения Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0 или само\n"
+     "уравнение, как для conic solve.\n"
+     "\n"
+     "  -o, --output ФАЙЛ  записать рисунок в ФАЙЛ; формат по расширению (.svg, .png, .pdf).\n"
+     "                     Без -o рисунок идёт в стандартный вывод (PNG и PDF только если это\n"
+     "                     не терминал)\n"
+     "  --format ФОРМАТ    svg, png или pdf, независимо от расширения\n"
+     "  --size Ш[xВ]       размер рисунка в пикселях, каждая сторона от 100 до 8000 (по умолчанию\n"
+     "                     800x600; одно Ш даёт рисунок 4:3). Страница PDF этого размера при 96 dpi\n"
+     "  --lang ЯЗЫК        язык подписей и примечаний: {1} (по умолчанию ru)\n"
+     "  --help             показать эту справку\n"
+     "\n"
+     "Код завершения: 0 записано, 1 неверное уравнение, 2 неверный параметр, 3 ФАЙЛ не записать.\n"},
+    {"figure.cli.unknown_option", "conic figure: неизвестный параметр '{1}'"},
+    {"figure.cli.missing_value", "conic figure: параметру '{1}' нужно значение"},
+    {"figure.cli.repeated", "conic figure: параметр '{1}' задан дважды"},
+    {"figure.cli.bad_format", "conic figure: неизвестный формат '{1}' (один из: svg, png, pdf)"},
+    {"figure.cli.bad_size",
+     "conic figure: неверный размер '{1}' (Ш или ШxВ, каждая сторона от 100 до 8000 пикселей)"},
+    {"figure.cli.bad_lang", "conic figure: неизвестный язык '{1}' (один из: {2})"},
+    {"figure.cli.no_extension",
+     "conic figure: неясен формат файла '{1}': дайте ему расширение .svg, .png или .pdf или "
+     "задайте --format"},
+    {"figure.cli.no_input", "conic figure: не задано уравнение"},
+    {"figure.cli.terminal",
+     "conic figure: рисунок {1} не выводится на терминал: задайте -o ФАЙЛ или перенаправьте "
+     "вывод"},
+    {"figure.cli.see_help", "См. conic figure --help"},
+    {"figure.cli.bad_equation", "conic figure: {1}"},
+    {"figure.cli.write_failed", "conic figure: не удаётся записать '{1}': {2}"},
+    {"figure.cli.stdout_failed", "conic figure: не удаётся записать в стандартный вывод"},
+    {"figure.cli.render_failed", "conic figure: не удалось построить рисунок: {1}"},
+
+    // conic figure: the words in the picture.
+    {"figure.note.no_real_points", "Кривая не имеет действительных точек"},
+    {"figure.kind.ellipse", "Эллипс"},
+    {"figure.kind.circle", "Окружность"},
+    {"figure.kind.imaginary_ellipse", "Мнимый эллипс"},
+    {"figure.kind.point", "Точка (пара мнимых прямых, пересекающихся в действительной точке)"},
+    {"figure.kind.hyperbola", "Гипербола"},
+    {"figure.kind.intersecting_lines", "Пара пересекающихся прямых"},
+    {"figure.kind.parabola", "Парабола"},
+    {"figure.kind.parallel_lines", "Пара параллельных прямых"},
+    {"figure.kind.coincident_lines", "Пара совпадающих прямых"},
+    {"figure.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
 };
 
 }  // namespace

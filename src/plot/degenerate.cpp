@@ -4,6 +4,7 @@
 
 #include "core/format_real.h"
 #include "plot/screen_layout.h"
+#include "plot/stepped_abscissa.h"
 #include "reduction/classify.h"
 
 namespace conic {
@@ -21,13 +22,14 @@ void DrawIntersectingLines(CurveState& state, Graphics& graphics) {
   state.P1 = std::sqrt(static_cast<long double>(state.P1));
   state.P2 = std::sqrt(static_cast<long double>(state.P2));
   // x advances by 0.01 stored after every addition; its last value lies a hair below 320, so
-  // both ends are drawn: 64001 abscissas.
+  // both ends are drawn: 64001 abscissas. The slope is the same long double at every step.
   constexpr long double kHalfWidth = kCentreColumn;  // 320 units either side of the centre
-  for (Real x = -kHalfWidth; x <= kHalfWidth; x = x + 0.01L) {
-    const long double k = state.P1 / state.P2;
-    const int64_t column = kCentreColumn + Round(x);
-    graphics.PutPixel(column, kCentreRow + Round(k * x), kWhite);
-    graphics.PutPixel(column, kCentreRow - Round(k * x), kWhite);
+  const SteppedAbscissa::Factor k = SteppedAbscissa::Unpacked(state.P1 / state.P2);
+  for (SteppedAbscissa x(-kHalfWidth, 0.01L, kHalfWidth); x.InRange(); x.Advance()) {
+    const int64_t column = kCentreColumn + x.Rounded();
+    const int64_t rise = x.RoundedProduct(k);  // Round(k * x)
+    graphics.PutPixel(column, kCentreRow + rise, kWhite);
+    graphics.PutPixel(column, kCentreRow - rise, kWhite);
   }
   DrawCentreAxes(graphics);
 }

@@ -1,8 +1,9 @@
 #include "solve/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "lang/lang.h"
 
@@ -57,40 +58,89 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The digits and decimal exponent of `value` rounded to `digits` significant digits, from
+// printf's %e, which glibc and the web build's musl both round correctly.
+struct Scientific {
+  bool negative;
+  std::string digits;  // no point, no leading zero
+  int exponent;        // value = d.ddd × 10^exponent
+};
+
+Scientific ToScientific(double value, int digits) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  Scientific out{buffer[0] == '-', "", 0};
+  const char* p = buffer + (out.negative ? 1 : 0);
+  for (; *p != 'e'; ++p)
+    if (*p != '.') out.digits += *p;
+  out.exponent = std::atoi(p + 1);
+  return out;
+}
+
+// Plain digits for exponents from -6 to 20, as JavaScript prints numbers; else, or always with
+// `scientific`, d.ddde±XX.
+std::string Layout(const Scientific& s, bool scientific = false) {
+  std::string digits = s.digits;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = s.negative ? "-" : "";
+  const int e = s.exponent;
+  const int n = static_cast<int>(digits.size());
+  if (scientific || e < -6 || e > 20) {
+    out += digits.substr(0, 1);
+    if (n > 1) out += "." + digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    return out + exponent;
+  }
+  if (e < 0) return out + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+  if (e + 1 >= n) return out + digits + std::string(static_cast<std::size_t>(e + 1 - n), '0');
+  return out + digits.substr(0, static_cast<std::size_t>(e + 1)) + "." +
+         digits.substr(static_cast<std::size_t>(e + 1));
+}
+
+}  // namespace
+
 void AppendJsonNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
-  if (value == 0) value = 0;  // no "-0"
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+  if (value == 0) {
+    out += '0';  // no "-0"
+    return;
+  }
+  // The fewest significant digits that read back as the same double. A count that reads back
+  // makes every larger count read back too, so the search halves the range.
+  int low = 1, high = 17;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*e", mid - 1, value);
+    if (std::strtod(buffer, nullptr) == value)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  out += Layout(ToScientific(value, low));
 }
 
 std::string ApproximateDecimal(double value, int digits) {
   if (!std::isfinite(value)) return "?";
   if (value == 0) return "0";
+  const Scientific rounded = ToScientific(value, digits);
+  const int e = rounded.exponent;
+  if (e < -6 || e >= 15) return Layout(rounded, true);
+  // Significant digits, but at least as many decimals as the leading zeros of 0.00012 need.
   char buffer[64];
-  const double magnitude = std::fabs(value);
-  const bool scientific = magnitude < 1e-6 || magnitude >= 1e15;
-  if (scientific) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  } else {
-    // Significant digits, but at least as many decimals as the leading zeros of 0.00012 need.
-    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - exponent), value);
-  }
+  std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - e), value);
   std::string s = buffer;
-  const std::size_t e = s.find('e');
-  std::string mantissa = s.substr(0, e);
-  const std::string tail = e == std::string::npos ? "" : s.substr(e);
-  if (mantissa.find('.') != std::string::npos) {
-    while (mantissa.back() == '0') mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
   }
-  if (mantissa == "-0") mantissa = "0";
-  return mantissa + tail;
+  return s == "-0" ? "0" : s;
 }
 
 }  // namespace conic::solve

@@ -12,12 +12,14 @@ namespace conic::solve {
 void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
 
-// The shortest decimal that reads back as `value` (std::to_chars), or null for a value that is
-// not finite (JSON has no infinity).
+// The shortest decimal that reads back as `value` (plain digits from 1e-6 to 1e21, like
+// JavaScript, else 1.5e-08), or null for a value that is not finite (JSON has no infinity). Built
+// from printf and strtod, which round correctly natively and in the web build alike; the web
+// build's library has no std::to_chars for doubles.
 void AppendJsonNumber(std::string& out, double value);
 
-// The same shortest form for the "≈ 4.3028" beside an exact value: `digits` significant digits,
-// trailing zeros dropped, never an exponent for the sizes met here (up to 1e15).
+// The "≈ 4.3028" beside an exact value: `digits` significant digits, trailing zeros dropped, an
+// exponent only below 1e-6 and from 1e15 on.
 std::string ApproximateDecimal(double value, int digits = 5);
 
 }  // namespace conic::solve

@@ -5,6 +5,10 @@
 
 namespace conic::solve {
 
+// A rational in the JSON exact syntax ("-3/2") and its nearest double.
+std::string JsonRational(const Rational& r);
+double NearestDouble(const Rational& r);
+
 std::string PrintJson(const Solution& solution, const SolutionContext& context);
 std::string PrintJsonRejected(int line, const std::string& message);
 // Text, Markdown or LaTeX: the textbook steps.

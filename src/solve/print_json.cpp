@@ -1,9 +1,29 @@
 // The JSON printer: one line per solution, every number {"exact": ..., "value": ...}, points
 // [x, y] and lines [a, b, c] in the original coordinates, the canonical frame's values apart.
+#include <cstdint>
+
 #include "solve/json_writer.h"
 #include "solve/print_internal.h"
 
 namespace conic::solve {
+
+std::string JsonRational(const Rational& r) {
+  const exact::Integer n = exact::Numerator(r), d = exact::Denominator(r);
+  return d == 1 ? n.str() : n.str() + "/" + d.str();
+}
+
+double NearestDouble(const Rational& r) {
+  // Most values of a solution are small rationals: when numerator and denominator are exact as
+  // doubles, one IEEE division gives the nearest double, the same on every platform, at a
+  // fraction of the cost of the software arithmetic.
+  constexpr std::int64_t kExact = std::int64_t{1} << 53;
+  const exact::Integer n = exact::Numerator(r), d = exact::Denominator(r);
+  if (n < kExact && n > -kExact && d < kExact)
+    return static_cast<double>(n.convert_to<std::int64_t>()) /
+           static_cast<double>(d.convert_to<std::int64_t>());
+  return exact::ToDouble(r);
+}
+
 namespace {
 
 class Json {
@@ -35,9 +55,15 @@ class Json {
     AppendJsonNumber(out_, value);
     out_ += '}';
   }
-  void Value(const Rational& r) { Number(exact::Print(r, Syntax::Json), exact::ToDouble(r)); }
-  void Value(const Surd& s) { Number(s.Print(Syntax::Json), s.ToDouble()); }
-  void Value(const Root& r) { Number(r.Print(Syntax::Json), r.ToDouble()); }
+  void Value(const Rational& r) { Number(JsonRational(r), NearestDouble(r)); }
+  void Value(const Surd& s) {
+    if (s.IsRational()) return Value(s.a());
+    Number(s.Print(Syntax::Json), s.ToDouble());
+  }
+  void Value(const Root& r) {
+    if (r.IsRational()) return Value(r.AsSurd().a());
+    Number(r.Print(Syntax::Json), r.ToDouble());
+  }
   void Value(const Point& p) {
     Open('[');
     Value(p.x);

@@ -59,6 +59,9 @@ bool IsOneFraction(const std::string& latex) {
 
 bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
 
+// Characters of LaTeX beyond which a formula no longer fits a line of the page.
+constexpr std::size_t kLongFormula = 110;
+
 class Printer {
  public:
   Printer(const Solution& s, Format format, lang::Language language)
@@ -132,7 +135,12 @@ class Printer {
         out_ += "$$" + math + "$$\n\n";
         break;
       default:
-        out_ += "\\[ " + math + " \\]\n\n";
+        // TeX breaks no displayed formula, but it does break inline ones after an operator: a
+        // long expression of nested roots goes inline rather than past the margin.
+        if (math.size() > kLongFormula && math.find("pmatrix") == std::string::npos)
+          out_ += "$" + math + "$\n\n";
+        else
+          out_ += "\\[ " + math + " \\]\n\n";
         break;
     }
   }
@@ -157,12 +165,16 @@ class Printer {
     return s;
   }
   std::string PointText(const Root& x, const Root& y) const {
-    return "(" + Num(x) + ", " + Num(y) + ")";
+    // TeX breaks no line inside a formula at a comma unless told it may.
+    return PointText(Num(x), Num(y));
+  }
+  std::string PointText(const std::string& x, const std::string& y) const {
+    return "(" + x + (format_ == Format::kLatex ? ",\\allowbreak " : ", ") + y + ")";
   }
   std::string Pt(const Point& p) const {
     std::string s = PointText(p.x, p.y);
     if (!IsInteger(p.x) || !IsInteger(p.y))
-      s += n_.Approx() + "(" + Decimal(p.x) + ", " + Decimal(p.y) + ")";
+      s += n_.Approx() + PointText(Decimal(p.x), Decimal(p.y));
     return s;
   }
 

@@ -158,6 +158,15 @@ std::vector<NullLine> NullLines(const Solution& s) {
   return result;
 }
 
+// The greatest common divisor of two nonzero rationals (gcd of the numerators over the lcm of
+// the denominators), or 1 unless both are rational.
+Rational CommonFactor(const Surd& x, const Surd& y) {
+  if (!x.IsRational() || !y.IsRational()) return 1;
+  const Integer n = boost::multiprecision::gcd(Abs(Numerator(x.a())), Abs(Numerator(y.a())));
+  const Integer d = boost::multiprecision::lcm(Denominator(x.a()), Denominator(y.a()));
+  return Rational(n) / Rational(d);
+}
+
 void SolveCentral(Solution& s) {
   const Coefficients& k = s.coefficients;
   const Rational x0 = (k.B * k.E - k.C * k.D) / s.I2;
@@ -222,11 +231,13 @@ void SolveCentral(Solution& s) {
       s.scale = f;
       break;
     case Kind::Point: {
-      // λX X² + λY Y² = 0 divided by ±I2 = ±λX λY: the denominators are the eigenvalues.
+      // λX X² + λY Y² = 0 divided by ±I2 = ±λX λY: the denominators are the eigenvalues, over
+      // their common factor when they are rational (X²/3 + Y²/2 = 0, X² + Y² = 0).
       const int sign = lx.Sign();
-      s.a2 = Surd(sign) * ly;
-      s.b2 = Surd(sign) * lx;
-      s.scale = sign * s.I2;
+      const Rational g = CommonFactor(lx, ly);
+      s.a2 = Surd(sign) * ly / Surd(g);
+      s.b2 = Surd(sign) * lx / Surd(g);
+      s.scale = sign * s.I2 / g;
       break;
     }
     case Kind::Hyperbola:
@@ -234,11 +245,13 @@ void SolveCentral(Solution& s) {
       s.b2 = Surd(f) / ly;
       s.scale = -f;
       break;
-    default:  // IntersectingLines
-      s.a2 = -ly;
-      s.b2 = lx;
-      s.scale = -s.I2;
+    default: {  // IntersectingLines, like the point
+      const Rational g = CommonFactor(lx, ly);
+      s.a2 = -ly / Surd(g);
+      s.b2 = lx / Surd(g);
+      s.scale = -s.I2 / g;
       break;
+    }
   }
 
   s.centre = InBoth<Point>{{0, 0}, s.origin};
@@ -510,7 +523,8 @@ std::string CanonicalEquation(const Solution& s, Syntax syntax) {
     case Kind::CoincidentLines:
       return Square("Y", syntax) + " = 0";
     case Kind::ImaginaryParallelLines:
-      return Square("Y", syntax) + " = " + minus + s.a2.PrintGrouped(syntax);
+      return Square("Y", syntax) + " = " + minus +
+             (s.a2.IsRational() ? s.a2.Print(syntax) : s.a2.PrintGrouped(syntax));
   }
   return "";
 }

@@ -1,7 +1,7 @@
 // The bit operations of StoreReal and Round against the first implementation of both (libm's
-// frexpl, ldexpl and rintl, kept here as the reference), bit for bit over millions of encodings
-// chosen around every boundary of the rounding: ties, carries into the next binade, both ends of
-// the stored range, the int64 limits of Round, subnormals, zeros, infinities and NaNs.
+// frexpl, ldexpl and rintl, kept in tests/support as the reference), bit for bit over millions of
+// encodings chosen around every boundary of the rounding: ties, carries into the next binade, both
+// ends of the stored range, the int64 limits of Round, subnormals, zeros, infinities and NaNs.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -15,37 +15,12 @@
 
 #include "core/failure.h"
 #include "core/real.h"
+#include "support/reference_real.h"
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 
 namespace conic {
 namespace {
-
-namespace reference {
-
-long double StoreReal(long double value) {
-  if (std::isnan(value)) throw RuntimeError(kRealInvalid);
-  if (std::isinf(value)) throw RuntimeError(kRealOverflow);
-  if (value == 0.0L) return 0.0L;
-  int exponent = 0;
-  long double fraction = std::frexp(value, &exponent);
-  long double significand = std::rint(std::ldexp(fraction, Real::kSignificandBits));
-  long double stored = std::ldexp(significand, exponent - Real::kSignificandBits);
-  std::frexp(stored, &exponent);
-  if (exponent > 127) throw RuntimeError(kRealOverflow);
-  if (exponent < -127) return 0.0L;
-  return stored;
-}
-
-int64_t Round(long double v) {
-  constexpr long double kLimit = 9223372036854775807.0L;
-  if (std::isnan(v)) return 0;
-  if (v >= kLimit) return std::numeric_limits<int64_t>::max();
-  if (v <= -kLimit) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(std::rint(v));
-}
-
-}  // namespace reference
 
 constexpr int kBias = 16383;
 

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "solve/print_internal.h"
+
 namespace conic::solve {
 namespace {
 
@@ -30,6 +32,14 @@ TEST(JsonWriter, NumbersAreShortestRoundTrip) {
       {2.23606797749979, "2.23606797749979"},
       {1e21, "1e+21"},
       {-1.5e-7, "-1.5e-07"},
+      {100, "100"},
+      {123456.5, "123456.5"},
+      {1e20, "100000000000000000000"},
+      {0.000001, "0.000001"},
+      {1.25e-7, "1.25e-07"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {0.30000000000000004, "0.30000000000000004"},
       {std::numeric_limits<double>::infinity(), "null"},
       {std::numeric_limits<double>::quiet_NaN(), "null"},
   };
@@ -61,6 +71,31 @@ TEST(JsonWriter, ApproximateDecimals) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ApproximateDecimal(c.value, c.digits), c.expected) << c.value;
+}
+
+}  // namespace
+}  // namespace conic::solve
+
+namespace conic::solve {
+namespace {
+
+// The printer's own short path for rationals gives what the exact type itself gives.
+TEST(JsonWriter, RationalsAsTheExactTypePrintsThem) {
+  const char* const values[] = {"0",
+                                "7",
+                                "-16",
+                                "1/2",
+                                "-3/2",
+                                "9007199254740993/3",
+                                "1/3",
+                                "-2/7",
+                                "123456789012345678901234567890/7",
+                                "2/9007199254740993"};
+  for (const char* v : values) {
+    const Rational r(v);
+    EXPECT_EQ(JsonRational(r), exact::Print(r, Syntax::Json)) << v;
+    EXPECT_EQ(NearestDouble(r), exact::ToDouble(r)) << v;
+  }
 }
 
 }  // namespace

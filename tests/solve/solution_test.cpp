@@ -129,6 +129,87 @@ TEST(SolveTest, TextbookLines) {
   }
 }
 
+Coefficients Big(const char* a, const char* b, const char* c, const char* d, const char* e,
+                 const char* f) {
+  return {Rational(a), Rational(b), Rational(c), Rational(d), Rational(e), Rational(f)};
+}
+
+// Values far beyond 64 bits stay exact: the facts hold to the last digit.
+TEST(SolveTest, HugeAndFractionalCoefficients) {
+  const Coefficients cases[] = {
+      Big("999999999999999989", "123456789012345678", "-987654321098765432", "555555555555555555",
+          "-444444444444444443", "999999999999999999"),
+      Big("1/3", "7/11", "-5/13", "17/19", "-23/29", "31/37"),
+      Big("123456789012345678", "0", "123456789012345678", "1", "-1", "-999999999999999999"),
+      Big("-1/999999999999999999", "0", "-1/999999999999999998", "0", "0", "1"),
+      // AC = B² with 18-digit numbers: a parabola, and a pair of parallel lines.
+      Big("111111111111111111", "333333333333333333", "999999999999999999", "1", "2", "3"),
+      Big("111111111111111111", "333333333333333333", "999999999999999999", "0", "0", "-7"),
+      Co(32767, 32767, 32767, -32767, 32767, -32767),
+      Co(-32767, 32767, -32767, 32767, 32767, 32767),
+      Co(32767, -32767, -32767, 32767, -32767, 32767),
+  };
+  for (const Coefficients& c : cases) {
+    const Solution s = Solve(c);
+    SCOPED_TRACE(CanonicalEquation(s, Syntax::Text));
+    EXPECT_EQ(CheckFacts(s), "");
+  }
+}
+
+// Curves a hair away from a degenerate kind keep their kind and their exact size.
+TEST(SolveTest, NearlyDegenerate) {
+  struct Case {
+    Coefficients coefficients;
+    Kind kind;
+    const char* canonical;
+  } cases[] = {
+      // (x + 1/32767)² + y² = 1/32767²: a circle of radius 1/32767.
+      {Co(32767, 0, 32767, 1, 0, 0), Kind::Ellipse, "X^2/(1/1073676289) + Y^2/(1/1073676289) = 1"},
+      // 32767 (x - y)² = 1: two lines 1/√65534 either side of x = y.
+      {Co(32767, -32767, 32767, 0, 0, -1), Kind::ParallelLines, "Y^2 = 1/65534"},
+      {Co(32767, -32767, 32767, 0, 0, 0), Kind::CoincidentLines, "Y^2 = 0"},
+      {Co(32767, -32767, 32767, 0, 0, 1), Kind::ImaginaryParallelLines, "Y^2 = -1/65534"},
+      // One unit of the linear term makes the coincident pair a parabola.
+      {Co(32767, -32767, 32767, 1, 0, 0), Kind::Parabola, "Y^2 = (sqrt(2)/65534)*X"},
+      // x² - y² ± 1/32767: the two hyperbolas beside the pair of lines.
+      {Co(32767, 0, -32767, 0, 0, 0), Kind::IntersectingLines, "X^2 - Y^2 = 0"},
+      {Co(32767, 0, -32767, 0, 0, -1), Kind::Hyperbola, "X^2/(1/32767) - Y^2/(1/32767) = 1"},
+      {Co(32767, 0, -32767, 0, 0, 1), Kind::Hyperbola, "X^2/(1/32767) - Y^2/(1/32767) = 1"},
+      // I2 = 32767² - 32766² = 65533: a long thin ellipse, and the point it shrinks to.
+      {Co(32767, 32766, 32767, 0, 0, -1), Kind::Ellipse, "X^2 + Y^2/(1/65533) = 1"},
+      {Co(32767, 32766, 32767, 0, 0, 0), Kind::Point, "X^2/65533 + Y^2 = 0"},
+  };
+  for (const Case& c : cases) {
+    const Solution s = Solve(c.coefficients);
+    SCOPED_TRACE(CanonicalEquation(s, Syntax::Json));
+    EXPECT_EQ(s.kind, c.kind);
+    if (*c.canonical) {
+      EXPECT_EQ(CanonicalEquation(s, Syntax::Json), c.canonical);
+    }
+    EXPECT_EQ(CheckFacts(s), "");
+  }
+}
+
+// The JSON exact syntax: integers, + - * / ( ) and sqrt only, never a decimal point.
+TEST(SolveTest, JsonExactSyntaxOnly) {
+  const auto check = [](const Root& r) {
+    const std::string json = r.Print(Syntax::Json);
+    std::string rest = json;
+    for (size_t at; (at = rest.find("sqrt")) != std::string::npos;) rest.erase(at, 4);
+    EXPECT_EQ(rest.find_first_not_of("0123456789+-*/() "), std::string::npos) << json;
+  };
+  for (const Task& task : kTasks) {
+    const Solution s = Solve(task.coefficients);
+    for (const auto& f : s.foci) check(f.original.x), check(f.original.y);
+    for (const auto& l : s.directrices)
+      check(l.original.a), check(l.original.b), check(l.original.c);
+  }
+  const Solution s = Solve(Co(1, 2, 3, 4, 5, 6));
+  for (const auto& v : s.vertices) check(v.original.x), check(v.original.y);
+  for (const auto& l : s.directrices) check(l.original.c), check(l.canonical.c);
+  check(s.cos_phi), check(s.sin_phi), check(*s.eccentricity);
+}
+
 TEST(SolveTest, NotOfSecondOrder) {
   EXPECT_THROW(Solve(Co(0, 0, 0, 1, 2, 3)), std::invalid_argument);
 }

@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,23 +18,66 @@ namespace {
   throw Failure(kPngWriteFailed, "conic: cannot write PNG file '" + path + "': " + reason);
 }
 
+struct WriteError {
+  char message[160];
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* error = static_cast<WriteError*>(png_get_error_ptr(png));
+  std::snprintf(error->message, sizeof error->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// The screen as a 4-bit palette image with the sRGB chunk. Run-length deflate: the screen is long
+// runs of one colour, which it codes as tightly as zlib's default matching (a few percent tighter
+// on the graphs measured) in a quarter of the time, where the default cost about as much as the
+// rest of a headless run. libpng leaves this frame through longjmp on an error, so nothing in it
+// has a destructor.
+bool WritePng(std::FILE* file, const Screen& screen, WriteError* error) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
+  if (png == nullptr) {
+    std::snprintf(error->message, sizeof error->message, "out of memory");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, Screen::kWidth, Screen::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[kPalette.size()];
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+  }
+  png_set_PLTE(png, info, palette, kPalette.size());
+  png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_strategy(png, Z_RLE);
+  png_write_info(png, info);
+  const uint8_t* pixels = screen.pixels().data();
+  png_byte row[Screen::kWidth / 2];
+  for (int y = 0; y < Screen::kHeight; ++y, pixels += Screen::kWidth) {
+    for (int x = 0; x < Screen::kWidth / 2; ++x) {
+      row[x] = static_cast<png_byte>(pixels[2 * x] << 4 | pixels[2 * x + 1]);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 void WritePngFile(const Screen& screen, const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = Screen::kWidth;
-  image.height = Screen::kHeight;
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = kPalette.size();
-
-  std::vector<png_byte> colormap;
-  for (const Rgb& c : kPalette) colormap.insert(colormap.end(), {c.r, c.g, c.b});
-
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) Fail(path, std::strerror(errno));
-  const bool written = png_image_write_to_stdio(&image, file, 0, screen.pixels().data(),
-                                                Screen::kWidth, colormap.data()) != 0;
+  WriteError error{};
+  const bool written = WritePng(file, screen, &error);
   const int write_errno = std::ferror(file) ? errno : 0;
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
@@ -42,9 +86,7 @@ void WritePngFile(const Screen& screen, const std::string& path) {
     // file (/dev/full, /dev/stdout) stays, even for root.
     struct stat info;
     if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
-    if (!written) {
-      Fail(path, write_errno != 0 ? std::strerror(write_errno) : std::string(image.message));
-    }
+    if (!written) Fail(path, write_errno != 0 ? std::strerror(write_errno) : error.message);
     Fail(path, std::strerror(close_errno));
   }
 }

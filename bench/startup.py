@@ -1,0 +1,358 @@
+#!/usr/bin/env python3
+"""What a user of conic waits for, measured on the real binaries.
+
+    bench/startup.py [--build DIR] [--conic BINARY] [--pairs N] [--rounds N]
+                     [--no-window] [--no-web]
+
+Headless: each `conic --png` run (one equation of each kind, the answers and a key from a file
+on standard input) and `conic --version` against the floor, build/conic_floor_png, a bare C
+program that only writes a 640x480 palette PNG with libpng's defaults. Runs go in alternating
+pairs (floor first in one pair, conic first in the next); the figure is the median of the
+per-pair ratios of wall-clock time, beside the medians of both times.
+
+Window (needs Xvfb, on a 1280x1024 screen, so the window is drawn at scale 2): from the key that
+ends the report (written to the program's standard input) until the window shows the graph
+(polled through Xlib), and from a key pressed in the window (XTest) until the process has ended.
+
+Web (needs node and a web build, web/build.sh): conic_pipeline_timing, built natively and to
+WebAssembly, times the text side and the graph of each kind in-process; the figure is how many
+times slower the wasm build is. Skipped with a message when the wasm build is missing.
+
+A benchmark, not a test: the figures depend on the machine and its load; CTest never runs it.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# One equation per kind: the six coefficients as typed.
+KINDS = [
+    ("ellipse", (1, 0, 1, 0, 0, -1)),
+    ("hyperbola", (1, 0, -1, 0, 0, -1)),
+    ("parabola", (1, 0, 0, 0, -2, 0)),
+    ("parallel lines", (1, 0, 0, 0, 0, -4)),
+    ("point", (1, 0, 1, 0, 0, 0)),
+    ("imaginary ellipse", (1, 0, 1, 0, 0, 1)),
+    ("intersecting lines", (1, 0, -4, 0, 0, 0)),
+]
+
+
+def answers(coefficients, key="k"):
+    return "".join(f"{c}\n" for c in coefficients) + key
+
+
+def headless_env():
+    env = dict(os.environ)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+        env.pop(name, None)
+    return env
+
+
+def timed_run(argv, stdin_path, env):
+    """(wall-clock, CPU) nanoseconds of one run, from spawn to reaped; output discarded. The CPU
+    time (user + system) says less about waiting on a loaded machine."""
+    stdin = os.open(stdin_path, os.O_RDONLY)
+    null = os.open(os.devnull, os.O_WRONLY)
+    try:
+        start = time.perf_counter_ns()
+        pid = os.posix_spawn(argv[0], argv, env, file_actions=[
+            (os.POSIX_SPAWN_DUP2, stdin, 0), (os.POSIX_SPAWN_DUP2, null, 1),
+            (os.POSIX_SPAWN_DUP2, null, 2)])
+        _, status, usage = os.wait4(pid, 0)
+        elapsed = time.perf_counter_ns() - start
+    finally:
+        os.close(stdin)
+        os.close(null)
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError(f"{' '.join(argv)} exited with {os.waitstatus_to_exitcode(status)}")
+    return elapsed, (usage.ru_utime + usage.ru_stime) * 1e9
+
+
+def paired(floor, candidate, pairs):
+    """Median ratios candidate/floor (wall clock, CPU) over alternating pairs, and the median
+    wall-clock times in ms."""
+    wall, cpu, floors, candidates = [], [], [], []
+    for i in range(pairs):
+        if i % 2 == 0:
+            f = floor()
+            c = candidate()
+        else:
+            c = candidate()
+            f = floor()
+        wall.append(c[0] / f[0])
+        cpu.append(c[1] / f[1] if f[1] > 0 else float("nan"))
+        floors.append(f[0] / 1e6)
+        candidates.append(c[0] / 1e6)
+    return (statistics.median(wall), statistics.median(cpu), statistics.median(floors),
+            statistics.median(candidates))
+
+
+def headless_table(conic, floor_binary, pairs, work):
+    env = headless_env()
+    floor_png = os.path.join(work, "floor.png")
+    conic_png = os.path.join(work, "conic.png")
+    empty = os.path.join(work, "empty")
+    open(empty, "w").close()
+    floor = lambda: timed_run([floor_binary, floor_png], empty, env)
+    rows = []
+    for name, coefficients in KINDS:
+        stdin = os.path.join(work, name.replace(" ", "_"))
+        with open(stdin, "w") as f:
+            f.write(answers(coefficients))
+        rows.append((f"--png {name}",) + paired(
+            floor, lambda: timed_run([conic, "--png", conic_png], stdin, env), pairs))
+    rows.append(("--version",) + paired(floor, lambda: timed_run([conic, "--version"], empty, env),
+                                        pairs))
+    print(f"Headless runs against the floor ({pairs} alternating pairs each, median):")
+    print(f"  {'run':<28} {'ratio':>6} {'CPU ratio':>9} {'floor ms':>9} {'conic ms':>9}")
+    for name, ratio, cpu, f, c in rows:
+        print(f"  {name:<28} {ratio:6.2f} {cpu:9.2f} {f:9.2f} {c:9.2f}")
+
+
+class Xlib:
+    """The few Xlib and XTest calls the window timings need, through ctypes."""
+
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                    ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                    ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                    ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self, display):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        x11.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                   ctypes.POINTER(ctypes.c_char_p)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XGetImage.restype = ctypes.POINTER(Xlib.XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                       ctypes.c_ulong]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11.XSetErrorHandler.argtypes = [Xlib.ERROR_HANDLER]
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                           ctypes.c_ulong]
+        self.x11, self.xtst = x11, xtst
+        # A window that is not mapped yet answers GetImage with BadMatch: ignored, looked again.
+        self._ignore = Xlib.ERROR_HANDLER(lambda display, event: 0)
+        x11.XSetErrorHandler(self._ignore)
+        self.display = x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open {display}")
+        self.root = x11.XDefaultRootWindow(self.display)
+
+    def find(self, title):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.x11.XQueryTree(self.display, self.root, ctypes.byref(root),
+                                   ctypes.byref(parent), ctypes.byref(children),
+                                   ctypes.byref(count)):
+            return None
+        found = None
+        for i in range(count.value):
+            name = ctypes.c_char_p()
+            if self.x11.XFetchName(self.display, children[i], ctypes.byref(name)) and name.value:
+                if name.value.decode(errors="replace") == title:
+                    found = children[i]
+                self.x11.XFree(name)
+        if children:
+            self.x11.XFree(children)
+        return found
+
+    def row_lit(self, window, y, width):
+        """True when the row y of the window has a pixel that is not black."""
+        image = self.x11.XGetImage(self.display, window, 0, y, width, 1, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            return False
+        data = image.contents.data
+        lit = any(data[i] for i in range(image.contents.bytes_per_line))
+        self.x11.XFree(ctypes.cast(data, ctypes.c_void_p))
+        self.x11.XFree(ctypes.cast(image, ctypes.c_void_p))
+        return lit
+
+    def press_key(self, window):
+        self.x11.XSetInputFocus(self.display, window, 1, 0)  # RevertToPointerRoot, CurrentTime
+        self.x11.XSync(self.display, 0)
+        code = self.x11.XKeysymToKeycode(self.display, 0x20)  # space
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x11.XFlush(self.display)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+class Xvfb:
+    def __init__(self, width, height):
+        read_fd, write_fd = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as r:
+            number = r.readline().strip()
+        if not number:
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def read_until(stream, marker, timeout=30):
+    data, deadline = b"", time.monotonic() + timeout
+    while marker not in data:
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"no {marker!r} in {data[-200:]!r}")
+        chunk = os.read(stream.fileno(), 65536)
+        if not chunk:
+            raise RuntimeError(f"the program ended before {marker!r}: {data[-200:]!r}")
+        data += chunk
+
+
+def window_timings(conic, rounds):
+    if not shutil.which("Xvfb"):
+        print("Window timings skipped: Xvfb is not installed (scripts/deps.sh test).")
+        return
+    scale = 2
+    xvfb = Xvfb(640 * scale + 100, 480 * scale + 100)
+    try:
+        x = Xlib(xvfb.display)
+        env = headless_env()
+        env["DISPLAY"] = xvfb.display
+        prompt = "Нажмите клавишу для построения графика.".encode()
+        shown, ended = [], []
+        for _ in range(rounds):
+            process = subprocess.Popen([conic], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, env=env)
+            try:
+                process.stdin.write(answers(KINDS[0][1], key="").encode())
+                process.stdin.flush()
+                read_until(process.stdout, prompt)
+                time.sleep(0.05)  # the program is in its key wait
+                start = time.perf_counter_ns()
+                process.stdin.write(b"k")
+                process.stdin.flush()
+                window, deadline = None, time.monotonic() + 30
+                # The unit circle's horizontal axis: row 240 of the screen, red once drawn.
+                while True:
+                    window = window or x.find("conic")
+                    if window and x.row_lit(window, 240 * scale, 640 * scale):
+                        break
+                    if time.monotonic() > deadline or process.poll() is not None:
+                        raise RuntimeError("the window did not show the graph")
+                shown.append((time.perf_counter_ns() - start) / 1e6)
+                time.sleep(0.3)
+                start = time.perf_counter_ns()
+                x.press_key(window)
+                process.wait(timeout=30)
+                ended.append((time.perf_counter_ns() - start) / 1e6)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+        x.close()
+    finally:
+        xvfb.close()
+    print(f"Window on Xvfb at scale {scale} ({rounds} runs, median ms):")
+    print(f"  key after the report -> graph visible  {statistics.median(shown):7.1f}")
+    print(f"  key in the window -> process exit      {statistics.median(ended):7.1f}")
+
+
+def web_timings(native_timing, wasm_timing, rounds):
+    if not shutil.which("node") or not os.path.exists(wasm_timing):
+        print(f"Web timings skipped: needs node and {wasm_timing} (bench/startup.py --help).")
+        return
+    if not os.path.exists(native_timing):
+        print(f"Web timings skipped: no {native_timing} (build the benchmarks).")
+        return
+
+    def parse(command):
+        out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
+        return {(part, kind): float(ns) for part, kind, ns in
+                (line.split() for line in out.splitlines())}
+
+    native = parse([native_timing, str(rounds)])
+    wasm = parse(["node", wasm_timing, str(rounds)])
+    print("WebAssembly (node) against native, in-process, median ns and how many times slower:")
+    print(f"  {'kind':<20} {'text native':>11} {'wasm':>9} {'x':>6}   {'plot native':>11} "
+          f"{'wasm':>10} {'x':>6}")
+    for name, _ in KINDS:
+        kind = name.replace(" ", "_")
+        t_n, t_w = native[("text", kind)], wasm[("text", kind)]
+        p_n, p_w = native[("plot", kind)], wasm[("plot", kind)]
+        print(f"  {name:<20} {t_n:11.0f} {t_w:9.0f} {t_w / t_n:6.1f}   {p_n:11.0f} {p_w:10.0f} "
+              f"{p_w / p_n:6.1f}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--conic", help="the binary to time (default BUILD/conic)")
+    parser.add_argument("--wasm-build", help="emscripten build of the benchmarks "
+                        "(default BUILD/bench-wasm; made with --make-wasm)")
+    parser.add_argument("--make-wasm", action="store_true",
+                        help="first build conic_pipeline_timing with emscripten")
+    parser.add_argument("--pairs", type=int, default=101)
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--no-window", action="store_true")
+    parser.add_argument("--no-web", action="store_true")
+    args = parser.parse_args()
+    conic = os.path.abspath(args.conic or os.path.join(args.build, "conic"))
+    floor = os.path.join(args.build, "conic_floor_png")
+    for binary in (conic, floor):
+        if not os.access(binary, os.X_OK):
+            sys.exit(f"no {binary}: build first (cmake --build build)")
+    wasm_build = args.wasm_build or os.path.join(args.build, "bench-wasm")
+    if args.make_wasm:
+        subprocess.run(["emcmake", "cmake", "-S", ROOT, "-B", wasm_build,
+                        "-DCMAKE_BUILD_TYPE=Release", "-DCONIC_NATIVE=OFF",
+                        "-DCONIC_BUILD_TESTS=OFF", "-DCONIC_BUILD_BENCHMARKS=ON"],
+                       check=True, stdout=subprocess.DEVNULL,
+                       env=dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH",
+                                                                     "/usr/share/nodejs")))
+        subprocess.run(["cmake", "--build", wasm_build, "--target", "conic_pipeline_timing",
+                        "-j6"], check=True, stdout=subprocess.DEVNULL)
+
+    with tempfile.TemporaryDirectory(prefix="conic_bench_") as work:
+        headless_table(conic, floor, args.pairs, work)
+    if not args.no_window:
+        print()
+        window_timings(conic, args.rounds)
+    if not args.no_web:
+        print()
+        web_timings(os.path.join(args.build, "conic_pipeline_timing"),
+                    os.path.join(wasm_build, "conic_pipeline_timing.js"), args.rounds)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,188 @@
+#include "app/figure_command.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "app/driver.h"
+#include "core/failure.h"
+#include "figure/figure.h"
+#include "solve/equation_parser.h"
+#include "solve/solution.h"
+
+namespace conic {
+namespace {
+
+[[noreturn]] void Usage(std::string id, std::vector<std::string> args = {}) {
+  throw FigureUsageError{{std::move(id), std::move(args)}};
+}
+
+std::optional<FigureFormat> FormatNamed(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "svg") return FigureFormat::kSvg;
+  if (name == "png") return FigureFormat::kPng;
+  if (name == "pdf") return FigureFormat::kPdf;
+  return std::nullopt;
+}
+
+std::optional<int> ParseSide(const std::string& text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  if (v < 100 || v > 8000) return std::nullopt;
+  return v;
+}
+
+// A word that starts with '-' but is a number of the equation (-3, -.5, -1/2), not an option.
+bool IsNegativeNumber(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-' &&
+         (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
+}
+
+void Print(std::FILE* stream, const std::string& text) {
+  std::fputs(text.c_str(), stream);
+  if (text.empty() || text.back() != '\n') std::fputc('\n', stream);
+}
+
+}  // namespace
+
+FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
+  FigureRequest r;
+  std::optional<FigureFormat> format;
+  bool lang_given = false, size_given = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= args.size()) Usage("figure.cli.missing_value", {arg});
+      return args[++i];
+    };
+    if (arg == "--") {
+      r.input.insert(r.input.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+      break;
+    }
+    if (arg == "-h" || arg == "--help") {
+      r.help = true;
+    } else if (arg == "-o" || arg == "--output") {
+      if (r.output) Usage("figure.cli.repeated", {arg});
+      r.output = value();
+      if (r.output->empty()) Usage("figure.cli.missing_value", {arg});
+    } else if (arg == "--format") {
+      if (format) Usage("figure.cli.repeated", {arg});
+      const std::string name = value();
+      format = FormatNamed(name);
+      if (!format) Usage("figure.cli.bad_format", {lang::QuoteInput(name)});
+    } else if (arg == "--size") {
+      if (size_given) Usage("figure.cli.repeated", {arg});
+      size_given = true;
+      const std::string size = value();
+      const std::size_t x = size.find_first_of("xX");
+      const auto w = ParseSide(size.substr(0, x));
+      const auto h = x == std::string::npos ? std::optional<int>(std::max(100, (*w * 3 + 2) / 4))
+                                            : ParseSide(size.substr(x + 1));
+      if (!w || !h) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
+      r.width = *w;
+      r.height = *h;
+    } else if (arg == "--lang") {
+      if (lang_given) Usage("figure.cli.repeated", {arg});
+      lang_given = true;
+      const std::string code = value();
+      const auto language = lang::Language::FromCode(code);
+      if (!language)
+        Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
+      r.language = *language;
+    } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
+      Usage("figure.cli.unknown_option", {lang::QuoteInput(arg)});
+    } else {
+      r.input.push_back(arg);
+    }
+  }
+  if (r.help) return r;
+  if (format) {
+    r.format = *format;
+  } else if (r.output) {
+    const std::size_t dot = r.output->rfind('.');
+    const std::size_t slash = r.output->rfind('/');
+    const bool has_extension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const auto by_extension = has_extension ? FormatNamed(r.output->substr(dot + 1)) : std::nullopt;
+    if (!by_extension) Usage("figure.cli.no_extension", {lang::QuoteInput(*r.output)});
+    r.format = *by_extension;
+  }
+  if (r.input.empty()) Usage("figure.cli.no_input");
+  return r;
+}
+
+std::string FigureSvgForInput(const FigureRequest& request) {
+  std::string line;
+  for (const std::string& word : request.input) {
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  const solve::ParsedEquation parsed = solve::ParseEquation(line);
+  if (!parsed.coefficients) {
+    throw Failure(kFigureBadEquation, lang::Text(request.language, "figure.cli.bad_equation",
+                                                 {lang::Text(request.language, parsed.error)}));
+  }
+  const auto& k = *parsed.coefficients;
+  const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+  return figure::RenderFigureSvg(solution, {request.width, request.height, request.language});
+}
+
+int RunFigureCommand(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // Messages about the command line itself come in the language asked for, wherever --lang
+  // stands; a bad --lang value is reported in the default language.
+  lang::Language language;
+  for (std::size_t i = 0; i + 1 < args.size() && args[i] != "--"; ++i) {
+    if (args[i] == "--lang") {
+      if (auto l = lang::Language::FromCode(args[i + 1])) language = *l;
+    }
+  }
+  FigureRequest request;
+  try {
+    request = ParseFigureArguments(args);
+  } catch (const FigureUsageError& error) {
+    Print(stderr, lang::Text(language, error.message));
+    Print(stderr, lang::Text(language, "figure.cli.see_help"));
+    return kUsage;
+  }
+  if (request.help) {
+    Print(stdout, lang::Text(language, "figure.usage", {lang::Language::Codes()}));
+    return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
+  }
+  if (!request.output && request.format != FigureFormat::kSvg && ::isatty(STDOUT_FILENO)) {
+    Print(stderr, lang::Text(language, "figure.cli.terminal",
+                             {request.format == FigureFormat::kPng ? "PNG" : "PDF"}));
+    return kUsage;
+  }
+  return RunGuarded(
+      [&] {
+        const std::string svg = FigureSvgForInput(request);
+        std::string bytes;
+        try {
+          bytes = RenderFigure(svg, request.format, request.width, request.height);
+        } catch (const FigureRenderError& e) {
+          throw Failure(e.status(),
+                        lang::Text(request.language, "figure.cli.render_failed", {e.reason()}));
+        }
+        if (request.output) {
+          try {
+            WriteFileAtomically(*request.output, bytes);
+          } catch (const FileWriteError& e) {
+            throw Failure(e.status(), lang::Text(request.language, "figure.cli.write_failed",
+                                                 {lang::QuoteInput(e.path(), 200), e.reason()}));
+          }
+        } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+                   std::fflush(stdout) != 0) {
+          throw Failure(kWriteFailed, lang::Text(request.language, "figure.cli.stdout_failed"));
+        }
+      },
+      [](const std::string& line) { Print(stderr, line); });
+}
+
+}  // namespace conic

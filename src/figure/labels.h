@@ -1,0 +1,55 @@
+// Places text labels in the picture: each inside the picture, and off the labels and marks placed
+// before it where one of the candidate positions allows. Text size is estimated from the number of
+// characters (the renderer's font is not known here), generously so that the estimate covers it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figure/view.h"
+
+namespace conic::figure {
+
+// Width in pixels of `text` at `font_size`, estimated.
+double TextWidth(std::string_view text, double font_size);
+
+enum class Anchor { kStart, kMiddle, kEnd };
+
+struct PlacedLabel {
+  std::string text;
+  Vec at;  // the baseline position written to the SVG
+  Anchor anchor = Anchor::kStart;
+  Box box;  // the estimated extent in pixels
+};
+
+class LabelPlacer {
+ public:
+  LabelPlacer(double width, double height, double font_size)
+      : width_(width), height_(height), font_size_(font_size) {}
+  // Something labels should not cover (a mark), in pixels.
+  void AddObstacle(const Box& box) { obstacles_.push_back(box); }
+  // Something a label had better not cover (a bit of a drawn line), but may where nothing else
+  // is free; fixed labels (ticks) ignore these.
+  void AddInk(const Box& box) { ink_.push_back(box); }
+  // A label beside the point `anchor` (pixels), away from it by `gap`.
+  PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap);
+  // A label at a fixed spot, moved inside the picture; dropped (nullopt-like: empty text) when it
+  // would cover a placed label.
+  PlacedLabel PlaceAt(const std::string& text, Vec baseline, Anchor anchor, bool optional);
+  double font_size() const { return font_size_; }
+
+ private:
+  Box Extent(const std::string& text, Vec baseline, Anchor anchor) const;
+  double Overlap(const Box& b) const;
+  double InkOverlap(const Box& b) const;
+  Vec KeepInside(Box& box, Vec baseline) const;
+
+  double width_;
+  double height_;
+  double font_size_;
+  std::vector<Box> obstacles_;
+  std::vector<Box> ink_;
+};
+
+}  // namespace conic::figure

@@ -1,0 +1,422 @@
+#include "figure/render_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "figure/curve_path.h"
+#include "figure/labels.h"
+#include "figure/svg_writer.h"
+#include "figure/view.h"
+
+namespace conic::figure {
+
+namespace {
+
+constexpr const char* kAccent = "#c62828";
+
+// Sizes in pixels, for a picture of about 800x600 seen on a screen or printed at A4 width.
+struct Metrics {
+  double font;
+  double curve;
+  double line;
+  double thin;
+  double mark;
+};
+
+Metrics ChooseMetrics(int width, int height) {
+  const double base = std::max(0.75, std::min(width, height) / 600.0);
+  return {std::round(std::max(10.0, 13.0 * base) * 2) / 2, 2.4 * base, 1.2 * base, 0.7 * base,
+          3.6 * base};
+}
+
+class Writer {
+ public:
+  Writer(const View& view, SvgWriter& out) : view_(view), out_(out) {}
+
+  std::string W(double v) const { return FormatFixed(v, view_.world_decimals); }
+  std::string Px(double v) const { return FormatFixed(v, 2); }
+  // A length of `pixels` in world units, to enough digits.
+  std::string Len(double pixels) const {
+    return FormatFixed(pixels / view_.scale, std::min(18, view_.world_decimals + 3));
+  }
+
+  void Line(std::string_view cls, Vec a, Vec b) {
+    out_.Empty("line", (cls.empty() ? std::string() : Attr("class", cls)) + Attr("x1", W(a.x)) +
+                           Attr("y1", W(a.y)) + Attr("x2", W(b.x)) + Attr("y2", W(b.y)));
+  }
+  void Circle(std::string_view cls, Vec c, double radius_px) {
+    out_.Empty("circle", Attr("class", cls) + Attr("cx", W(c.x)) + Attr("cy", W(c.y)) +
+                             Attr("r", Len(radius_px)));
+  }
+  void Path(std::string_view cls, const std::string& d) {
+    out_.Empty("path", Attr("class", cls) + Attr("d", d));
+  }
+  // An arrowhead at `tip` pointing along unit `dir`, `size` pixels long.
+  std::string Arrowhead(Vec tip, Vec dir, double size) const {
+    const double l = size / view_.scale, w = 0.4 * l;
+    const Vec back = tip - l * dir, n{-dir.y, dir.x};
+    const Vec p1 = back + w * n, p2 = back - w * n;
+    return "M" + W(p1.x) + " " + W(p1.y) + " L" + W(tip.x) + " " + W(tip.y) + " L" + W(p2.x) + " " +
+           W(p2.y);
+  }
+  void Label(std::string_view cls, const PlacedLabel& label) {
+    if (label.text.empty()) return;
+    std::string attrs = Attr("class", cls) + Attr("x", Px(label.at.x)) + Attr("y", Px(label.at.y));
+    if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
+    if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
+    out_.Text("text", attrs, label.text);
+  }
+
+ private:
+  const View& view_;
+  SvgWriter& out_;
+};
+
+std::string PathData(const Branch& branch, const Writer& w) {
+  std::string d;
+  const auto& p = branch.points;
+  if (p.empty()) return d;
+  d = "M" + w.W(p[0].x) + " " + w.W(p[0].y);
+  for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
+    d += " C" + w.W(p[i].x) + " " + w.W(p[i].y) + " " + w.W(p[i + 1].x) + " " + w.W(p[i + 1].y) +
+         " " + w.W(p[i + 2].x) + " " + w.W(p[i + 2].y);
+  }
+  return d;
+}
+
+const char* LineClass(LineKind kind) {
+  switch (kind) {
+    case LineKind::kAxis:
+      return "axis";
+    case LineKind::kDirectrix:
+      return "directrix";
+    case LineKind::kAsymptote:
+      return "asymptote";
+    case LineKind::kLine:
+      return "line";
+  }
+  return "line";
+}
+
+const char* MarkClass(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::kCentre:
+      return "centre";
+    case MarkKind::kVertex:
+      return "vertex";
+    case MarkKind::kFocus:
+      return "focus";
+  }
+  return "vertex";
+}
+
+std::string Style(const Metrics& m, const Writer& w) {
+  std::string s;
+  s += "text{font-family:'DejaVu Sans','Liberation Sans',Arial,Helvetica,sans-serif;font-size:" +
+       w.Px(m.font) + "px;fill:#000}\n";
+  s += ".tick{font-size:" + w.Px(0.8 * m.font) + "px;fill:#444}\n";
+  s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}\n";
+  s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}\n";
+  s += ".axis-label{font-style:italic}\n";
+  s += ".world *{fill:none;stroke-linecap:round;stroke-linejoin:round}\n";
+  s += ".grid{stroke:#d4d4d4;stroke-width:" + w.Len(m.thin) + "}\n";
+  s += ".axes{stroke:#000;stroke-width:" + w.Len(m.line) + "}\n";
+  s += ".frame{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(1.6 * m.line) + "}\n";
+  s += ".frame-axis{stroke:#555;stroke-width:" + w.Len(m.thin) + "}\n";
+  s += ".axis{stroke:#555;stroke-width:" + w.Len(m.thin) +
+       ";stroke-dasharray:" + w.Len(12 * m.thin) + " " + w.Len(4 * m.thin) + " " +
+       w.Len(2 * m.thin) + " " + w.Len(4 * m.thin) + "}\n";
+  s += ".directrix{stroke:#000;stroke-width:" + w.Len(m.line) +
+       ";stroke-dasharray:" + w.Len(8 * m.line) + " " + w.Len(4 * m.line) + "}\n";
+  s += ".asymptote{stroke:#000;stroke-width:" + w.Len(m.line) +
+       ";stroke-dasharray:" + w.Len(3 * m.line) + " " + w.Len(3 * m.line) + "}\n";
+  s += ".curve,.line{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(m.curve) + "}\n";
+  s += ".world .focus{fill:" + std::string(kAccent) +
+       ";stroke:#000;stroke-width:" + w.Len(0.6 * m.line) + "}\n";
+  s += ".world .vertex{fill:#000;stroke:none}\n";
+  s += ".world .curve-point{fill:" + std::string(kAccent) + ";stroke:none}\n";
+  s += ".world .centre{fill:#fff;stroke:#000;stroke-width:" + w.Len(m.line) + "}\n";
+  s += ".world .arrow{fill:#000;stroke:none}\n";
+  s += ".world .frame-arrow{fill:" + std::string(kAccent) + ";stroke:none}\n";
+  return s;
+}
+
+// A tick's number with a typographic minus, as the labels write it.
+std::string TickText(double v, int decimals) {
+  std::string text = FormatFixed(v, decimals);
+  if (!text.empty() && text[0] == '-') text.replace(0, 1, "\u2212");
+  return text;
+}
+
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+
+// The end of the line through `origin` along `dir` where it leaves `box` going forwards.
+std::optional<Vec> ForwardExit(Vec origin, Vec dir, const Box& box) {
+  const Line line{LineKind::kLine, dir.y, -dir.x, -(dir.y * origin.x - dir.x * origin.y)};
+  auto ends = ClipLine(line, box);
+  if (!ends) return std::nullopt;
+  return Dot(ends->second - ends->first, dir) > 0 ? ends->second : ends->first;
+}
+
+}  // namespace
+
+std::string RenderSceneSvg(const Scene& scene, int width, int height) {
+  const Metrics m = ChooseMetrics(width, height);
+  const int caption_lines = (scene.caption.empty() ? 0 : 1) + (scene.note.empty() ? 0 : 1);
+  const double band = caption_lines == 0 ? 0 : caption_lines * 1.6 * m.font + 0.6 * m.font;
+  Box plot;
+  plot.Include({0, 0});
+  plot.Include({static_cast<double>(width), std::max(1.0, height - band)});
+
+  std::vector<Vec> interest = CurveInterest(scene.curve, scene.frame);
+  for (const Mark& mark : scene.marks) interest.push_back(mark.at);
+  for (Vec v : scene.interest) interest.push_back(v);
+  if (scene.show_frame) interest.push_back(scene.frame.origin);
+  const View view = ChooseView(interest, plot);
+  const Box& world = view.world;
+
+  SvgWriter out;
+  Writer w(view, out);
+  const std::string wpx = std::to_string(width), hpx = std::to_string(height);
+  out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  out.Open("svg", Attr("xmlns", "http://www.w3.org/2000/svg") + Attr("version", "1.1") +
+                      Attr("width", wpx) + Attr("height", hpx) +
+                      Attr("viewBox", "0 0 " + wpx + " " + hpx));
+  if (!scene.title.empty()) out.Text("title", "", scene.title);
+  out.Text("style", Attr("type", "text/css"), "\n" + Style(m, w));
+  out.Open("defs");
+  out.Open("clipPath", Attr("id", "plot"));
+  out.Empty("rect",
+            Attr("x", "0") + Attr("y", "0") + Attr("width", wpx) + Attr("height", w.Px(plot.y1)));
+  out.Close("clipPath");
+  out.Close("defs");
+  out.Empty("rect", Attr("class", "background") + Attr("x", "0") + Attr("y", "0") +
+                        Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
+
+  out.Open("g", Attr("clip-path", "url(#plot)"));
+  out.Open("g", Attr("class", "world") +
+                    Attr("transform", "matrix(" + FormatFixed(view.scale, view.scale_decimals) +
+                                          " 0 0 " + FormatFixed(-view.scale, view.scale_decimals) +
+                                          " " + FormatFixed(view.tx, 3) + " " +
+                                          FormatFixed(view.ty, 3) + ")"));
+
+  // The grid in entered units.
+  const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
+                                       std::max(5, static_cast<int>(std::max(width, height) / 70)));
+  const double i_x0 = std::ceil(world.x0 / grid.step), i_x1 = std::floor(world.x1 / grid.step);
+  const double i_y0 = std::ceil(world.y0 / grid.step), i_y1 = std::floor(world.y1 / grid.step);
+  const bool grid_ok = i_x1 - i_x0 < 400 && i_y1 - i_y0 < 400;
+  if (grid_ok) {
+    out.Open("g", Attr("class", "grid"));
+    for (double i = i_x0; i <= i_x1; ++i) {
+      w.Line("", {i * grid.step, world.y0}, {i * grid.step, world.y1});
+    }
+    for (double i = i_y0; i <= i_y1; ++i) {
+      w.Line("", {world.x0, i * grid.step}, {world.x1, i * grid.step});
+    }
+    out.Close("g");
+  }
+
+  // The entered axes with arrowheads and tick marks.
+  const double tick = 4 / view.scale;
+  const bool x_axis = world.y0 < 0 && world.y1 > 0;
+  const bool y_axis = world.x0 < 0 && world.x1 > 0;
+  out.Open("g", Attr("class", "axes"));
+  std::string axes_d;
+  if (x_axis) {
+    w.Line("x-axis", {world.x0, 0}, {world.x1, 0});
+    axes_d += w.Arrowhead({world.x1, 0}, {1, 0}, 10) + " ";
+    if (grid_ok) {
+      for (double i = i_x0; i <= i_x1; ++i) {
+        if (i != 0) w.Line("tick", {i * grid.step, -tick}, {i * grid.step, tick});
+      }
+    }
+  }
+  if (y_axis) {
+    w.Line("y-axis", {0, world.y0}, {0, world.y1});
+    axes_d += w.Arrowhead({0, world.y1}, {0, 1}, 10);
+    if (grid_ok) {
+      for (double i = i_y0; i <= i_y1; ++i) {
+        if (i != 0) w.Line("tick", {-tick, i * grid.step}, {tick, i * grid.step});
+      }
+    }
+  }
+  if (!axes_d.empty()) {
+    out.Empty("path", Attr("class", "arrow") + Attr("d", axes_d));
+  }
+  out.Close("g");
+
+  // What is drawn in world coordinates, for the labels to keep off.
+  std::vector<std::pair<Vec, Vec>> ink;
+  auto draw_line = [&](std::string_view cls, const Line& line) {
+    if (auto ends = ClipLine(line, world)) {
+      w.Line(cls, ends->first, ends->second);
+      ink.push_back(*ends);
+    }
+  };
+
+  // The canonical frame's axes, the axes of symmetry among them drawn as such.
+  for (const Line& line : scene.lines) {
+    if (line.kind == LineKind::kAxis) draw_line("axis", line);
+  }
+  const Frame& frame = scene.frame;
+  if (scene.show_frame) {
+    for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+      bool is_symmetry_axis = false;
+      for (const Line& line : scene.lines) {
+        if (line.kind == LineKind::kAxis && std::fabs(line.a * dir.x + line.b * dir.y) < 1e-12 &&
+            std::fabs(line.a * frame.origin.x + line.b * frame.origin.y + line.c) <=
+                1e-9 * (std::fabs(line.c) + 1)) {
+          is_symmetry_axis = true;
+        }
+      }
+      if (is_symmetry_axis) continue;
+      draw_line("frame-axis", {LineKind::kAxis, dir.y, -dir.x,
+                               -(dir.y * frame.origin.x - dir.x * frame.origin.y)});
+    }
+  }
+
+  for (const Line& line : scene.lines) {
+    if (line.kind != LineKind::kAxis && line.kind != LineKind::kLine) {
+      draw_line(LineClass(line.kind), line);
+    }
+  }
+
+  // The unit vectors of the canonical frame.
+  if (scene.show_frame) {
+    out.Open("g", Attr("class", "frame"));
+    std::string heads;
+    for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+      const Vec tip = frame.origin + dir;
+      if (!world.Contains(tip)) {
+        // A unit longer than the view (a tiny curve): drawn up to the edge, with no head, so
+        // that no coordinate runs far past the picture.
+        if (auto exit = ForwardExit(frame.origin, dir, world)) {
+          w.Line("unit", frame.origin, *exit);
+          ink.push_back({frame.origin, *exit});
+        }
+        continue;
+      }
+      const double head = std::min(10.0, 0.4 * view.scale);
+      const Vec base = tip - (head / view.scale) * dir;
+      w.Line("unit", frame.origin, base);
+      ink.push_back({frame.origin, tip});
+      heads += w.Arrowhead(tip, dir, head) + " ";
+    }
+    if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
+    out.Close("g");
+  }
+
+  const double tolerance = 0.05 / view.scale;
+  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance)) {
+    w.Path("curve", PathData(branch, w));
+    const auto& p = branch.points;
+    for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
+      const Vec mid = 0.125 * (p[i] + p[i + 3]) + 0.375 * (p[i + 1] + p[i + 2]);
+      ink.push_back({p[i], mid});
+      ink.push_back({mid, p[i + 3]});
+    }
+  }
+  for (const Line& line : scene.lines) {
+    if (line.kind == LineKind::kLine) draw_line("line", line);
+  }
+  if (scene.point_curve) w.Circle("curve-point", frame.origin, 2 * m.mark);
+  for (const Mark& mark : scene.marks) w.Circle(MarkClass(mark.kind), mark.at, m.mark);
+  out.Close("g");
+  out.Close("g");
+
+  // Text, in picture pixels: marks first (they matter most), then the frame letters, then ticks
+  // where they still fit.
+  LabelPlacer placer(width, plot.y1, m.font);
+  for (const Mark& mark : scene.marks) {
+    const Vec p = view.ToPixel(mark.at);
+    Box box;
+    box.Include({p.x - m.mark - 1, p.y - m.mark - 1});
+    box.Include({p.x + m.mark + 1, p.y + m.mark + 1});
+    placer.AddObstacle(box);
+  }
+  // The drawn lines and curves as a chain of small boxes: a label may cross one where nothing
+  // better is free, but prefers not to.
+  for (const auto& [a, b] : ink) {
+    const Vec pa = view.ToPixel(a), pb = view.ToPixel(b);
+    const double length = std::sqrt((pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y));
+    const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+      const Vec q = pa + (static_cast<double>(i) / steps) * (pb - pa);
+      if (q.x < -10 || q.y < -10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
+      Box box;
+      box.Include({q.x - 1.5, q.y - 1.5});
+      box.Include({q.x + 1.5, q.y + 1.5});
+      placer.AddInk(box);
+    }
+  }
+  out.Open("g", Attr("class", "labels"));
+  if (x_axis) {
+    w.Label("axis-label",
+            placer.PlaceAt("x", view.ToPixel({world.x1, 0}) + Vec{-0.9 * m.font, -0.6 * m.font},
+                           Anchor::kMiddle, false));
+  }
+  if (y_axis) {
+    w.Label("axis-label",
+            placer.PlaceAt("y", view.ToPixel({0, world.y1}) + Vec{0.8 * m.font, 1.1 * m.font},
+                           Anchor::kMiddle, false));
+  }
+  for (const Mark& mark : scene.marks) {
+    if (mark.label.empty() || !world.Contains(mark.at)) continue;
+    w.Label("label", placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3));
+  }
+  if (scene.show_frame) {
+    if (!scene.origin_label.empty() && world.Contains(frame.origin)) {
+      w.Label("frame-label",
+              placer.PlaceBeside(scene.origin_label, view.ToPixel(frame.origin), m.mark + 3));
+    }
+    const char* names[] = {"X", "Y"};
+    int n = 0;
+    for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+      if (auto exit = ForwardExit(frame.origin, dir, world)) {
+        const Vec p = view.ToPixel(*exit);
+        const Vec inward{-dir.x * 1.2 * m.font, dir.y * 1.2 * m.font};
+        w.Label("frame-label", placer.PlaceBeside(names[n], p + inward, 4));
+      }
+      ++n;
+    }
+  }
+  if (grid_ok) {
+    // Along the axis where it is in view, else along the bottom and left edges.
+    const double tick_font = 0.8 * m.font;
+    const double x_row =
+        x_axis ? view.ToPixel({0, 0}).y + 1.15 * tick_font : plot.y1 - 0.4 * tick_font;
+    const double y_col = y_axis ? view.ToPixel({0, 0}).x - 0.4 * tick_font : 0.4 * tick_font + 2;
+    LabelPlacer tick_placer = placer;
+    for (double i = i_x0; i <= i_x1; ++i) {
+      if (i == 0 && y_axis) continue;
+      const std::string text = TickText(i * grid.step, grid.decimals);
+      w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * grid.step, 0}).x, x_row},
+                                          Anchor::kMiddle, true));
+    }
+    for (double i = i_y0; i <= i_y1; ++i) {
+      if (i == 0 && x_axis) continue;
+      const std::string text = TickText(i * grid.step, grid.decimals);
+      w.Label("tick", tick_placer.PlaceAt(
+                          text, {y_col, view.ToPixel({0, i * grid.step}).y + 0.35 * tick_font},
+                          y_axis ? Anchor::kEnd : Anchor::kStart, true));
+    }
+  }
+  out.Close("g");
+
+  // The caption under the plot.
+  double y = plot.y1 + 1.45 * m.font;
+  for (const std::string* line : {&scene.caption, &scene.note}) {
+    if (line->empty()) continue;
+    out.Text("text",
+             Attr("class", line == &scene.caption ? "caption" : "note") +
+                 Attr("x", w.Px(width / 2.0)) + Attr("y", w.Px(y)) + Attr("text-anchor", "middle"),
+             *line);
+    y += 1.6 * m.font;
+  }
+  out.Close("svg");
+  return out.str();
+}
+
+}  // namespace conic::figure

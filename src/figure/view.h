@@ -1,0 +1,53 @@
+// The part of the entered plane the figure shows, and how it maps to the picture: equal scales on
+// both axes, y up, with margins; the grid step; the clipping of lines to the view.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "figure/scene.h"
+
+namespace conic::figure {
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty = true;
+  void Include(Vec v);
+  double Width() const { return x1 - x0; }
+  double Height() const { return y1 - y0; }
+  bool Contains(Vec v) const { return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1; }
+};
+
+struct View {
+  // Picture pixels: px = scale * x + tx, py = -scale * y + ty. The three are rounded to the
+  // digits the SVG prints, so every position computed here matches what a reader recomputes.
+  double scale = 1;
+  int scale_decimals = 0;  // digits that print the scale exactly as used
+  double tx = 0;
+  double ty = 0;
+  Box plot;                // the plot area in pixels
+  Box world;               // the same area in entered units
+  int world_decimals = 3;  // digits that keep world coordinates within 1/100 pixel
+  Vec ToPixel(Vec w) const { return {scale * w.x + tx, -scale * w.y + ty}; }
+};
+
+// The points every figure of this curve must show, in entered coordinates.
+std::vector<Vec> CurveInterest(const Curve& curve, const Frame& frame);
+
+// Fits `interest` (plus the entered origin when it is not far off) into `plot` with margins.
+View ChooseView(const std::vector<Vec>& interest, const Box& plot);
+
+// A grid step of 1, 2 or 5 times a power of ten giving about `target` lines over `range` (nearest
+// by ratio), and the
+// number of decimals its multiples need.
+struct GridStep {
+  double step = 1;
+  int decimals = 0;
+};
+GridStep ChooseGridStep(double range, int target);
+
+// The part of the line a*x + b*y + c = 0 inside `box`, or nothing.
+std::optional<std::pair<Vec, Vec>> ClipLine(const Line& line, const Box& box);
+
+}  // namespace conic::figure

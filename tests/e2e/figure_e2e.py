@@ -1,0 +1,585 @@
+#!/usr/bin/env python3
+"""`conic figure` end to end: the SVG of every kind of curve read back with xml.etree and checked
+against facts of the entered equation, the golden SVGs, the PNG and PDF renderings, and the
+failures (bad input, bad options, unwritable files).
+
+Usage: figure_e2e.py BINARY GOLDEN_DIR [unittest arguments]
+Set CONIC_UPDATE_GOLDENS=1 to rewrite the golden SVGs from the binary (then review `git diff`).
+"""
+
+import difflib
+import json
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+import zlib
+
+BINARY = None
+GOLDEN_DIR = None
+SVG_NS = "{http://www.w3.org/2000/svg}"
+
+# name -> (A, B, C, D, E, F) of Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0, and the kind's family.
+CASES = {
+    "circle": ((1, 0, 1, 0, 0, -1), "ellipse"),
+    "circle_shifted": ((1, 0, 1, -2, 4, 11), "ellipse"),
+    "ellipse": ((1, 0, 4, 0, 0, -4), "ellipse"),
+    "ellipse_rotated_shifted": ((2, 1, 2, -3, -3, 0), "ellipse"),
+    "ellipse_swapped_axes": ((5, 2, 8, -16, -28, 80), "ellipse"),
+    "ellipse_far_off": ((1, 0, 1, -100, -100, 19999), "ellipse"),
+    "circle_tiny": ((10 ** 17, 0, 10 ** 17, 0, 0, -1), "ellipse"),
+    "circle_huge": ((1, 0, 1, -10 ** 8, 0, 0), "ellipse"),
+    "hyperbola": ((1, 0, -1, 0, 0, -1), "hyperbola"),
+    "hyperbola_conjugate": ((1, 0, -1, 0, 0, 1), "hyperbola"),
+    "hyperbola_xy": ((0, 1, 0, 0, 0, -1), "hyperbola"),
+    "hyperbola_rotated_shifted": ((1, 2, -2, 1, 3, -5), "hyperbola"),
+    "hyperbola_steep": ((10 ** 6, 0, -1, 0, 0, -1), "hyperbola"),
+    "hyperbola_flat": ((1, 0, -10 ** 6, 0, 0, -1), "hyperbola"),
+    "parabola": ((1, 0, 0, 0, -2, 0), "parabola"),
+    "parabola_y2": ((0, 0, 1, -2, 0, 0), "parabola"),
+    "parabola_rotated": ((9, -12, 16, -10, -70, 5), "parabola"),
+    "imaginary_ellipse": ((1, 0, 1, 0, 0, 1), "none"),
+    "point": ((2, 1, 2, 0, 0, 0), "point"),
+    "point_shifted": ((1, 0, 1, -1, -1, 2), "point"),
+    "lines_intersecting": ((1, 0, -4, 0, 0, 0), "lines"),
+    "lines_xy": ((0, 1, 0, 0, 0, 0), "lines"),
+    "lines_parallel": ((1, 0, 0, 0, 0, -4), "lines"),
+    "lines_parallel_rotated": ((1, 1, 1, 0, 0, -2), "lines"),
+    "lines_coincident": ((1, 0, 0, -1, 0, 1), "lines"),
+    "lines_imaginary": ((1, 0, 0, 0, 0, 4), "none"),
+}
+
+GOLDEN = ["ellipse_rotated_shifted", "hyperbola_xy", "parabola_rotated", "lines_intersecting",
+          "imaginary_ellipse"]
+
+
+def run(args, **kw):
+    return subprocess.run([BINARY, "figure"] + [str(a) for a in args], capture_output=True,
+                          timeout=60, **kw)
+
+
+def figure_svg(coefficients, *extra):
+    r = run(list(extra) + ["--"] + list(coefficients))
+    if r.returncode != 0:
+        raise AssertionError(f"exit {r.returncode}: {r.stderr.decode(errors='replace')}")
+    return r.stdout
+
+
+class Figure:
+    """An SVG from `conic figure`, parsed: the world transform and the elements by class."""
+
+    def __init__(self, data):
+        self.data = data
+        self.root = ET.fromstring(data)
+        self.width = float(self.root.get("width"))
+        self.height = float(self.root.get("height"))
+        worlds = [g for g in self.root.iter(SVG_NS + "g") if g.get("class") == "world"]
+        assert len(worlds) == 1, "one world group"
+        self.world = worlds[0]
+        m = re.fullmatch(r"matrix\(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+)\)",
+                         self.world.get("transform"))
+        assert m, self.world.get("transform")
+        self.s, neg_s, self.tx, self.ty = map(float, m.groups())
+        assert neg_s == -self.s and self.s > 0
+        clip = self.root.find(f"{SVG_NS}defs/{SVG_NS}clipPath/{SVG_NS}rect")
+        self.plot_height = float(clip.get("height"))
+
+    def in_world(self, cls, tag=None):
+        return [e for e in self.world.iter() if e.get("class") == cls and
+                (tag is None or e.tag == SVG_NS + tag)]
+
+    def texts(self):
+        return [e for e in self.root.iter(SVG_NS + "text")]
+
+    def to_world(self, px, py):
+        return (px - self.tx) / self.s, (self.ty - py) / self.s
+
+    def view(self):
+        x0, y1 = self.to_world(0, 0)
+        x1, y0 = self.to_world(self.width, self.plot_height)
+        return x0, y0, x1, y1
+
+    def points(self, cls):
+        return [(float(c.get("cx")), float(c.get("cy"))) for c in self.in_world(cls, "circle")]
+
+    def lines(self, cls):
+        return [((float(l.get("x1")), float(l.get("y1"))), (float(l.get("x2")), float(l.get("y2"))))
+                for l in self.in_world(cls, "line")]
+
+    def curves(self):
+        """Per curve path: (segment ends, every point including control points)."""
+        out = []
+        for p in self.in_world("curve", "path"):
+            tokens = re.findall(r"[A-Za-z]|-?\d+(?:\.\d+)?", p.get("d"))
+            ends, allpts, i = [], [], 0
+            while i < len(tokens):
+                cmd = tokens[i]
+                assert cmd in "MLC", f"only absolute M, L, C: {cmd}"
+                n = {"M": 1, "L": 1, "C": 3}[cmd]
+                pts = [(float(tokens[i + 1 + 2 * k]), float(tokens[i + 2 + 2 * k])) for k in range(n)]
+                ends.append(pts[-1])
+                allpts += pts
+                i += 1 + 2 * n
+            out.append((ends, allpts, p.get("d")))
+        return out
+
+
+def conic_value(c, x, y):
+    A, B, C, D, E, F = c
+    return A * x * x + 2 * B * x * y + C * y * y + 2 * D * x + 2 * E * y + F
+
+
+def distance_to_conic(c, x, y):
+    """The distance d from (x, y) to the curve c = 0 for which |value| = |grad| d + l d^2, l the
+    largest |eigenvalue| of the quadratic part: |value|/|grad| on a smooth part, exact on a double
+    line where the gradient vanishes."""
+    A, B, C, D, E, F = c
+    g = math.hypot(2 * (A * x + B * y + D), 2 * (B * x + C * y + E))
+    l = abs((A + C) / 2) + math.hypot((A - C) / 2, B)
+    v = abs(conic_value(c, x, y))
+    if l == 0:
+        return v / g
+    return (-g + math.sqrt(g * g + 4 * l * v)) / (2 * l)
+
+
+def dist(p, q):
+    return math.hypot(p[0] - q[0], p[1] - q[1])
+
+
+def line_distance(line, p):
+    (x1, y1), (x2, y2) = line
+    return abs((x2 - x1) * (y1 - p[1]) - (x1 - p[0]) * (y2 - y1)) / math.hypot(x2 - x1, y2 - y1)
+
+
+def solve_json(coefficients):
+    r = subprocess.run([BINARY, "solve", "--format", "json", "--"] + [str(v) for v in coefficients],
+                       capture_output=True, timeout=60)
+    if r.returncode != 0:
+        raise AssertionError(f"conic solve: exit {r.returncode}: {r.stderr.decode(errors='replace')}")
+    return json.loads(r.stdout.decode().splitlines()[0])
+
+
+def value(n):
+    return float(n["value"])
+
+
+def json_points(solution, field):
+    p = solution.get(field)
+    if p is None:
+        return []
+    if p and isinstance(p[0], dict):  # a single point [x, y]
+        p = [p]
+    return [(value(x), value(y)) for x, y in p]
+
+
+def json_lines(solution, field):
+    return [tuple(value(v) for v in l) for l in solution.get(field, [])]
+
+
+class FigureGeometry(unittest.TestCase):
+    """Every kind, checked by facts of the entered equation rather than by the code's formulas."""
+
+    def check_case(self, name, c, family):
+        fig = Figure(figure_svg(c))
+        half_pixel = 0.5 / fig.s
+        x0, y0, x1, y1 = fig.view()
+        inside = lambda p: x0 <= p[0] <= x1 and y0 <= p[1] <= y1
+        curves = fig.curves()
+        foci, centres, vertices = fig.points("focus"), fig.points("centre"), fig.points("vertex")
+        ends = [e for path in curves for e in path[0]]
+        for e in ends:
+            self.assertLess(distance_to_conic(c, *e), half_pixel, f"segment end {e} off the curve")
+        for p in foci + centres + vertices:
+            self.assertTrue(inside(p), f"mark {p} outside the view {fig.view()}")
+        A, B, C, D, E, F = c
+        grad = lambda p: (A * p[0] + B * p[1] + D, B * p[0] + C * p[1] + E)
+        quad = lambda d: A * d[0] ** 2 + 2 * B * d[0] * d[1] + C * d[1] ** 2
+        unit = lambda l: ((l[1][0] - l[0][0]) / dist(*l), (l[1][1] - l[0][1]) / dist(*l))
+        # The ends of a drawn line are printed to 1/100 pixel: its direction is known to about
+        # twice that over its length, and a form of largest eigenvalue l turns that into
+        # at most 2 l times as much.
+        l_max = abs((A + C) / 2) + math.hypot((A - C) / 2, B)
+        direction_tol = lambda l: 4 * l_max * 2 * (0.01 / fig.s) / dist(*l)
+        scale = max(1.0, max(abs(v) for v in c))
+        printed = 0.01 / fig.s  # coordinates are printed to within this (1/100 pixel)
+        grad_tol = 2 * l_max * printed  # how far the gradient moves over that
+
+        if family == "ellipse":
+            self.assertEqual(len(curves), 1)
+            self.assertEqual(curves[0][0][0], curves[0][0][-1], "closed with no gap")
+            circle = A == C and B == 0
+            self.assertEqual(len(foci), 1 if circle else 2)
+            sums = [dist(e, foci[0]) + dist(e, foci[-1]) for e in ends]
+            self.assertLess(max(sums) - min(sums), 2 * half_pixel, "focal sum constant")
+            self.assertEqual(len(vertices), 4)
+            for v in vertices:
+                self.assertLess(distance_to_conic(c, *v), printed)
+            self.assertTrue(all(inside(e) for e in ends), "the whole closed curve in view")
+        if family == "hyperbola":
+            self.assertEqual(len(curves), 2, "each branch its own path")
+            self.assertEqual(len(foci), 2)
+            diffs = [abs(dist(e, foci[0]) - dist(e, foci[1])) for e in ends]
+            self.assertLess(max(diffs) - min(diffs), 2 * half_pixel, "focal difference constant")
+            self.assertEqual(len(vertices), 2)
+            asymptotes = fig.lines("asymptote")
+            self.assertEqual(len(asymptotes), 2)
+            for l in asymptotes:
+                self.assertLess(abs(quad(unit(l))), direction_tol(l), "asymptote direction")
+                self.assertLess(line_distance(l, centres[0]), half_pixel, "asymptote through O'")
+            # Each branch runs out of the view at both ends.
+            for ends_of_branch, _, _ in curves:
+                self.assertFalse(inside(ends_of_branch[0]))
+                self.assertFalse(inside(ends_of_branch[-1]))
+        if family == "parabola":
+            self.assertEqual(len(curves), 1)
+            self.assertEqual(len(foci), 1)
+            self.assertEqual(len(vertices), 1)
+            self.assertLess(distance_to_conic(c, *vertices[0]), printed)
+            d = fig.lines("directrix")
+            self.assertEqual(len(d), 1)
+            for e in ends:
+                if inside(e):
+                    self.assertLess(abs(dist(e, foci[0]) - line_distance(d[0], e)), 2 * half_pixel,
+                                    "focus and directrix equally far")
+        if family in ("ellipse", "hyperbola"):
+            self.assertEqual(len(centres), 1)
+            g = grad(centres[0])
+            self.assertLess(math.hypot(*g), grad_tol, "the centre is where the gradient vanishes")
+            self.assertTrue(all(abs(dist(f, centres[0]) - dist(foci[0], centres[0])) < 2 * printed
+                                for f in foci), "the foci symmetric about the centre")
+            directrices = fig.lines("directrix")
+            self.assertEqual(len(directrices), 0 if len(set(foci)) == 1 else 2)
+            # |PF| = e |Pd| with the focus and directrix on the same side, for every end, where
+            # e = c/a from the marks themselves: c to a focus, a to the nearest vertex.
+            for f in foci:
+                if not directrices:
+                    break
+                d = min(directrices, key=lambda l: line_distance(l, f))
+                a = min(dist(v, centres[0]) for v in vertices if dist(v, f) == min(dist(w, f) for w in vertices))
+                e = dist(f, centres[0]) / a
+                for p in ends:
+                    if inside(p):
+                        self.assertLess(abs(dist(p, f) - e * line_distance(d, p)), (1 + e) * half_pixel,
+                                        f"focus {f} and directrix at {p}")
+        if family in ("ellipse", "hyperbola", "parabola"):
+            for l in fig.lines("axis"):
+                u = unit(l)
+                # An axis of symmetry runs along an eigenvector of the quadratic part.
+                Mu = (A * u[0] + B * u[1], B * u[0] + C * u[1])
+                self.assertLess(abs(Mu[0] * u[1] - Mu[1] * u[0]), direction_tol(l), "axis direction")
+                for e in l:  # across the whole view
+                    self.assertTrue(min(abs(e[0] - x0), abs(e[0] - x1), abs(e[1] - y0),
+                                        abs(e[1] - y1)) < half_pixel, f"axis end {e}")
+            # A circle has every diameter for an axis and the solution names none.
+            self.assertGreaterEqual(len(fig.lines("axis")), 0 if A == C and B == 0 else 1)
+        if family == "point":
+            self.assertEqual(curves, [])
+            self.assertEqual(len(centres), 1)
+            self.assertLess(distance_to_conic(c, *centres[0]), printed)
+            self.assertLess(math.hypot(*grad(centres[0])), grad_tol)
+        if family == "lines":
+            self.assertEqual(curves, [])
+            lines = fig.lines("line")
+            self.assertIn(len(lines), (1, 2))
+            for l in lines:
+                for p in l:
+                    self.assertLess(distance_to_conic(c, *p), half_pixel, f"line end {p} off")
+                mid = ((l[0][0] + l[1][0]) / 2, (l[0][1] + l[1][1]) / 2)
+                self.assertLess(distance_to_conic(c, *mid), half_pixel)
+        if family == "none":
+            self.assertEqual(curves, [])
+            self.assertEqual(fig.lines("line"), [])
+            self.assertTrue(any(t.get("class") == "note" for t in fig.texts()), "a note says why")
+        # The frames are always there; the entered origin is in view when near.
+        self.assertTrue(fig.in_world("frame"), "canonical frame")
+        self.assertTrue(fig.in_world("grid"))
+        # The entered origin is in view unless it is far off (only this case puts the curve
+        # far from it).
+        self.assertEqual(inside((0, 0)), name != "ellipse_far_off", "the entered origin")
+        # Labels: inside the picture, with a width of at least half an em per character,
+        # and not mirrored (outside the world group).
+        default_size = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", fig.data.decode()).group(1))
+        for t in fig.texts():
+            x, y = float(t.get("x")), float(t.get("y"))
+            width = 0.5 * default_size * len(t.text)
+            left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
+            self.assertTrue(0 <= left and left + width <= fig.width and default_size / 2 <= y <= fig.height,
+                            f"label {t.text} at {x},{y}")
+        self.assertEqual([e for e in fig.world.iter(SVG_NS + "text")], [])
+
+    def check_against_solution(self, c, family, sol):
+        """The marks and lines are those of the exact solution of `conic solve`."""
+        fig = Figure(figure_svg(c))
+        half_pixel = 0.5 / fig.s
+        x0, y0, x1, y1 = fig.view()
+        near = 0.02 / fig.s
+        expected = {"focus": json_points(sol, "foci"), "vertex": json_points(sol, "vertices")}
+        if family in ("ellipse", "hyperbola", "point"):
+            expected["centre"] = json_points(sol, "centre") or json_points(sol, "origin")
+        for cls, points in expected.items():
+            drawn = fig.points(cls)
+            self.assertEqual(len(drawn), len(points), f"{cls}: {drawn} vs {points}")
+            for p in points:
+                self.assertTrue(any(dist(p, q) < near for q in drawn), f"{cls} {p} not drawn: {drawn}")
+        for cls, field in (("directrix", "directrices"), ("asymptote", "asymptotes"), ("line", "lines")):
+            lines, drawn = json_lines(sol, field), fig.lines(cls)
+            on = lambda l, p: abs(l[0] * p[0] + l[1] * p[1] + l[2]) / math.hypot(l[0], l[1]) < half_pixel
+            for d in drawn:
+                self.assertTrue(any(on(l, d[0]) and on(l, d[1]) for l in lines), f"{cls} {d} on none of {lines}")
+            # Every line of the solution that crosses the view is drawn.
+            corners = [(x0, y0), (x0, y1), (x1, y0), (x1, y1)]
+            crossing = [l for l in lines if len({l[0] * x + l[1] * y + l[2] > 0 for x, y in corners}) == 2]
+            self.assertEqual(len(drawn), len(crossing), f"{cls}: drawn {drawn}, solution {lines}")
+
+    def test_every_kind(self):
+        for name, (c, family) in CASES.items():
+            with self.subTest(name):
+                self.check_case(name, c, family)
+
+    def test_marks_and_lines_are_those_of_conic_solve(self):
+        for name, (c, family) in CASES.items():
+            with self.subTest(name):
+                self.check_against_solution(c, family, solve_json(c))
+
+    def test_same_input_same_bytes(self):
+        c = CASES["hyperbola_rotated_shifted"][0]
+        self.assertEqual(figure_svg(c), figure_svg(c))
+
+    def test_sizes_and_languages(self):
+        c = CASES["ellipse_rotated_shifted"][0]
+        for size, (w, h) in (("300", (300, 225)), ("1600x900", (1600, 900)), ("400x1000", (400, 1000))):
+            fig = Figure(figure_svg(c, "--size", size))
+            self.assertEqual((fig.width, fig.height), (w, h))
+        ru = Figure(figure_svg(CASES["imaginary_ellipse"][0], "--lang", "ru"))
+        en = Figure(figure_svg(CASES["imaginary_ellipse"][0], "--lang", "en"))
+        note = lambda f: [t.text for t in f.texts() if t.get("class") == "note"][0]
+        self.assertRegex(note(ru), "[а-я]")
+        self.assertRegex(note(en), "^[ -~]+$")
+
+
+class FigureGolden(unittest.TestCase):
+    def test_golden_svgs(self):
+        update = os.environ.get("CONIC_UPDATE_GOLDENS") == "1"
+        for name in GOLDEN:
+            with self.subTest(name):
+                actual = figure_svg(CASES[name][0], "--lang", "en").decode()
+                path = os.path.join(GOLDEN_DIR, name + ".svg")
+                if update:
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(actual)
+                    continue
+                with open(path, encoding="utf-8") as f:
+                    golden = f.read()
+                if actual != golden:
+                    with open(name + "_actual.svg", "w", encoding="utf-8") as f:
+                        f.write(actual)
+                    diff = "".join(difflib.unified_diff(golden.splitlines(True), actual.splitlines(True),
+                                                        path, "conic figure output", n=1))
+                    self.fail(f"{name}.svg differs; the new one is {name}_actual.svg in "
+                              f"{os.getcwd()}, and tests/figure/golden/README.md says how to "
+                              "update the golden on purpose:\n"
+                              + diff[:6000])
+
+
+def png_size(data):
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "PNG signature"
+    return struct.unpack(">II", data[16:24])
+
+
+def decode_rgb_png(data):
+    """Rows of (r, g, b) bytes of an 8-bit RGB or RGBA non-interlaced PNG."""
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+    bpp = 3 if colour == 2 else 4
+    stride = width * bpp
+    raw = zlib.decompress(idat)
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = row[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            cc = prev[i - bpp] if i >= bpp else 0
+            if f == 1:
+                row[i] = (row[i] + a) & 255
+            elif f == 2:
+                row[i] = (row[i] + b) & 255
+            elif f == 3:
+                row[i] = (row[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - cc
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - cc)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else cc)) & 255
+        prev = row
+        rows.append(bytes(row[k] for k in range(stride) if k % bpp < 3))
+    return width, height, rows
+
+
+def decode_ppm(data):
+    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    w, h = int(m.group(1)), int(m.group(2))
+    pix = data[m.end():]
+    return w, h, [pix[y * 3 * w:(y + 1) * 3 * w] for y in range(h)]
+
+
+def dark_blocks(width, height, rows, block=8):
+    """Per block of pixels, whether it holds a clearly dark or coloured pixel."""
+    out = set()
+    for y in range(height):
+        r = rows[y]
+        for x in range(width):
+            if min(r[3 * x], r[3 * x + 1], r[3 * x + 2]) < 128:
+                out.add((x // block, y // block))
+    return out
+
+
+class FigureRaster(unittest.TestCase):
+    def test_png_and_pdf_show_the_same_picture(self):
+        c = CASES["hyperbola_rotated_shifted"][0]
+        with tempfile.TemporaryDirectory() as tmp:
+            png, pdf = os.path.join(tmp, "f.png"), os.path.join(tmp, "f.pdf")
+            for path in (png, pdf):
+                r = run(["-o", path, "--size", "640x480", "--"] + list(c))
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertEqual(r.stdout, b"")
+            self.assertEqual(sorted(os.listdir(tmp)), ["f.pdf", "f.png"], "no temporary left")
+            with open(png, "rb") as f:
+                png_data = f.read()
+            self.assertEqual(png_size(png_data), (640, 480))
+            info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+            self.assertRegex(info, r"Pages:\s+1\n")
+            self.assertRegex(info, r"Page size:\s+480 x 360 pts")
+            ppm = subprocess.run(["pdftoppm", "-r", "96", "-singlefile", pdf], capture_output=True,
+                                 check=True).stdout
+            w, h, pdf_rows = decode_ppm(ppm)
+            self.assertEqual((w, h), (640, 480))
+            png_blocks = dark_blocks(*decode_rgb_png(png_data))
+            pdf_blocks = dark_blocks(w, h, pdf_rows)
+            self.assertGreater(len(png_blocks), 300, "the picture is not blank")
+            common = len(png_blocks & pdf_blocks) / len(png_blocks | pdf_blocks)
+            self.assertGreater(common, 0.9, "PNG and PDF agree on where the ink is")
+
+    def test_format_option_and_standard_output(self):
+        c = CASES["circle"][0]
+        r = run(["--format", "png", "--size", "200", "--"] + list(c))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(png_size(r.stdout), (200, 150))
+        r = run(["--format", "pdf", "--"] + list(c))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertTrue(r.stdout.startswith(b"%PDF-"))
+        with tempfile.TemporaryDirectory() as tmp:
+            # --format wins over the extension.
+            path = os.path.join(tmp, "picture.svg")
+            r = run(["-o", path, "--format", "png", "--"] + list(c))
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(path, "rb") as f:
+                self.assertEqual(png_size(f.read()), (800, 600))
+
+
+class FigureFailures(unittest.TestCase):
+    def test_bad_options_exit_2(self):
+        for args in (["--format", "gif", "1", "0", "1", "0", "0", "-1"], ["--size", "10", "1"],
+                     ["--size", "800x", "1"], ["--lang", "de", "1"], ["--bogus", "1"],
+                     ["-o", "out.jpg", "1", "0", "1", "0", "0", "-1"], ["-o"], []):
+            with self.subTest(args):
+                r = run(args)
+                self.assertEqual(r.returncode, 2, r.stderr)
+                self.assertIn(b"conic figure: ", r.stderr)
+                self.assertIn(b"conic figure --help", r.stderr)
+                self.assertEqual(r.stdout, b"")
+        # In the language asked for, wherever --lang stands.
+        r = run(["--bogus", "--lang", "en", "1"])
+        self.assertEqual(r.stderr, b"conic figure: unknown option '--bogus'\nSee conic figure --help\n")
+
+    def test_help(self):
+        r = run(["--help", "--lang", "en"])
+        self.assertEqual(r.returncode, 0)
+        self.assertTrue(r.stdout.startswith(b"Usage: conic figure [-o FILE]"))
+
+    def test_bad_input_exit_1_with_the_message_of_conic_solve(self):
+        for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"],
+                     ["x^3 + y = 0"], ["x^2 + z = 1"]):
+            for language in ("ru", "en"):
+                with self.subTest(args=args, language=language):
+                    r = run(["--lang", language, "--"] + args)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertEqual(r.stdout, b"")
+                    solve = subprocess.run([BINARY, "solve", "--lang", language, "--"] + args,
+                                           capture_output=True, timeout=60)
+                    self.assertEqual(solve.returncode, 1)
+                    self.assertTrue(r.stderr.startswith(b"conic figure: "), r.stderr)
+                    self.assertEqual(r.stderr.replace(b"conic figure: ", b"conic solve: ", 1),
+                                     solve.stderr)
+
+    def test_standard_output(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([BINARY, "figure", "--lang", "en", "--"] + c, stdout=full,
+                               stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(r.returncode, 101)
+        self.assertEqual(r.stderr, b"conic figure: standard output could not be written\n")
+        # A PNG is not sent to a terminal; an SVG is (read as it comes, so the terminal never
+        # fills up).
+        import pty
+        import select
+        for fmt, status in (("png", 2), ("pdf", 2), ("svg", 0)):
+            leader, follower = pty.openpty()
+            p = subprocess.Popen([BINARY, "figure", "--format", fmt, "--"] + c, stdout=follower,
+                                 stderr=subprocess.PIPE)
+            os.close(follower)
+            shown = b""
+            while True:
+                ready, _, _ = select.select([leader], [], [], 60)
+                if not ready:
+                    break
+                try:
+                    chunk = os.read(leader, 65536)
+                except OSError:  # the program ended and closed its side
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            os.close(leader)
+            self.assertEqual(p.wait(timeout=60), status, (fmt, p.stderr.read()))
+            p.stderr.close()
+            self.assertEqual(shown.startswith(b"<?xml"), fmt == "svg")
+
+    def test_unwritable_files_exit_3_and_leave_nothing(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        with tempfile.TemporaryDirectory() as tmp:
+            for path in (os.path.join(tmp, "missing", "f.svg"), tmp + "/", "/dev/full"):
+                for fmt in ("svg", "png"):
+                    with self.subTest(path=path, fmt=fmt):
+                        r = run(["-o", path, "--format", fmt, "--"] + c)
+                        self.assertEqual(r.returncode, 3, r.stderr)
+                        self.assertIn(f"'{path}'".encode(), r.stderr)
+            self.assertEqual(os.listdir(tmp), [], "nothing half-written")
+            # An existing file is replaced whole, keeping its permissions.
+            path = os.path.join(tmp, "f.svg")
+            with open(path, "w") as f:
+                f.write("old")
+            os.chmod(path, 0o640)
+            self.assertEqual(run(["-o", path, "--"] + c).returncode, 0)
+            with open(path, "rb") as f:
+                self.assertTrue(f.read().startswith(b"<?xml"))
+            self.assertEqual(os.stat(path).st_mode & 0o777, 0o640)
+            self.assertEqual(os.listdir(tmp), ["f.svg"])
+
+
+if __name__ == "__main__":
+    BINARY, GOLDEN_DIR = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
