@@ -147,6 +147,28 @@ def version():
     return match.group(1)
 
 
+def linked_libraries(binary):
+    """The libraries the binary names (NEEDED), each with the path the loader finds it at."""
+    dynamic = run(["readelf", "-d", binary]).stdout.decode()
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*?)\]", dynamic)
+    assert needed, f"readelf -d {binary} shows no NEEDED entry:\n{dynamic}"
+    found = dict(re.findall(r"^\s*(\S+) => (/\S+)", run(["ldd", binary]).stdout.decode(), re.M))
+    return {lib: found.get(lib, lib) for lib in needed}
+
+
+def package_of(path):
+    """dpkg's owner line of a library, under whichever of /lib and /usr/lib (merged /usr) the
+    package registered it."""
+    candidates = [path, os.path.realpath(path)]
+    candidates += [c.removeprefix("/usr") if c.startswith("/usr/") else "/usr" + c
+                   for c in list(candidates)]
+    for candidate in candidates:
+        owner = run(["dpkg-query", "-S", candidate]).stdout.decode()
+        if owner:
+            return owner
+    return ""
+
+
 class LintianTest(unittest.TestCase):
     def test_no_error_or_warning(self):
         skip_unless_tools("lintian")
@@ -194,10 +216,16 @@ class ContentsTest(unittest.TestCase):
         self.assertRegex(field("Maintainer"), r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+>$")
         depends = [d.strip() for d in field("Depends").split(",")]
         names = {re.match(r"[\w.+-]+", d).group(0) for d in depends}
-        # dpkg-shlibdeps found the libraries the binary links; the window library is there even
-        # though it is opened only at run time.
-        for library in ("libc6", "libstdc++6", "libpng16-16", "libsdl2-2.0-0"):
-            self.assertIn(library, names)
+        # dpkg-shlibdeps found the package of every library the binary links, and the window
+        # library is there even though it is opened only at run time.
+        self.assertIn("libsdl2-2.0-0", names)
+        with tempfile.TemporaryDirectory() as root:
+            run(["dpkg-deb", "-x", deb, root], check=True)
+            for library, path in linked_libraries(os.path.join(root, "usr/bin/conic")).items():
+                owner = package_of(path)
+                packages = {p.split(":")[0] for p in owner.split(": ")[0].split(", ") if p}
+                self.assertTrue(packages & names, f"{library} ({path}, {owner.strip()}) "
+                                                  f"is in no package of Depends: {depends}")
         self.assertGreaterEqual(len(field("Description").splitlines()), 4)
 
     def test_documents_are_the_sources(self):
