@@ -46,6 +46,14 @@ EXPECTED_FILES = {
     "usr/share/man/ru/man1/conic.1.gz": 0o644,
 }
 
+# The libraries the program opens itself (dlopen) when it needs them, with the package that holds
+# each: invisible to dpkg-shlibdeps, they are declared by hand (cmake/packaging.cmake).
+RUNTIME_LOADED = {"libSDL2-2.0.so.0": "libsdl2-2.0-0", "librsvg-2.so.2": "librsvg2-2"}
+# Names in the binary that are no dependency of the package, and why.
+NOT_DEPENDENCIES = {
+    "libX11.so.6": "only looked up (RTLD_NOLOAD) once the window library has loaded it",
+}
+
 # The web page: every file web/build.sh puts in its site folder, these at least.
 WEB = "usr/share/conic/web"
 WEB_ESSENTIALS = {"index.html", "conic.js", "conic.wasm"}
@@ -218,10 +226,20 @@ class ContentsTest(unittest.TestCase):
         names = {re.match(r"[\w.+-]+", d).group(0) for d in depends}
         # dpkg-shlibdeps found the package of every library the binary links, and the window
         # library is there even though it is opened only at run time.
-        self.assertIn("libsdl2-2.0-0", names)
         with tempfile.TemporaryDirectory() as root:
             run(["dpkg-deb", "-x", deb, root], check=True)
-            for library, path in linked_libraries(os.path.join(root, "usr/bin/conic")).items():
+            binary = os.path.join(root, "usr/bin/conic")
+            linked = linked_libraries(binary)
+            with open(binary, "rb") as f:
+                named = {m.decode() for m in re.findall(
+                    rb"lib[A-Za-z0-9_+-]+(?:-[0-9.]+)?\.so(?:\.[0-9]+)+", f.read())}
+            for library in sorted(named - set(linked) - set(NOT_DEPENDENCIES)):
+                self.assertIn(library, RUNTIME_LOADED,
+                              f"the program opens {library} itself: declare its package in "
+                              "CPACK_DEBIAN_PACKAGE_DEPENDS and in RUNTIME_LOADED")
+            for library, package in RUNTIME_LOADED.items():
+                self.assertIn(package, names, f"{library} is opened at run time")
+            for library, path in linked.items():
                 owner = package_of(path)
                 packages = {p.split(":")[0] for p in owner.split(": ")[0].split(", ") if p}
                 self.assertTrue(packages & names, f"{library} ({path}, {owner.strip()}) "
