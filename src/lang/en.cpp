@@ -6,6 +6,28 @@ namespace conic::lang {
 namespace {
 
 constexpr Entry kEntries[] = {
+    // conic: the command line of the dialogue program.
+    {"conic.usage",
+     "Usage: conic [--png FILE]\n"
+     "       conic COMMAND [OPTIONS] (see conic COMMAND --help)\n"
+     "Reduces Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 to canonical form and plots the curve.\n"
+     "On a terminal each answer can be edited (arrow keys, Home, End, Delete, Backspace) and\n"
+     "Up and Down recall the answers given before.\n"
+     "\n"
+     "  --png FILE  write the graph to FILE as a 640x480 PNG instead of opening a window\n"
+     "              (also --png=FILE; a path that cannot be written ends the run at once)\n"
+     "  --help      show this text\n"
+     "  --version   show the version\n"
+     "\n"
+     "Commands:\n"
+     "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n"
+     "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
+     "or PDF\n"
+     "\n"
+     "Exit status: 0 done, 1 no window could be opened, 2 a bad option, 3 the PNG file cannot\n"
+     "be written, 100-207 the run-time error line.\n"},
+    {"conic.bad_option", "conic: unknown or incomplete option '{1}'"},
+
     // conic solve: the command line.
     {"solve.usage",
      "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION]\n"

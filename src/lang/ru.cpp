@@ -6,6 +6,27 @@ namespace conic::lang {
 namespace {
 
 constexpr Entry kEntries[] = {
+    // conic: the command line of the dialogue program.
+    {"conic.usage",
+     "Использование: conic [--png ФАЙЛ]\n"
+     "               conic КОМАНДА [ПАРАМЕТРЫ] (см. conic КОМАНДА --help)\n"
+     "Приводит уравнение Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 к каноническому виду и строит\n"
+     "кривую. В терминале каждый ответ можно править (стрелки, Home, End, Delete, Backspace),\n"
+     "а стрелки вверх и вниз возвращают ответы, данные раньше.\n"
+     "\n"
+     "  --png ФАЙЛ  записать график в ФАЙЛ (PNG 640x480) вместо показа в окне\n"
+     "              (или --png=ФАЙЛ; путь, по которому нельзя записать, сразу завершает работу)\n"
+     "  --help      эта справка\n"
+     "  --version   версия программы\n"
+     "\n"
+     "Команды:\n"
+     "  solve       точное решение уравнений по учебнику: текст, Markdown, LaTeX или JSON\n"
+     "  figure      кривая в исходных координатах с фокусами и прямыми: SVG, PNG или PDF\n"
+     "\n"
+     "Код возврата: 0 готово, 1 окно не открылось, 2 неверный параметр, 3 файл PNG нельзя\n"
+     "записать, 100-207 строка ошибки времени выполнения.\n"},
+    {"conic.bad_option", "conic: неизвестный или неполный параметр '{1}'"},
+
     // conic solve: the command line.
     {"solve.usage",
      "Использование: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] "
