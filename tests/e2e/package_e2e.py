@@ -309,6 +309,14 @@ class UnpackedTest(unittest.TestCase):
                     outputs.append((result.stdout, image))
                 self.assertEqual(outputs[0], outputs[1])
 
+    def test_opened_libraries_are_not_linked(self):
+        # A run without a window or a figure must not load them: neither the binary nor any
+        # library it links names them.
+        self.assertEqual(set(RUNTIME_LOADED) & set(linked_libraries(self.conic)), set())
+        loaded = run(["ldd", self.conic]).stdout.decode()
+        for library in RUNTIME_LOADED:
+            self.assertNotIn(library, loaded)
+
     def test_subcommands_run(self):
         for sub in subcommands(self.conic):
             with self.subTest(subcommand=sub):
@@ -392,6 +400,9 @@ class InstallTest(unittest.TestCase):
         result = run(["/usr/bin/conic", "--png", "/dev/null"], input=PNG_RUNS[0].encode(),
                      stdin=None)
         self.assertEqual(result.returncode, 0, result.stderr.decode())
+        loaded = run(["ldd", "/usr/bin/conic"]).stdout.decode()
+        for library in RUNTIME_LOADED:
+            self.assertNotIn(library, loaded)
         for language, page in [("en", "/usr/share/man/man1/conic.1.gz"),
                                ("ru", "/usr/share/man/ru/man1/conic.1.gz")]:
             found = run(["man", "-w", "-L", language, "conic"])
