@@ -6,6 +6,7 @@
 
 #include "app/driver.h"
 #include "app/figure_command.h"
+#include "app/generate_command.h"
 #include "app/solve_command.h"
 #include "app/usage.h"
 #include "core/failure.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     return conic::RunSolveCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "figure") == 0)
     return conic::RunFigureCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "generate") == 0)
+    return conic::RunGenerateCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
