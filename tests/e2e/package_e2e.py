@@ -505,6 +505,10 @@ class OptionsTest(unittest.TestCase):
                              ["--png=" + prefix + "aph.png"])
             self.assertEqual(complete(self.completion, ["--png", "=", prefix]),
                              [prefix + "aph.png"])
+        if "generate" in self.subs:
+            # --kind takes a comma-separated list: the part after the last comma is completed.
+            self.assertEqual(complete(self.completion, ["generate", "--kind", "ellipse,hy"]),
+                             ["ellipse,hyperbola"])
         # A value list printed in --help as {a,b,c} or a|b|c is offered as such.
         for sub in self.subs:
             for line in help_text(BINARY, sub).splitlines():
