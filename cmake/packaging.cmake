@@ -42,9 +42,10 @@ install(FILES ${gen}/man/man1/conic.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man
 install(FILES ${gen}/man/ru/man1/conic.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES ${pkg}/conic.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${pkg}/conic.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${pkg}/conic.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-        RENAME conic)
-install(FILES ${pkg}/copyright ${gen}/doc/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/conic)
+install(FILES ${pkg}/conic.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME conic)
+install(FILES ${pkg}/copyright ${gen}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/conic)
 install(FILES ${pkg}/conic.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME conic)
 if(CONIC_WEB_SITE)

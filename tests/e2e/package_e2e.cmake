@@ -19,6 +19,6 @@ set_tests_properties(e2e.package.Check PROPERTIES FIXTURES_REQUIRED "conic_deb;c
   LABELS package
   SKIP_RETURN_CODE 77 TIMEOUT 900)
 add_test(NAME e2e.package.Options
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/package_e2e.py options $<TARGET_FILE:conic>
-          ${PROJECT_SOURCE_DIR})
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/package_e2e.py options
+          $<TARGET_FILE:conic> ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e.package.Options PROPERTIES LABELS package SKIP_RETURN_CODE 77 TIMEOUT 120)
