@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages a task needs: `scripts/deps.sh build|test|web ...`.
+# Installs the Debian 12 packages a task needs: `scripts/deps.sh build|test|web|package ...`.
 # As root it runs apt-get; otherwise it prints the one command to run and fails.
 set -euo pipefail
 
@@ -15,6 +15,8 @@ for group in "$@"; do
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
     web) packages+=(emscripten nodejs chromium librsvg2-bin)
          command -v npm >/dev/null || packages+=(npm) ;;
+    # The Debian package: its build (dpkg-shlibdeps, file, gzip) and its checks.
+    package) packages+=(dpkg-dev fakeroot file gzip lintian desktop-file-utils man-db) ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
