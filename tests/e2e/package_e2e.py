@@ -136,9 +136,15 @@ WEB_SITE = None  # the site of the test build's web_build, which the browser tes
 def expected_files():
     """EXPECTED_FILES and the page as the package build's web/build.sh made it."""
     site = os.path.join(OUT, "web", "site")
-    names = set(os.listdir(site)) if os.path.isdir(site) else set()
+    names = site_files(site) if os.path.isdir(site) else set()
     assert WEB_ESSENTIALS <= names, f"{site} lacks {WEB_ESSENTIALS - names}"
     return {**EXPECTED_FILES, **{f"{WEB}/{n}": 0o644 for n in names}}
+
+
+def site_files(site):
+    """The files of a built site, with their paths below it (the page's fonts sit in a folder)."""
+    return {os.path.relpath(os.path.join(folder, name), site)
+            for folder, _, names in os.walk(site) for name in names}
 
 
 def deb_path():
@@ -266,7 +272,7 @@ class ContentsTest(unittest.TestCase):
             self.assertRegex(top, rf"^conic \({re.escape(version())}\) \w+; urgency=\w+$")
             # The page is the one the browser tests drive (web_build's), byte for byte.
             if WEB_SITE and os.path.isdir(WEB_SITE):
-                for name in os.listdir(os.path.join(root, WEB)):
+                for name in sorted(site_files(os.path.join(root, WEB))):
                     with open(os.path.join(root, WEB, name), "rb") as f, \
                             open(os.path.join(WEB_SITE, name), "rb") as g:
                         self.assertEqual(f.read(), g.read(), f"{WEB}/{name}")
