@@ -113,9 +113,25 @@ def headless_table(conic, floor_binary, pairs, work):
     rows.append(("--version",) + paired(floor, lambda: timed_run([conic, "--version"], empty, env),
                                         pairs))
     print(f"Headless runs against the floor ({pairs} alternating pairs each, median):")
+    print(f"  {loading(conic)}")
     print(f"  {'run':<28} {'ratio':>6} {'CPU ratio':>9} {'floor ms':>9} {'conic ms':>9}")
     for name, ratio, cpu, f, c in rows:
         print(f"  {name:<28} {ratio:6.2f} {cpu:9.2f} {f:9.2f} {c:9.2f}")
+
+
+def loading(binary):
+    """What the dynamic loader does before main: the shared libraries and the relocations."""
+    try:
+        libraries = subprocess.run(["ldd", binary], capture_output=True, text=True).stdout
+        stats = subprocess.run([binary, "--version"], capture_output=True, text=True,
+                               env=dict(headless_env(), LD_DEBUG="statistics")).stderr
+    except OSError as error:
+        return f"(no loader statistics: {error})"
+    relocations = [line.split(":")[-1].strip() for line in stats.splitlines()
+                   if "final number of relocations" in line]
+    count = sum(1 for line in libraries.splitlines() if "=>" in line or "ld-linux" in line)
+    return (f"{os.path.basename(binary)} maps {count} shared libraries; "
+            f"{relocations[0] if relocations else '?'} relocations before main")
 
 
 class Xlib:
@@ -334,14 +350,14 @@ def main():
             sys.exit(f"no {binary}: build first (cmake --build build)")
     wasm_build = args.wasm_build or os.path.join(args.build, "bench-wasm")
     if args.make_wasm:
+        # Debian's emscripten runs its JavaScript tools with node and the packaged modules.
+        env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
         subprocess.run(["emcmake", "cmake", "-S", ROOT, "-B", wasm_build,
                         "-DCMAKE_BUILD_TYPE=Release", "-DCONIC_NATIVE=OFF",
                         "-DCONIC_BUILD_TESTS=OFF", "-DCONIC_BUILD_BENCHMARKS=ON"],
-                       check=True, stdout=subprocess.DEVNULL,
-                       env=dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH",
-                                                                     "/usr/share/nodejs")))
+                       check=True, stdout=subprocess.DEVNULL, env=env)
         subprocess.run(["cmake", "--build", wasm_build, "--target", "conic_pipeline_timing",
-                        "-j6"], check=True, stdout=subprocess.DEVNULL)
+                        "-j6"], check=True, stdout=subprocess.DEVNULL, env=env)
 
     with tempfile.TemporaryDirectory(prefix="conic_bench_") as work:
         headless_table(conic, floor, args.pairs, work)

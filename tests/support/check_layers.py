@@ -9,7 +9,12 @@ import sys
 # Layer of each folder, lowest first. Folders of one rank may not include each other.
 RANKS = {
     "core": 0,
+    "exact": 0,
+    "lang": 0,
     "screen": 1,
+    "solve": 1,
+    "figure": 2,
+    "generate": 2,
     "platform": 2,  # the seam headers directly in platform/
     "input": 3,
     "reduction": 3,
