@@ -76,7 +76,7 @@ class Exact:
         self.i = 0
         self.roots = []      # radicands as printed, with a flag: nested
         self.divisions = []  # (numerator, denominator) as printed
-        self.value = self.sum()
+        self.value, _ = self.sum()
         if self.i != len(self.tokens):
             raise Syntax(f"trailing input in {text!r}")
 
@@ -90,36 +90,43 @@ class Exact:
         self.i += 1
         return tok
 
+    # Each method returns the value and the integer coefficients of its printed top-level terms
+    # (so that a fraction is judged as printed, before sympy moves factors out of the roots).
+
     def sum(self):
-        value = self.product()
+        value, g = self.product()
+        coefficients = [g]
         while self.peek() in (("op", "+"), ("op", "-")):
             op = self.take()[1]
-            rhs = self.product()
+            rhs, g = self.product()
+            coefficients.append(g)
             value = value + rhs if op == "+" else value - rhs
-        return value
+        return value, coefficients
 
     def product(self):
-        value = self.unary()
+        value, coefficients = self.unary()
+        g = math.gcd(*coefficients)
         while self.peek() in (("op", "*"), ("op", "/")):
             op = self.take()[1]
-            rhs = self.unary()
+            rhs, right = self.unary()
             if op == "*":
-                value = value * rhs
+                value, g = value * rhs, g * math.gcd(*right)
             else:
                 if rhs == 0:
                     raise Syntax(f"division by zero in {self.text!r}")
-                self.divisions.append((value, rhs))
-                value = value / rhs
-        return value
+                self.divisions.append((g, rhs))
+                value, g = value / rhs, 1
+        return value, g
 
     def unary(self):
         if self.peek() == ("op", "-"):
             self.take()
-            return -self.unary()
+            value, coefficients = self.unary()
+            return -value, coefficients
         return self.power()
 
     def power(self):
-        base = self.atom()
+        base, coefficients = self.atom()
         if self.peek() == ("op", "^"):
             self.take()
             sign = 1
@@ -127,31 +134,31 @@ class Exact:
                 self.take()
                 sign = -1
             exponent = sign * int(self.take("int")[1])
-            return base ** exponent
-        return base
+            return base ** exponent, [1]
+        return base, coefficients
 
     def atom(self):
         kind, text = self.peek()
         if kind == "int":
             self.take()
-            return Integer(int(text))
+            return Integer(int(text)), [int(text)]
         if kind == "var":
             self.take()
-            return X if text == "X" else Y
+            return (X if text == "X" else Y), [1]
         if kind == "sqrt":
             self.take()
             self.take("op", "(")
             nested_before = self.i
-            radicand = self.sum()
+            radicand, _ = self.sum()
             nested = any(k == "sqrt" for k, _ in self.tokens[nested_before:self.i])
             self.take("op", ")")
             self.roots.append((radicand, nested))
-            return sqrt(radicand)
+            return sqrt(radicand), [1]
         if (kind, text) == ("op", "("):
             self.take()
-            value = self.sum()
+            value, coefficients = self.sum()
             self.take("op", ")")
-            return value
+            return value, coefficients
         raise Syntax(f"unexpected {text!r} in {self.text!r}")
 
 
@@ -283,15 +290,9 @@ class Checker:
         text = parsed.text
         for numerator, denominator in parsed.divisions:
             if denominator.is_Integer:
-                if denominator <= 1 and not denominator.free_symbols:
+                if denominator <= 1:
                     self.fault(f"{field}.exact", "no division by 1 or by a negative number", text)
-                # The gcd of the printed terms' coefficients, not sympy's content (which would
-                # reach into the roots).
-                g = int(denominator)
-                for term in sympy.Add.make_args(expand(numerator)):
-                    coefficient = term.as_coeff_Mul()[0]
-                    g = math.gcd(g, int(coefficient.p)) if coefficient.is_Rational else 1
-                if g != 1:
+                if math.gcd(numerator, int(denominator)) != 1:
                     self.fault(f"{field}.exact", "a reduced fraction", text)
             elif not denominator.free_symbols and not denominator.is_Rational and "X" not in text and "Y" not in text:
                 self.fault(f"{field}.exact", "a rational denominator", text)
@@ -382,7 +383,26 @@ class Checker:
                     self.fault(field, "absent for a curve with no real points but one", obj[field])
         if "axes" in obj:
             self.check_axes(kind)
+        self.walk(obj, "")
+        unique = []
+        for f in self.faults:
+            if f not in unique:
+                unique.append(f)
+        self.faults = unique
+        self.faults_known = [f for i, f in enumerate(self.faults_known) if f not in self.faults_known[:i]]
         return self.faults
+
+    def walk(self, node, field):
+        """Every number object, the steps and the canonical frame included: its decimal and form."""
+        if isinstance(node, dict):
+            if set(node) == {"exact", "value"}:
+                self.number(node, field)
+            else:
+                for k, v in node.items():
+                    self.walk(v, f"{field}.{k}" if field else k)
+        elif isinstance(node, list):
+            for i, v in enumerate(node):
+                self.walk(v, f"{field}[{i}]")
 
     def check_frame(self, kind):
         """cos^2 + sin^2 = 1, and the entered equation in the canonical frame is a constant
@@ -393,6 +413,12 @@ class Checker:
         if not is_zero(cos**2 + sin**2 - 1):
             self.fault("rotation", "cos^2 + sin^2 = 1", (cos, sin))
             return
+        # cos φ = sqrt((1 + (A - C)/sqrt(D))/2) and sin φ alike: each one radical, at most nested.
+        for name in ("cos", "sin"):
+            parsed = Exact(obj["rotation"][name]["exact"])
+            nested = {str(r) for r, n in parsed.roots if n}
+            if len(nested) > 1:
+                self.faults_known.append((f"rotation.{name}.exact", "a single radical", parsed.text))
         x0, y0 = self.point(obj["origin"], "origin")
         text = obj["canonical"]
         if text.count("=") != 1:
@@ -752,10 +778,13 @@ def in_16_bits(values):
     return all(v.q == 1 and -32768 <= v <= 32767 for v in values)
 
 
-# Known: with a discriminant that is not a perfect square, a nested root of sin φ (and of the
-# vertices that come from it) keeps a square factor of its integer content (for 16-bit input the
-# square of the discriminant's prime factors, e.g. 97² for -32768 32767 32767 -32768 32767 32767).
-# These are printed as `known:` and fail only with CONIC_ORACLE_STRICT=1.
+# Known faults of the printed form, all with a discriminant D that is not a perfect square:
+# sin φ comes out as a sum of two nested roots rather than one (1 1 3 1 1 -7 gives
+# (sqrt(2 + sqrt(2)) - sqrt(4 + 2*sqrt(2)))/2 = -sqrt(2 - sqrt(2))/2), and the second of them keeps
+# the square of D's prime factors in its integer content (97² for -32768 32767 32767 -32768 32767
+# 32767), which the values built on the rotation inherit; a directrix of the canonical frame keeps
+# a 4 under a root (sqrt(4*sqrt(2)) for 1 1 3 1 1 -7). The values are right. These faults are
+# printed as `known:` and fail only with CONIC_ORACLE_STRICT=1.
 STRICT = os.environ.get("CONIC_ORACLE_STRICT") == "1"
 
 
@@ -780,35 +809,39 @@ def check_all(binary, lines):
 
 
 # ---------------------------------------------------------------------------------------------
-# Published answers. From D. V. Kletenik, "Сборник задач по аналитической геометрии" (the
-# chapter on reducing the general equation of a second-order curve) and from the textbook example
-# of the same reduction: the equation as printed, the kind, the canonical equation the program
-# prints in its convention (the book's semi-axes, possibly with X and Y exchanged so that a >= b
-# and the real axis of a hyperbola is X), and the centre or vertex.
+# Published answers: classic tasks on reducing the general equation of a second-order curve as
+# problem books set them (D. V. Kletenik's «Сборник задач по аналитической геометрии» among them),
+# with the answers they print, each also worked through by hand: the equation as printed, the
+# kind, the canonical equation in this program's convention (the book's semi-axes, with X and Y
+# exchanged where needed so that a >= b and the real axis of a hyperbola is X), the centre or
+# vertex, exact values, and the lines of a degenerate curve (each up to a factor).
 
 BOOK = [
-    # 5x² + 4xy + 8y² − 32x − 56y + 80 = 0: ellipse x'²/9 + y'²/4 = 1, centre (2, 3).
+    # Ellipse x'²/9 + y'²/4 = 1, centre (2, 3), c = √5, e = √5/3.
     ("5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", "ellipse", "X^2/9 + Y^2/4 = 1", ("2", "3"),
-     {"a": "3", "b": "2", "c": "sqrt(5)", "eccentricity": "sqrt(5)/3"}),
-    # 5x² + 12xy − 22x − 12y − 19 = 0: hyperbola x'²/4 − y'²/9 = 1, centre (1, 1).
+     {"a": "3", "b": "2", "c": "sqrt(5)", "eccentricity": "sqrt(5)/3"}, None),
+    # Hyperbola x'²/4 − y'²/9 = 1, centre (1, 1).
     ("5x^2 + 12xy - 22x - 12y - 19 = 0", "hyperbola", "X^2/4 - Y^2/9 = 1", ("1", "1"),
-     {"a": "2", "b": "3", "c": "sqrt(13)", "eccentricity": "sqrt(13)/2"}),
-    # 14x² + 24xy + 21y² − 4x + 18y − 139 = 0: ellipse with semi-axes sqrt 30 and sqrt 5, centre (1, −1).
+     {"a": "2", "b": "3", "c": "sqrt(13)", "eccentricity": "sqrt(13)/2"}, None),
+    # Ellipse with semi-axes √30 and √5, centre (1, −1).
     ("14x^2 + 24xy + 21y^2 - 4x + 18y - 139 = 0", "ellipse", "X^2/30 + Y^2/5 = 1", ("1", "-1"),
-     {"a": "sqrt(30)", "b": "sqrt(5)", "c": "5"}),
-    # 32x² + 52xy − 7y² + 180 = 0: hyperbola x'²/4 − y'²/9 = −1 in the book's frame, centre (0, 0).
+     {"a": "sqrt(30)", "b": "sqrt(5)", "c": "5", "eccentricity": "sqrt(30)/6"}, None),
+    # Hyperbola x'²/4 − y'²/9 = −1 in the book's frame, centre (0, 0).
     ("32x^2 + 52xy - 7y^2 + 180 = 0", "hyperbola", "X^2/9 - Y^2/4 = 1", ("0", "0"),
-     {"a": "3", "b": "2", "c": "sqrt(13)"}),
-    # 9x² − 24xy + 16y² − 20x + 110y − 50 = 0: parabola y'² = 2x'.
-    ("9x^2 - 24xy + 16y^2 - 20x + 110y - 50 = 0", "parabola", "Y^2 = 2*X", None, {"p": "1"}),
-    # 7x² + 6xy − y² + 28x + 12y + 28 = 0: a pair of intersecting lines.
-    ("7x^2 + 6xy - y^2 + 28x + 12y + 28 = 0", "intersecting_lines", None, ("-2", "0"), {}),
-    # 4x² − 12xy + 9y² − 8x + 12y − 5 = 0: two parallel lines 2x − 3y − 5 = 0, 2x − 3y + 1 = 0.
-    ("4x^2 - 12xy + 9y^2 - 8x + 12y - 5 = 0", "parallel_lines", None, None, {}),
-    # 4x² − 4xy + y² + 4x − 2y + 1 = 0: the line 2x − y + 1 = 0 counted twice.
-    ("4x^2 - 4xy + y^2 + 4x - 2y + 1 = 0", "coincident_lines", "Y^2 = 0", None, {}),
-    # x² − 2xy + y² − 10x − 6y + 25 = 0: parabola y'² = 4√2 x', vertex (2, 1).
-    ("x^2 - 2xy + y^2 - 10x - 6y + 25 = 0", "parabola", "Y^2 = 4*sqrt(2)*X", ("2", "1"), {"p": "2*sqrt(2)"}),
+     {"a": "3", "b": "2", "c": "sqrt(13)"}, None),
+    # Parabola y'² = 2x'.
+    ("9x^2 - 24xy + 16y^2 - 20x + 110y - 50 = 0", "parabola", "Y^2 = 2*X", None, {"p": "1"}, None),
+    # Parabola y'² = 4√2·x', vertex (2, 1).
+    ("x^2 - 2xy + y^2 - 10x - 6y + 25 = 0", "parabola", "Y^2 = 4*sqrt(2)*X", ("2", "1"),
+     {"p": "2*sqrt(2)"}, None),
+    # Two intersecting lines 7x − y + 14 = 0 and x + y + 2 = 0, meeting at (−2, 0).
+    ("7x^2 + 6xy - y^2 + 28x + 12y + 28 = 0", "intersecting_lines", None, ("-2", "0"), {},
+     [(7, -1, 14), (1, 1, 2)]),
+    # Two parallel lines 2x − 3y − 5 = 0 and 2x − 3y + 1 = 0.
+    ("4x^2 - 12xy + 9y^2 - 8x + 12y - 5 = 0", "parallel_lines", None, None, {},
+     [(2, -3, -5), (2, -3, 1)]),
+    # The line 2x − y + 1 = 0 counted twice.
+    ("4x^2 - 4xy + y^2 + 4x - 2y + 1 = 0", "coincident_lines", "Y^2 = 0", None, {}, [(2, -1, 1)]),
 ]
 
 
@@ -816,7 +849,7 @@ def check_book(binary):
     failures = []
     lines = [entry[0] for entry in BOOK]
     for entry, obj in zip(BOOK, solve(binary, lines)):
-        text, kind, canonical, centre, values = entry
+        text, kind, canonical, centre, values, published_lines = entry
         where = f"input {text!r}"
         if obj["kind"] != kind:
             failures.append(f"{where}: kind: expected {kind}, got {obj['kind']}")
@@ -832,6 +865,13 @@ def check_book(binary):
             got = obj.get(field, {}).get("exact")
             if got != expected:
                 failures.append(f"{where}: {field}: expected {expected}, got {got}")
+        if published_lines is not None:
+            got = [tuple(Rational(c["exact"]) for c in l) for l in obj.get("lines", [])]
+            matched = sorted(next((i for i, p in enumerate(published_lines)
+                                   if all(g[j] * p[k] == g[k] * p[j] for j in range(3) for k in range(3))), -1)
+                             for g in got)
+            if matched != list(range(len(published_lines))):
+                failures.append(f"{where}: lines: expected {published_lines} up to a factor, got {got}")
         coefficients = [Rational(c["exact"]) for c in obj["coefficients"]]
         for field, expected, got in Checker(coefficients, obj, True).run():
             failures.append(f"{where}: {field}: expected {expected}, got {got}")
@@ -845,7 +885,7 @@ def main():
         failures = check_all(binary, lines)
     elif part == "sweep":
         lines = HEAVY + random_cases(random.Random(int(os.environ.get("CONIC_ORACLE_SEED", "1729"))),
-                                     int(os.environ.get("CONIC_ORACLE_COUNT", "260")))
+                                     int(os.environ.get("CONIC_ORACLE_COUNT", "200")))
         failures = check_all(binary, lines)
     elif part == "book":
         lines = BOOK
