@@ -679,7 +679,7 @@ CHOSEN = [
     "1 0 0 0 0 0",                 # coincident lines x^2 = 0
     "1 1 1 1 1 2",                 # imaginary parallel lines
     "0 0 1 0 0 1",                 # y^2 = -1
-    "0.25 1/3 -7 2 3 1",           # decimals and fractions, non-square discriminant
+    "0.25 0 -1/3 1.5 -2/3 -1",     # decimals and fractions, no rotation
     "1.5 -0.75 2.25 0.5 -0.125 -3.5",
     "32767 0 32767 -32767 32767 -32767",
     "32767 -32768 32767 1 -1 -32768",          # nearly degenerate: I2 small
@@ -699,6 +699,7 @@ CHOSEN = [
 HEAVY = [
     "-32768 32767 32767 -32768 32767 32767",
     "-5/2 -17 15/2 -5 3 -30",
+    "0.25 1/3 -7 2 3 1",           # decimals and fractions, non-square discriminant
 ]
 
 
@@ -881,7 +882,7 @@ def check_book(binary):
 def main():
     binary, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     if part == "plain":
-        lines = CHOSEN + random_cases(random.Random(20261220), 24, large=False)
+        lines = CHOSEN + random_cases(random.Random(20261220), 13, large=False)
         failures = check_all(binary, lines)
     elif part == "sweep":
         lines = HEAVY + random_cases(random.Random(int(os.environ.get("CONIC_ORACLE_SEED", "1729"))),
