@@ -9,6 +9,7 @@
 #include "plot/draw_graph.h"
 #include "reduction/classify.h"
 #include "reduction/principal_axes.h"
+#include "report/equation_text.h"
 #include "report/print_reduction.h"
 
 namespace conic {
@@ -48,6 +49,9 @@ void RunTextSide(CurveState& state, Console& console) {
 void RunProgram(Console& console, Graphics& graphics) {
   CurveState state;
   RunTextSide(state, console);
+  const int16_t* typed = state.Entered;
+  graphics.SetTitle("conic: " +
+                    EquationText(typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]));
   RunStage(console, "DrawGraph", [&] { DrawGraph(state, graphics); });
 }
 

@@ -6,41 +6,29 @@
 
 #include "app/driver.h"
 #include "app/figure_command.h"
+#include "app/generate_command.h"
 #include "app/solve_command.h"
+#include "app/usage.h"
 #include "core/failure.h"
 #include "platform/native/displays.h"
+#include "platform/native/png_file.h"
 #include "platform/native/terminal_console.h"
 #include "plot/screen_graphics.h"
-
-namespace {
-
-constexpr const char* kUsageText =
-    "Usage: conic [--png FILE]\n"
-    "       conic COMMAND [OPTIONS] (see conic COMMAND --help)\n"
-    "Reduces Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 to canonical form and plots the curve.\n"
-    "\n"
-    "  --png FILE  write the graph to FILE as a 640x480 PNG instead of opening a window\n"
-    "  --help      show this text\n"
-    "  --version   show the version\n"
-    "\n"
-    "Commands:\n"
-    "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n"
-    "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
-    "or PDF\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "figure") == 0)
     return conic::RunFigureCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "generate") == 0)
+    return conic::RunGenerateCommand(argc - 1, argv + 1);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsageText, stdout);
-      return std::fflush(stdout) == 0 ? conic::kSuccess : conic::kWriteFailed;
+      const bool written = conic::WriteInUserCharset(
+          stdout, conic::lang::Text(conic::UserLanguage(), "conic.usage"));
+      return written ? conic::kSuccess : conic::kWriteFailed;
     }
     if (arg == "--version") {
       std::printf("conic %s\n", CONIC_VERSION);
@@ -50,12 +38,20 @@ int main(int argc, char** argv) {
       png_path = argv[++i];
       continue;
     }
-    std::fprintf(stderr, "conic: unknown or incomplete option '%s'\n%s", arg.c_str(), kUsageText);
+    if (arg.starts_with("--png=") && arg.size() > 6 && png_path.empty()) {
+      png_path = arg.substr(6);
+      continue;
+    }
+    const conic::lang::Language language = conic::UserLanguage();
+    conic::WriteInUserCharset(stderr, conic::lang::Text(language, "conic.bad_option", {arg}) +
+                                          "\n" + conic::lang::Text(language, "conic.usage"));
     return conic::kUsage;
   }
 
   return conic::RunGuarded(
       [&] {
+        // Before the dialogue, so that a typo in the path does not cost the answers.
+        if (!png_path.empty()) conic::CheckPngPath(png_path);
         const std::unique_ptr<conic::TerminalConsole> console = conic::MakeTerminalConsole();
         const std::unique_ptr<conic::Display> display =
             png_path.empty() ? conic::MakeWindowDisplay(*console) : conic::MakePngDisplay(png_path);

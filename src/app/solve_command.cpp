@@ -1,6 +1,7 @@
 #include "app/solve_command.h"
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -131,24 +132,35 @@ class Batch {
     const solve::ParsedEquation parsed = solve::ParseEquation(text);
     if (!parsed.coefficients) {
       rejected_ = true;
-      const std::string message = lang::Text(options_.language, parsed.error);
-      const std::string shown = line > 0 ? lang::Text(options_.language, "solve.line_error",
-                                                      {std::to_string(line), message})
-                                         : "conic solve: " + message;
-      std::fprintf(stderr, "%s\n", shown.c_str());
-      Write(solve::PrintRejected(line > 0 ? line : 1, message, options_.format));
+      Reject(lang::Text(options_.language, parsed.error), line);
       return;
     }
     const solve::EquationCoefficients& k = *parsed.coefficients;
-    const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
-    Write(solve::PrintSolution(solution, options_.format, options_.language,
-                               {line > 0 ? line : 1, text}));
+    try {
+      const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+      Write(solve::PrintSolution(solution, options_.format, options_.language,
+                                 {line > 0 ? line : 1, text}));
+    } catch (const std::exception& e) {
+      // A fault of the program, not of the line: said as such, and the batch goes on.
+      internal_error_ = true;
+      Reject(lang::Text(options_.language, "solve.error.internal", {e.what()}), line);
+    }
   }
 
   bool rejected() const { return rejected_; }
+  bool internal_error() const { return internal_error_; }
   bool write_failed() const { return write_failed_; }
 
  private:
+  // The message on standard error, naming the line, and in JSON in the line's place.
+  void Reject(const std::string& message, int line) {
+    const std::string shown = line > 0 ? lang::Text(options_.language, "solve.line_error",
+                                                    {std::to_string(line), message})
+                                       : "conic solve: " + message;
+    std::fprintf(stderr, "%s\n", shown.c_str());
+    Write(solve::PrintRejected(line > 0 ? line : 1, message, options_.format));
+  }
+
   void Write(const std::string& text) {
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
       write_failed_ = true;
@@ -156,6 +168,7 @@ class Batch {
 
   const Options& options_;
   bool rejected_ = false;
+  bool internal_error_ = false;
   bool write_failed_ = false;
 };
 
@@ -201,6 +214,7 @@ int RunSolveCommand(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", lang::Text(options.language, "solve.cli.read_failed").c_str());
     return kReadFailed;
   }
+  if (batch.internal_error()) return kUnexpectedException;
   return batch.rejected() ? kInputRejected : kSuccess;
 }
 

@@ -28,6 +28,9 @@ struct CurveState {
   int16_t D = 0;
   int16_t E = 0;
   int16_t F = 0;
+  // A..F as the user typed them, before ReadCoefficients normalises the signs and the order
+  // (the window's title shows the equation as entered).
+  int16_t Entered[6] = {};
   Real K;        // right-hand constant of Lambda1 X^2 + Lambda2 Y^2 = K
   Real D1;       // half coefficient of x' after the rotation
   Real E1;       // half coefficient of y' after the rotation

@@ -13,6 +13,7 @@ inline constexpr int kSuccess = 0;          // the graph was shown and closed (o
 inline constexpr int kGraphicsNotOpen = 1;  // no screen could be opened: "BGI Error: ..."
 inline constexpr int kInputRejected = 1;    // conic solve: a line of input was no equation
 inline constexpr int kUsage = 2;            // an unknown or incomplete command-line option
+inline constexpr int kTooFewTasks = 2;      // conic generate: a kind ran out of different tasks
 inline constexpr int kPngWriteFailed = 3;   // the --png file could not be written
 inline constexpr int kFigureBadEquation = 1;   // conic figure: the input is no second-order equation
 inline constexpr int kFigureWriteFailed = 3;   // the conic figure -o file could not be written

@@ -12,21 +12,39 @@ namespace conic::exact {
 
 namespace {
 
-constexpr uint32_t kTrialLimit = 1000000;
+// Past the cube root of 2^64 (2642245.9...): every 64-bit number splits completely.
+constexpr uint32_t kTrialLimit = 2650000;
 constexpr uint32_t kLightLimit = 1000;
 
-const std::vector<uint32_t>& Primes() {
-  static const std::vector<uint32_t> primes = [] {
-    std::vector<bool> composite(kTrialLimit + 1, false);
-    std::vector<uint32_t> list;
-    for (uint32_t i = 2; i <= kTrialLimit; ++i) {
-      if (composite[i]) continue;
-      list.push_back(i);
-      for (uint64_t j = uint64_t{i} * i; j <= kTrialLimit; j += i) composite[j] = true;
-    }
-    return list;
-  }();
+std::vector<uint32_t> PrimesUpTo(uint32_t limit) {
+  // Odd numbers only, a byte each: the table to 2.65·10^6 is built in a few milliseconds.
+  std::vector<uint8_t> composite(limit / 2 + 1, 0);  // index i stands for 2i + 1
+  std::vector<uint32_t> list = {2};
+  for (uint32_t i = 1; 2 * i + 1 <= limit; ++i) {
+    if (composite[i]) continue;
+    const uint64_t p = 2 * i + 1;
+    list.push_back(static_cast<uint32_t>(p));
+    for (uint64_t j = p * p; j <= limit; j += 2 * p) composite[j / 2] = 1;
+  }
+  return list;
+}
+
+// The primes to 2^16 serve every cube root below 2.8e14; the full table is built the first
+// time a larger number needs it, so a single equation does not pay for it.
+const std::vector<uint32_t>& SmallPrimes() {
+  static const std::vector<uint32_t> primes = PrimesUpTo(1u << 16);
   return primes;
+}
+
+const std::vector<uint32_t>& AllPrimes() {
+  static const std::vector<uint32_t> primes = PrimesUpTo(kTrialLimit);
+  return primes;
+}
+
+// The primes needed to trial-divide `n` by primes up to `limit` and the cube root of `n`.
+const std::vector<uint32_t>& Primes(const Integer& n, uint32_t limit) {
+  if (limit <= (1u << 16) || n < Integer(1u << 16) * (1u << 16) * (1u << 16)) return SmallPrimes();
+  return AllPrimes();
 }
 
 uint64_t Isqrt64(uint64_t n) {
@@ -50,7 +68,7 @@ struct Split64 {
 // is the only square factor still visible.
 Split64 SplitSquare64(uint64_t n, uint32_t limit) {
   uint64_t root = 1, kernel = 1, rest = n;
-  for (uint32_t p : Primes()) {
+  for (uint32_t p : Primes(Integer(n), limit)) {
     if (p > limit) break;
     const uint64_t p64 = p;
     if (p64 * p64 * p64 > rest) break;
@@ -77,7 +95,7 @@ SquareSplit SplitSquareBig(Integer rest, uint32_t limit) {
   Integer root = 1, kernel = 1;
   Integer s = boost::multiprecision::sqrt(rest);
   if (s * s == rest) return {s, 1};
-  for (uint32_t p : Primes()) {
+  for (uint32_t p : Primes(rest, limit)) {
     if (p > limit) break;
     if (rest <= UINT64_MAX) {
       const Split64 tail = SplitSquare64(static_cast<uint64_t>(rest), limit);

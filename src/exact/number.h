@@ -25,9 +25,9 @@ Integer Denominator(const Rational& r);
 bool IsInteger(const Rational& r);
 
 // How hard SplitSquare looks for square factors. Full: the kernel is squarefree whenever
-// n < 2^64 (trial division up to the cube root, at most 10^6, then a perfect-square test of
+// n < 2^64 (trial division up to the cube root, below 2.65·10^6, then a perfect-square test of
 // what is left: it has at most two prime factors); beyond that it is as far as trial division
-// to 10^6 and the perfect-square test find. Light: trial division to 1000 and the
+// to 2.65·10^6 and the perfect-square test find. Light: trial division to 1000 and the
 // perfect-square test, for the integer content of nested radicands, where a textbook takes
 // out no more than small squares and speed matters. Either way the result is deterministic.
 enum class Effort { Full, Light };

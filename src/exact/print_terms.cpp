@@ -1,22 +1,31 @@
 #include "exact/print_terms.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace conic::exact {
 
 namespace {
 
+// Decimal digits; the common small numbers skip Boost's general conversion.
+std::string Digits(const Integer& n) {
+  if (n >= INT64_MIN && n <= INT64_MAX) return std::to_string(static_cast<int64_t>(n));
+  return n.str();
+}
+
 const char* Minus(Syntax syntax) { return syntax == Syntax::Text ? "\u2212" : "-"; }
 
 std::string TermBody(const Integer& magnitude, const std::string& radical, Syntax syntax) {
-  if (radical.empty()) return magnitude.str();
+  if (radical.empty()) return Digits(magnitude);
   if (magnitude == 1) return radical;
-  return magnitude.str() + (syntax == Syntax::Json ? "*" : "") + radical;
+  return Digits(magnitude) + (syntax == Syntax::Json ? "*" : "") + radical;
 }
 
 }  // namespace
 
-std::string RadicalOf(const Integer& k, Syntax syntax) { return RadicalOf(k.str(), false, syntax); }
+std::string RadicalOf(const Integer& k, Syntax syntax) {
+  return RadicalOf(Digits(k), false, syntax);
+}
 
 std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax) {
   switch (syntax) {
@@ -69,7 +78,7 @@ std::string PrintTerms(const std::vector<Term>& given, const Integer& given_deno
     sum += TermBody(magnitude, terms[i].radical, syntax);
   }
   if (denominator == 1) return sum;
-  const std::string den = denominator.str();
+  const std::string den = Digits(denominator);
   if (terms.size() == 1) {
     // A single term keeps its sign in front of the fraction: -3√5/2, -\frac{3\sqrt{5}}{2}.
     const bool negative = terms[0].coef < 0;

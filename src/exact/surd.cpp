@@ -35,8 +35,8 @@ Surd Surd::Parts(Integer a, Integer b, Integer c, Integer d) {
     a += b;
     b = 0;
   }
-  Integer g = boost::multiprecision::gcd(a, c);
-  if (!b.is_zero()) g = boost::multiprecision::gcd(g, b);
+  Integer g = c == 1 ? Integer(1) : boost::multiprecision::gcd(a, c);
+  if (g != 1 && !b.is_zero()) g = boost::multiprecision::gcd(g, b);
   if (g != 1) {
     a /= g;
     b /= g;

@@ -1,5 +1,7 @@
 #include "input/read_coefficients.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -66,6 +68,8 @@ void ReadCoefficients(CurveState& s, Console& console) {
         "Коэффициенты A, B и C не могут быть все равны нулю: это не уравнение второго порядка.");
     WriteLn(console);
   }
+  const int16_t entered[6] = {s.A, s.B, s.C, s.D, s.E, s.F};
+  std::copy(std::begin(entered), std::end(entered), s.Entered);
   NormaliseCoefficients(s);
 }
 

@@ -6,6 +6,29 @@ namespace conic::lang {
 namespace {
 
 constexpr Entry kEntries[] = {
+    // conic: the command line of the dialogue program.
+    {"conic.usage",
+     "Usage: conic [--png FILE]\n"
+     "       conic COMMAND [OPTIONS] (see conic COMMAND --help)\n"
+     "Reduces Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 to canonical form and plots the curve.\n"
+     "On a terminal each answer can be edited (arrow keys, Home, End, Delete, Backspace) and\n"
+     "Up and Down recall the answers given before.\n"
+     "\n"
+     "  --png FILE  write the graph to FILE as a 640x480 PNG instead of opening a window\n"
+     "              (also --png=FILE; a path that cannot be written ends the run at once)\n"
+     "  --help      show this text\n"
+     "  --version   show the version\n"
+     "\n"
+     "Commands:\n"
+     "  solve       the exact textbook solution of equations, as text, Markdown, LaTeX or JSON\n"
+     "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
+     "or PDF\n"
+     "  generate    problem sets with an answer key, as text, Markdown, LaTeX or JSON\n"
+     "\n"
+     "Exit status: 0 done, 1 no window could be opened, 2 a bad option, 3 the PNG file cannot\n"
+     "be written, 100-207 the run-time error line.\n"},
+    {"conic.bad_option", "conic: unknown or incomplete option '{1}'"},
+
     // conic solve: the command line.
     {"solve.usage",
      "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION]\n"
@@ -61,6 +84,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "division by zero"},
     {"solve.error.division_by_variable", "division by an expression in x or y"},
     {"solve.error.two_numbers", "two numbers in a row with no sign between them: '{1}'"},
+    {"solve.error.internal", "an internal error of the program: {1}"},
     {"solve.error.too_deep", "too many nested parentheses"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Second-order curves reduced to canonical form"},
@@ -70,7 +94,8 @@ constexpr Entry kEntries[] = {
     {"solve.step.matrices", "1. Matrices and invariants"},
     {"solve.matrices.quadratic", "The matrix of the quadratic form:"},
     {"solve.matrices.extended", "The extended matrix:"},
-    {"solve.matrices.invariants", "The invariants ({1} is the determinant of the extended matrix):"},
+    {"solve.matrices.invariants",
+     "The invariants ({1} is the determinant of the extended matrix):"},
     {"solve.matrices.k1", "As {1}, the semi-invariant is needed too:"},
     {"solve.step.kind", "2. The kind of curve"},
     {"solve.kind.elliptic", "{1}: a curve of elliptic type."},
@@ -167,7 +192,8 @@ constexpr Entry kEntries[] = {
      "  --lang LANGUAGE    the language of the labels and notes: {1} (default ru)\n"
      "  --help             show this text\n"
      "\n"
-     "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written.\n"},
+     "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written,\n"
+     "4 the PNG or PDF cannot be rendered (librsvg is missing or failed).\n"},
     {"figure.cli.unknown_option", "conic figure: unknown option '{1}'"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
     {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
@@ -186,6 +212,9 @@ constexpr Entry kEntries[] = {
     {"figure.cli.bad_equation", "conic figure: {1}"},
     {"figure.cli.write_failed", "conic figure: cannot write '{1}': {2}"},
     {"figure.cli.stdout_failed", "conic figure: standard output could not be written"},
+    {"figure.cli.no_renderer",
+     "conic figure: PNG and PDF pictures need librsvg, and {1} cannot be loaded: install {2}, "
+     "or write an SVG picture"},
     {"figure.cli.render_failed", "conic figure: the picture could not be rendered: {1}"},
 
     // conic figure: the words in the picture.
@@ -200,6 +229,87 @@ constexpr Entry kEntries[] = {
     {"figure.kind.parallel_lines", "Pair of parallel lines"},
     {"figure.kind.coincident_lines", "Pair of coincident lines"},
     {"figure.kind.imaginary_parallel_lines", "Pair of imaginary parallel lines"},
+
+    // conic generate: the command line.
+    {"generate.usage",
+     "Usage: conic generate [--kind KIND[,KIND...]] [--count N] [--variants V] [--seed S]\n"
+     "       [--level easy|medium|hard] [--format text|markdown|latex|json] [--lang {1}]\n"
+     "       [--answers only|separate|inline]\n"
+     "Makes problem sets on reducing the equation of a second-order curve to canonical form,\n"
+     "with the answers: the canonical equation, the frame and the properties of the curve.\n"
+     "\n"
+     "  --kind KIND      the kind of curve, or several separated by commas, taking turns:\n"
+     "                   ellipse, hyperbola, parabola, point, intersecting_lines,\n"
+     "                   parallel_lines, coincident_lines, imaginary_ellipse,\n"
+     "                   imaginary_parallel_lines, or any (the default: a spread of kinds,\n"
+     "                   mostly ellipses, hyperbolas and parabolas)\n"
+     "  --count N        tasks per variant, 1 to 1000 (default 5)\n"
+     "  --variants V     the number of variants, 1 to 1000 (default 1); at most 10000 tasks\n"
+     "                   in all\n"
+     "  --seed S         the seed, 0 to 18446744073709551615; without it one is chosen at\n"
+     "                   random and printed, so that the set can be made again\n"
+     "  --level LEVEL    easy (no rotation or 45°, integer centre and parameters, coefficients\n"
+     "                   within ±50), medium (rational cos and sin, rational centre, within\n"
+     "                   ±200; the default), hard (fractional centre and parameters, within ±1000)\n"
+     "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
+     "                   (one line of JSON per task)\n"
+     "  --lang LANGUAGE  the language of the tasks and the messages: {1} (default ru)\n"
+     "  --answers WHERE  separate (an answer key at the end; the default), inline (after each\n"
+     "                   task) or only (the answers alone)\n"
+     "  --help           show this text\n"
+     "\n"
+     "Exit status: 0 the set was made, 2 a bad option.\n"},
+    {"generate.cli.unknown_option", "conic generate: unknown option '{1}'"},
+    {"generate.cli.missing_value", "conic generate: option '{1}' needs a value"},
+    {"generate.cli.repeated", "conic generate: option '{1}' is given twice"},
+    {"generate.cli.bad_kind", "conic generate: unknown kind of curve '{1}' (one of: {2})"},
+    {"generate.cli.bad_count",
+     "conic generate: the number of tasks must be a whole number from 1 to {2}, not '{1}'"},
+    {"generate.cli.bad_variants",
+     "conic generate: the number of variants must be a whole number from 1 to {2}, not '{1}'"},
+    {"generate.cli.bad_seed",
+     "conic generate: the seed must be a whole number from 0 to 18446744073709551615, not '{1}'"},
+    {"generate.cli.bad_level", "conic generate: unknown level '{1}' (one of: {2})"},
+    {"generate.cli.bad_format", "conic generate: unknown format '{1}' (one of: {2})"},
+    {"generate.cli.bad_lang", "conic generate: unknown language '{1}' (one of: {2})"},
+    {"generate.cli.bad_answers", "conic generate: unknown value of --answers '{1}' (one of: {2})"},
+    {"generate.cli.too_many", "conic generate: at most {1} tasks in a set (--count times --variants)"},
+    {"generate.cli.too_few",
+     "conic generate: the {2} level has not that many different tasks of the kind {1}; lower "
+     "--count or --variants"},
+    {"generate.cli.see_help", "See conic generate --help"},
+    {"generate.cli.write_failed", "conic generate: standard output could not be written"},
+
+    // conic generate: the problem set.
+    {"generate.title", "Second-order curves"},
+    {"generate.key_title", "Answers"},
+    {"generate.variant", "Variant {1}"},
+    {"generate.seed", "Level: {1}. Seed: {2}"},
+    {"generate.level.easy", "easy"},
+    {"generate.level.medium", "medium"},
+    {"generate.level.hard", "hard"},
+    {"generate.instruction",
+     "Reduce the equation to canonical form, determine the type of the curve, find its "
+     "parameters, the centre (vertex), the semi-axes, the foci, the eccentricity and the "
+     "directrices (where they exist), and sketch it."},
+    {"generate.answer", "Answer"},
+    {"generate.kind.ellipse", "Ellipse"},
+    {"generate.kind.hyperbola", "Hyperbola"},
+    {"generate.kind.parabola", "Parabola"},
+    {"generate.kind.point", "A point (a pair of imaginary intersecting lines)"},
+    {"generate.kind.intersecting_lines", "A pair of intersecting lines"},
+    {"generate.kind.parallel_lines", "A pair of parallel lines"},
+    {"generate.kind.coincident_lines", "A pair of coincident lines"},
+    {"generate.kind.imaginary_ellipse", "An imaginary ellipse"},
+    {"generate.kind.imaginary_parallel_lines", "A pair of imaginary parallel lines"},
+    {"generate.answer.foci", "foci"},
+    {"generate.answer.focus", "focus"},
+    {"generate.answer.directrix", "directrix"},
+    {"generate.answer.asymptotes", "asymptotes"},
+    {"generate.answer.lines", "lines"},
+    {"generate.answer.line", "line"},
+    {"generate.answer.point", "point"},
+    {"generate.answer.no_points", "no real points"},
 };
 
 }  // namespace

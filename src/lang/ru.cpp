@@ -6,6 +6,28 @@ namespace conic::lang {
 namespace {
 
 constexpr Entry kEntries[] = {
+    // conic: the command line of the dialogue program.
+    {"conic.usage",
+     "Использование: conic [--png ФАЙЛ]\n"
+     "               conic КОМАНДА [ПАРАМЕТРЫ] (см. conic КОМАНДА --help)\n"
+     "Приводит уравнение Ax^2 + 2Bxy + Cy^2 + 2Dx + 2Ey + F = 0 к каноническому виду и строит\n"
+     "кривую. В терминале каждый ответ можно править (стрелки, Home, End, Delete, Backspace),\n"
+     "а стрелки вверх и вниз возвращают ответы, данные раньше.\n"
+     "\n"
+     "  --png ФАЙЛ  записать график в ФАЙЛ (PNG 640x480) вместо показа в окне\n"
+     "              (или --png=ФАЙЛ; путь, по которому нельзя записать, сразу завершает работу)\n"
+     "  --help      эта справка\n"
+     "  --version   версия программы\n"
+     "\n"
+     "Команды:\n"
+     "  solve       точное решение уравнений по учебнику: текст, Markdown, LaTeX или JSON\n"
+     "  figure      кривая в исходных координатах с фокусами и прямыми: SVG, PNG или PDF\n"
+     "  generate    варианты задач с ответами: текст, Markdown, LaTeX или JSON\n"
+     "\n"
+     "Код возврата: 0 готово, 1 окно не открылось, 2 неверный параметр, 3 файл PNG нельзя\n"
+     "записать, 100-207 строка ошибки времени выполнения.\n"},
+    {"conic.bad_option", "conic: неизвестный или неполный параметр '{1}'"},
+
     // conic solve: the command line.
     {"solve.usage",
      "Использование: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] "
@@ -61,6 +83,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.division_by_zero", "деление на ноль"},
     {"solve.error.division_by_variable", "деление на выражение с x или y"},
     {"solve.error.two_numbers", "два числа подряд без знака между ними: '{1}'"},
+    {"solve.error.internal", "внутренняя ошибка программы: {1}"},
     {"solve.error.too_deep", "слишком много вложенных скобок"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Приведение уравнений кривых второго порядка к каноническому виду"},
@@ -165,7 +188,8 @@ constexpr Entry kEntries[] = {
      "  --lang ЯЗЫК        язык подписей и примечаний: {1} (по умолчанию ru)\n"
      "  --help             показать эту справку\n"
      "\n"
-     "Код завершения: 0 записано, 1 неверное уравнение, 2 неверный параметр, 3 ФАЙЛ не записать.\n"},
+     "Код завершения: 0 записано, 1 неверное уравнение, 2 неверный параметр, 3 ФАЙЛ не записать,\n"
+     "4 не построить PNG или PDF (нет библиотеки librsvg или она не справилась).\n"},
     {"figure.cli.unknown_option", "conic figure: неизвестный параметр '{1}'"},
     {"figure.cli.missing_value", "conic figure: параметру '{1}' нужно значение"},
     {"figure.cli.repeated", "conic figure: параметр '{1}' задан дважды"},
@@ -184,6 +208,9 @@ constexpr Entry kEntries[] = {
     {"figure.cli.bad_equation", "conic figure: {1}"},
     {"figure.cli.write_failed", "conic figure: не удаётся записать '{1}': {2}"},
     {"figure.cli.stdout_failed", "conic figure: не удаётся записать в стандартный вывод"},
+    {"figure.cli.no_renderer",
+     "conic figure: для рисунков PNG и PDF нужна библиотека librsvg, а {1} не загружается: "
+     "установите пакет {2} или запишите рисунок в SVG"},
     {"figure.cli.render_failed", "conic figure: не удалось построить рисунок: {1}"},
 
     // conic figure: the words in the picture.
@@ -198,6 +225,87 @@ constexpr Entry kEntries[] = {
     {"figure.kind.parallel_lines", "Пара параллельных прямых"},
     {"figure.kind.coincident_lines", "Пара совпадающих прямых"},
     {"figure.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
+
+    // conic generate: the command line.
+    {"generate.usage",
+     "Использование: conic generate [--kind ВИД[,ВИД...]] [--count N] [--variants V] [--seed S]\n"
+     "       [--level easy|medium|hard] [--format text|markdown|latex|json] [--lang {1}]\n"
+     "       [--answers only|separate|inline]\n"
+     "Составляет варианты задач на приведение уравнения кривой второго порядка к каноническому\n"
+     "виду, с ответами: каноническим уравнением, системой координат и свойствами кривой.\n"
+     "\n"
+     "  --kind ВИД       вид кривой или несколько через запятую, по очереди: ellipse,\n"
+     "                   hyperbola, parabola, point, intersecting_lines, parallel_lines,\n"
+     "                   coincident_lines, imaginary_ellipse, imaginary_parallel_lines или any\n"
+     "                   (по умолчанию any: разные виды, чаще эллипс, гипербола и парабола)\n"
+     "  --count N        задач в варианте, от 1 до 1000 (по умолчанию 5)\n"
+     "  --variants V     число вариантов, от 1 до 1000 (по умолчанию 1); всего не больше\n"
+     "                   10000 задач\n"
+     "  --seed S         начальное число, от 0 до 18446744073709551615; без него выбирается\n"
+     "                   случайно и печатается, так что набор можно повторить\n"
+     "  --level УРОВЕНЬ  easy (без поворота или 45°, целые центр и параметры, коэффициенты до\n"
+     "                   ±50), medium (рациональные cos и sin, рациональный центр, до ±200,\n"
+     "                   по умолчанию), hard (дробные центр и параметры, до ±1000)\n"
+     "  --format ФОРМАТ  text (по умолчанию), markdown, latex (документ для pdflatex) или json\n"
+     "                   (по одной строке JSON на задачу)\n"
+     "  --lang ЯЗЫК      язык заданий и сообщений: {1} (по умолчанию ru)\n"
+     "  --answers ГДЕ    separate (ответы в конце, по умолчанию), inline (после каждой задачи)\n"
+     "                   или only (только ответы)\n"
+     "  --help           эта справка\n"
+     "\n"
+     "Код возврата: 0 — набор составлен, 2 — неверный параметр.\n"},
+    {"generate.cli.unknown_option", "conic generate: неизвестный параметр '{1}'"},
+    {"generate.cli.missing_value", "conic generate: у параметра '{1}' нет значения"},
+    {"generate.cli.repeated", "conic generate: параметр '{1}' указан дважды"},
+    {"generate.cli.bad_kind", "conic generate: неизвестный вид кривой '{1}' (возможны: {2})"},
+    {"generate.cli.bad_count",
+     "conic generate: число задач должно быть целым от 1 до {2}, а не '{1}'"},
+    {"generate.cli.bad_variants",
+     "conic generate: число вариантов должно быть целым от 1 до {2}, а не '{1}'"},
+    {"generate.cli.bad_seed",
+     "conic generate: начальное число должно быть целым от 0 до 18446744073709551615, а не "
+     "'{1}'"},
+    {"generate.cli.bad_level", "conic generate: неизвестный уровень '{1}' (возможны: {2})"},
+    {"generate.cli.bad_format", "conic generate: неизвестный формат '{1}' (возможны: {2})"},
+    {"generate.cli.bad_lang", "conic generate: неизвестный язык '{1}' (возможны: {2})"},
+    {"generate.cli.bad_answers", "conic generate: неизвестное значение --answers '{1}' (возможны: {2})"},
+    {"generate.cli.too_many", "conic generate: в наборе не больше {1} задач (--count, умноженное на --variants)"},
+    {"generate.cli.too_few",
+     "conic generate: на уровне {2} не набирается столько разных задач вида {1}; уменьшите "
+     "--count или --variants"},
+    {"generate.cli.see_help", "Справка: conic generate --help"},
+    {"generate.cli.write_failed", "conic generate: ошибка записи в стандартный вывод"},
+
+    // conic generate: the problem set.
+    {"generate.title", "Кривые второго порядка"},
+    {"generate.key_title", "Ответы"},
+    {"generate.variant", "Вариант {1}"},
+    {"generate.seed", "Уровень: {1}. Начальное число: {2}"},
+    {"generate.level.easy", "лёгкий"},
+    {"generate.level.medium", "средний"},
+    {"generate.level.hard", "трудный"},
+    {"generate.instruction",
+     "Привести уравнение к каноническому виду, определить тип кривой, найти её параметры, "
+     "центр (вершину), полуоси, фокусы, эксцентриситет и директрисы (если они есть) и построить "
+     "её."},
+    {"generate.answer", "Ответ"},
+    {"generate.kind.ellipse", "Эллипс"},
+    {"generate.kind.hyperbola", "Гипербола"},
+    {"generate.kind.parabola", "Парабола"},
+    {"generate.kind.point", "Точка (пара мнимых пересекающихся прямых)"},
+    {"generate.kind.intersecting_lines", "Пара пересекающихся прямых"},
+    {"generate.kind.parallel_lines", "Пара параллельных прямых"},
+    {"generate.kind.coincident_lines", "Пара совпадающих прямых"},
+    {"generate.kind.imaginary_ellipse", "Мнимый эллипс"},
+    {"generate.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
+    {"generate.answer.foci", "фокусы"},
+    {"generate.answer.focus", "фокус"},
+    {"generate.answer.directrix", "директриса"},
+    {"generate.answer.asymptotes", "асимптоты"},
+    {"generate.answer.lines", "прямые"},
+    {"generate.answer.line", "прямая"},
+    {"generate.answer.point", "точка"},
+    {"generate.answer.no_points", "действительных точек нет"},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ class Graphics {
   // Opens the 640x480 screen: black, drawing colour 15. Reports nothing when it cannot: the first
   // drawing operation then throws GraphicsError.
   virtual void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) = 0;
+  // A name for what the graph shows, where the screen has a place for one (a window's title).
+  virtual void SetTitle(std::string_view /*title*/) {}
   virtual void SetColor(int colour) = 0;
   // Both end points and the Bresenham pixels between them; everything off the screen is clipped.
   virtual void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) = 0;

@@ -19,6 +19,8 @@ class ScreenGraphics : public Graphics {
   // Opens the display; then clears the screen, sets colour 15 and writes back driver 9, mode 2
   // (VGA 640x480x16). When the display cannot open it changes nothing and reports nothing.
   void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) override;
+  // Passed on to the display.
+  void SetTitle(std::string_view title) override { display_.SetTitle(title); }
   // Each of these throws GraphicsError unless the screen is open.
   void SetColor(int colour) override;
   void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;

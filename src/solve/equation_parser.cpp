@@ -526,6 +526,8 @@ EquationCoefficients Equation(std::string_view s) {
 }  // namespace
 
 ParsedEquation ParseEquation(std::string_view line) {
+  // The byte order mark some editors put at the start of a file.
+  if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
   try {
     if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("solve.error.empty");
     const bool equation = line.find('=') != std::string_view::npos || LooksLikeEquation(line);

@@ -111,14 +111,30 @@ void AppendJsonNumber(std::string& out, double value) {
     out += '0';  // no "-0"
     return;
   }
+  // Whole numbers, the most common values, are exact as integers below 2^53.
+  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+    out += std::to_string(static_cast<long long>(value));
+    return;
+  }
   // The fewest significant digits that read back as the same double. A count that reads back
-  // makes every larger count read back too, so the search halves the range.
+  // makes every larger count read back too. Irrational values need 15 to 17 digits, so those
+  // are tried first; shorter ones are found by halving the range below.
+  const auto reads_back = [value](int digits) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    return std::strtod(buffer, nullptr) == value;
+  };
   int low = 1, high = 17;
+  if (!reads_back(16)) {
+    low = 17;
+  } else if (!reads_back(15)) {
+    low = high = 16;
+  } else {
+    high = 15;
+  }
   while (low < high) {
     const int mid = (low + high) / 2;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*e", mid - 1, value);
-    if (std::strtod(buffer, nullptr) == value)
+    if (reads_back(mid))
       high = mid;
     else
       low = mid + 1;

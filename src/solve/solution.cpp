@@ -31,12 +31,19 @@ Line MakeLine(Root a, Root b, Root c) {
   return {std::move(a), std::move(b), std::move(c)};
 }
 
+// √(x·y) with x, y >= 0. For rationals the square factors come out of each factor apart, so
+// they come out completely whenever each has 64-bit parts, however large the product.
+Root SqrtOfProduct(const Surd& x, const Surd& y) {
+  if (x.IsRational() && y.IsRational()) return Root::Sqrt(x) * Root::Sqrt(y);
+  return Root::Sqrt(x * y);
+}
+
 // base + sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it
 // is √(len2 · component²), one radical, where forming the product would nest two.
 Root Along(const Root& base, int sign, const Surd& len2, const Root& component) {
   if (component.IsZero() || len2.IsZero()) return base;
   const int s = sign * component.Sign();
-  return base + Root::Make(0, s, len2 * component.Square());
+  return base + Root(s) * SqrtOfProduct(len2, component.Square());
 }
 
 // The point O′ + X e1 + Y e2 for X = sign_x √len2_x (or 0) and likewise Y, in both frames.
@@ -87,7 +94,7 @@ Line Directrix(const Solution& s, int sign, const Surd& a2, const Surd& c2) {
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
   if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - Root(sign) * Root(a2) / Root::Sqrt(c2));
   const Surd& t = *s.tan_phi;
-  const Root c_cos = Root::Sqrt(c2 * s.cos_phi.Square());
+  const Root c_cos = SqrtOfProduct(c2, s.cos_phi.Square());
   const Root k_over_cos = Root(sign * s.cos_phi.Sign()) * Root(a2) / c_cos;
   return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
 }
@@ -390,7 +397,7 @@ void SolveParabolic(Solution& s) {
     s.a = Root::Sqrt(y2);
     for (int sign : {1, -1}) {
       // w·(x - O′) = ±a n
-      const Root an = Root(sign) * Root::Sqrt(y2 * n2);
+      const Root an = Root(sign) * SqrtOfProduct(y2, n2);
       s.lines.push_back(
           {MakeLine(0, 1, -Root(sign) * *s.a), MakeLine(w1, w2, Root(-(w1 * x0 + w2 * y0)) - an)});
     }

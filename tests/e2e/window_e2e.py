@@ -283,13 +283,12 @@ class PngTest(unittest.TestCase):
         for colour in ("#000000", "#AA0000", "#AA00AA", "#FFFFFF"):
             self.assertIn(colour, histogram.upper())
 
-    def test_an_unwritable_path_fails_with_status_3_after_the_report(self):
+    def test_an_unwritable_path_fails_with_status_3_before_the_dialogue(self):
         for path in (os.path.join(self.tmp, "no", "such", "dir.png"), self.tmp):
             with self.subTest(path):
-                reference = run_png(CASES["hyperbola"], os.path.join(self.tmp, "ok.png"))
                 result = run_png(CASES["hyperbola"], path)
                 self.assertEqual(result.returncode, 3)
-                self.assertEqual(result.stdout, reference.stdout)
+                self.assertEqual(result.stdout, b"")
                 lines = result.stderr.decode().splitlines()
                 self.assertEqual(len(lines), 1, lines)
                 self.assertTrue(lines[0].startswith(f"conic: cannot write PNG file '{path}': "),

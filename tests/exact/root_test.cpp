@@ -29,6 +29,9 @@ TEST(SplitSquareTest, SquareFactorsComeOut) {
       {"8589541381", "1", "8589541381"},
       {"999966000289", "999983", "1"},   // a prime squared, above the cube-root trial range
       {"2999898000867", "999983", "3"},  // 3 p^2
+      // p^2 q with the primes p = 2642239 (just below the cube root of 2^64) and q = 1000003:
+      // trial division must reach past 10^6 for every 64-bit number to split completely.
+      {"6981447877401799363", "2642239", "1000003"},
       {"1000000000000000000", "1000000000", "1"},
       // Beyond 64 bits: p^2 q with primes p, q near 10^6 is found by trial division.
       {"999945001002993931", "999983", "999979"},
@@ -125,6 +128,17 @@ TEST(RootTest, SameValueAcrossRadicands) {
   EXPECT_FALSE(SameValue(Root(3) + direct, Root(3) - factored));
   EXPECT_FALSE(SameValue(direct, Root(Q(1, 1000000)) + factored));
   EXPECT_FALSE(SameValue(Root::Sqrt(S(2, 1, 5)), Root::Sqrt(S(3, 1, 5))));
+}
+
+TEST(RootTest, RootsOfFactorsMultiplyIntoOneSimplifiedRoot) {
+  // p² and q·s with primes p = 10^9 + 7, q = 2750159, s = 10^9 + 9: each factor is below 2^64
+  // and splits completely; their product is beyond 2^64 and its square factor beyond any trial
+  // division, yet the product of the two roots is the simplified root p√(qs).
+  const Integer p("1000000007"), q("2750159"), s("1000000009");
+  const Rational x(p * p), y(q * s);
+  const Root expected(Surd(0, Rational(p), q * s));
+  EXPECT_EQ(Root::Sqrt(x) * Root::Sqrt(y), expected);
+  EXPECT_EQ(Root::Sqrt(x * y).ToDouble(), expected.ToDouble());
 }
 
 TEST(RootTest, SignNearCancellation) {

@@ -54,6 +54,12 @@ TEST(EquationParser, ReadsSixNumbersAndEquationsExactly) {
       {"x\u00a0^\u20092 = 1", "1 0 0 0 0 -1"},
       {"х^2 + у^2 = 1", "1 0 1 0 0 -1"},  // Cyrillic х and у
       {"x^2 + y^2 = 1\r", "1 0 1 0 0 -1"},
+      {"\xEF\xBB\xBF"
+       "1 0 1 0 0 -1",
+       "1 0 1 0 0 -1"},
+      {"\xEF\xBB\xBF"
+       "x^2 = 1",
+       "1 0 0 0 0 -1"},
   };
   for (const Case& c : cases) {
     const ParsedEquation parsed = ParseEquation(c.input);

@@ -67,6 +67,10 @@ const Task kTasks[] = {
      "1"},
     {"parabola downwards", Book(1, 0, 0, 0, 4, 0), Kind::Parabola, "Y^2 = 4*X", "[0, 0]", "[0, -1]",
      "1"},
+    // Rotated by cos φ = 4/5, sin φ = 3/5: 25v² - 25u - 50 = 0, v² = u + 2 (a worked answer
+    // in circulation drops the sign of 25u; its vertex (8/5, 6/5) is not on the curve).
+    {"rotated parabola", Book(9, -24, 16, -20, -15, -50), Kind::Parabola, "Y^2 = X", "[-8/5, -6/5]",
+     "[-7/5, -21/20]", "1"},
     {"imaginary ellipse", Book(1, 0, 1, 0, 0, 1), Kind::ImaginaryEllipse, "X^2 + Y^2 = -1",
      "[0, 0]", "", ""},
     {"point", Book(1, 0, 2, -2, 8, 9), Kind::Point, "X^2/2 + Y^2 = 0", "[1, -2]", "", ""},

@@ -39,6 +39,7 @@ class TerminalKeyPoll : public KeyPoll {
   }
   void EndPolling() override { key_mode_.reset(); }
   bool Poll(int timeout_ms) override { return terminal_.WaitKeyFor(timeout_ms); }
+  int Descriptor() const override { return terminal_.InputDescriptor(); }
 
  private:
   TerminalConsole& terminal_;
@@ -50,6 +51,7 @@ class WindowDisplay : public Display {
  public:
   explicit WindowDisplay(TerminalConsole& terminal) : terminal_(terminal), window_(&terminal_) {}
 
+  void SetTitle(std::string_view title) override { window_.SetTitle(title); }
   bool Open() override { return window_.Open(); }
   void Show(const Screen& screen) override { window_.Show(screen); }
   void WaitKey() override { window_.WaitKey(); }

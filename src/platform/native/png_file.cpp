@@ -1,7 +1,9 @@
 #include "platform/native/png_file.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -72,6 +74,27 @@ bool WritePng(std::FILE* file, const Screen& screen, WriteError* error) {
 }
 
 }  // namespace
+
+void CheckPngPath(const std::string& path) {
+  struct stat file;
+  if (path.empty()) Fail(path, std::strerror(ENOENT));
+  if (stat(path.c_str(), &file) == 0) {
+    if (S_ISDIR(file.st_mode)) Fail(path, std::strerror(EISDIR));
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) Fail(path, std::strerror(errno));
+    return;
+  }
+  if (errno != ENOENT) Fail(path, std::strerror(errno));
+  // A new file: its folder must take it (a dangling link is created through, like fopen does).
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  struct stat parent;
+  if (stat(folder.c_str(), &parent) != 0) Fail(path, std::strerror(errno));
+  if (!S_ISDIR(parent.st_mode)) Fail(path, std::strerror(ENOTDIR));
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    Fail(path, std::strerror(errno));
+}
 
 void WritePngFile(const Screen& screen, const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -13,6 +13,12 @@ namespace conic {
 // '<path>': <reason>") and leaves no partial file behind when it cannot.
 void WritePngFile(const Screen& screen, const std::string& path);
 
+// Checks, without creating anything, that WritePngFile could create or replace `path`: its
+// folder exists and may be written, and the path is not a folder nor a file that may not be
+// written. Throws the same Failure as WritePngFile when it could not. A path that passes may
+// still fail when written (a full disk).
+void CheckPngPath(const std::string& path);
+
 // The screen a 640x480 PNG shows, or nothing when the file cannot be read, has another size, or
 // holds a colour outside the palette (`error` then says why).
 std::optional<Screen> ReadPngFile(const std::string& path, std::string* error = nullptr);

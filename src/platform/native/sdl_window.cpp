@@ -1,27 +1,91 @@
 #include "platform/native/sdl_window.h"
 
-#include <SDL.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/native/sdl_library.h"
+#include "platform/native/x11_desktop.h"
 
 namespace conic {
 namespace {
 
-// How often the key wait looks at the terminal between window events.
-constexpr int kPollMs = 20;
+// The key wait sleeps on the display connection and the terminal; this bounds a sleep where it
+// has no connection to sleep on (Wayland), and anything the connection's wakeups might miss.
+constexpr int kNoConnectionPollMs = 10;
+constexpr int kLongestSleepMs = 250;
+// How long a window manager may take to say what frame it will draw: it answers within a
+// millisecond or two, but a loaded machine can hold it up, and a frame guessed wrong puts the
+// window partly off the screen.
+constexpr int kFrameExtentsTimeoutMs = 1500;
 
 bool NonEmptyEnv(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
 
+// Keys that only change what another key means: pressed alone (on the way to Alt+Tab, say) they
+// do not end the graph.
+bool IsLoneModifier(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_CAPSLOCK:
+    case SDLK_SCROLLLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Xlib reads the locale's whole compose table (half a megabyte for UTF-8 locales) when SDL
+// opens its input method, which only text input needs; the graph waits for a key. An empty
+// table is given for the length of SDL_Init, unless the user has chosen one.
+class EmptyComposeTable {
+ public:
+  EmptyComposeTable() : set_(!NonEmptyEnv("XCOMPOSEFILE")) {
+    if (set_) setenv("XCOMPOSEFILE", "/dev/null", 1);
+  }
+  ~EmptyComposeTable() {
+    if (set_) unsetenv("XCOMPOSEFILE");
+  }
+  EmptyComposeTable(const EmptyComposeTable&) = delete;
+  EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+ private:
+  bool set_;
+};
+
 }  // namespace
 
-SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {}
+SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {
+  // SDL and the fifty libraries it needs take milliseconds to load: when there is a display to
+  // open a window on, they are loaded while the user answers, so that the key that starts the graph
+  // does not wait for them. The loading thread takes no signal, which the terminal's handlers must
+  // see on the thread that reads.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  if (NonEmptyEnv("DISPLAY") || NonEmptyEnv("WAYLAND_DISPLAY") || NonEmptyEnv("SDL_VIDEODRIVER"))
+    preload_ = std::async(std::launch::async, [] { LoadSdlLibrary(); });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
 
 SdlWindowDisplay::~SdlWindowDisplay() { Shutdown(); }
 
@@ -35,8 +99,9 @@ bool SdlWindowDisplay::Open() {
     Shutdown();
     return false;
   }
+  // Painted when the graph is shown (or the window exposed before): a black frame first would
+  // cost a whole copy to the server for a screen nobody waits for.
   shown_.Clear();
-  Present();
   return true;
 }
 
@@ -46,50 +111,146 @@ bool SdlWindowDisplay::OpenWindow() {
   // and its invisible window would wait for a key forever.
   // Each is tried only when its display is named, so that a dead X display does not also
   // make the Wayland client complain on standard error.
-  if (!NonEmptyEnv("SDL_VIDEODRIVER")) {
-    const bool x11 = NonEmptyEnv("DISPLAY"), wayland = NonEmptyEnv("WAYLAND_DISPLAY");
-    if (!x11 && !wayland) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : (x11 ? "x11" : "wayland"));
-  }
+  const bool x11 = NonEmptyEnv("DISPLAY"), wayland = NonEmptyEnv("WAYLAND_DISPLAY");
+  const bool chosen = NonEmptyEnv("SDL_VIDEODRIVER");
+  if (!chosen && !x11 && !wayland) return false;
+  sdl_ = LoadSdlLibrary();
+  if (sdl_ == nullptr) return false;
+  const SdlLibrary& sdl = *sdl_;
+  if (!chosen)
+    sdl.SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    x11 && wayland ? "x11,wayland" : (x11 ? "x11" : "wayland"));
   // The terminal console owns SIGINT and SIGTERM (it puts the terminal mode back).
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window surface as a plain image: no OpenGL context behind it, so no renderer threads,
   // and no recreation of the window under a close request that has already found it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  {
+    const EmptyComposeTable no_compose;
+    if (sdl.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  }
   sdl_started_ = true;
 
-  SDL_Rect usable{0, 0, Screen::kWidth, Screen::kHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  scale_ = FitScale(usable.w, usable.h);
-  window_ = SDL_CreateWindow("conic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Screen::kWidth * scale_, Screen::kHeight * scale_, SDL_WINDOW_SHOWN);
+  window_ = sdl.SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 Screen::kWidth, Screen::kHeight,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
-  return SDL_GetWindowSurface(window_) != nullptr;
+  PlaceWindow();
+  return sdl.SDL_GetWindowSurface(window_) != nullptr;
 }
 
-// Copies the screen into the window surface, each pixel as a scale x scale block.
+namespace {
+
+struct Placement {
+  int x, y;           // the frame's top left corner
+  int width, height;  // the window's inside
+};
+
+Placement Place(const SDL_Rect& usable, const FrameExtents& frame) {
+  const int frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
+  const int room_w = usable.w - frame_w, room_h = usable.h - frame_h;
+  Placement p;
+  if (room_w >= Screen::kWidth && room_h >= Screen::kHeight) {
+    const int scale = SdlWindowDisplay::FitScale(room_w, room_h);
+    p.width = Screen::kWidth * scale;
+    p.height = Screen::kHeight * scale;
+  } else {
+    // Not even scale 1 fits with the frame: the window takes the whole usable area, framed, and
+    // shows the middle of the screen (it can still be moved and resized).
+    p.width = std::max(1, std::min(Screen::kWidth, room_w));
+    p.height = std::max(1, std::min(Screen::kHeight, room_h));
+  }
+  // Centred, frame included; never above or left of the usable area, where a title bar out of
+  // reach could not be dragged back.
+  p.x = usable.x + std::max(0, (usable.w - p.width - frame_w) / 2);
+  p.y = usable.y + std::max(0, (usable.h - p.height - frame_h) / 2);
+  return p;
+}
+
+bool operator==(const FrameExtents& a, const FrameExtents& b) {
+  return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+void SdlWindowDisplay::PlaceWindow() {
+  const SdlLibrary& sdl = *sdl_;
+  SDL_Rect usable{0, 0, Screen::kWidth, Screen::kHeight};
+  if (sdl.SDL_GetDisplayUsableBounds(0, &usable) != 0) sdl.SDL_GetDisplayBounds(0, &usable);
+  FrameExtents frame;
+  const std::optional<X11Desktop> desktop = X11Desktop::Of(sdl, window_);
+  const bool managed = desktop && desktop->HasWindowManager();
+  if (desktop) {
+    connection_fd_ = desktop->ConnectionFd();
+    // Scripts find the window by its name (xdotool search --name conic); managers show the
+    // full title, which SDL has put in _NET_WM_NAME.
+    desktop->SetLegacyName("conic");
+    if (managed)
+      frame = desktop->RequestFrameExtents(kFrameExtentsTimeoutMs).value_or(FrameExtents{});
+  }
+  // Asked for before the window is shown, the position is the frame's (the window's gravity is
+  // north-west), and the same without a manager.
+  const Placement placement = Place(usable, frame);
+  sdl.SDL_SetWindowSize(window_, placement.width, placement.height);
+  sdl.SDL_SetWindowPosition(window_, placement.x, placement.y);
+  sdl.SDL_ShowWindow(window_);
+  if (!managed) return;
+  // A manager that did not answer the request (one still starting, say) has framed the window
+  // by now: placed for the frame it really has.
+  const std::optional<FrameExtents> actual = desktop->FrameExtentsOf(kFrameExtentsTimeoutMs);
+  if (actual && !(*actual == frame)) {
+    const Placement again = Place(usable, *actual);
+    desktop->MoveResize(again.x, again.y, again.width, again.height);
+  }
+}
+
+// Paints the window: the screen centred at the largest whole-number scale that fits, each pixel
+// a scale x scale block, on black. A window smaller than 640x480 shows the middle at scale 1.
 void SdlWindowDisplay::Present() {
-  SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+  if (window_ == nullptr) return;
+  const SdlLibrary& sdl = *sdl_;
+  SDL_Surface* surface = sdl.SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   std::array<uint32_t, 16> mapped{};
   for (size_t i = 0; i < kPalette.size(); ++i) {
-    mapped[i] = SDL_MapRGB(surface->format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+    mapped[i] = sdl.SDL_MapRGB(surface->format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
   }
+  const int scale = FitScale(surface->w, surface->h);
+  // Where the scaled screen's top left lands (negative: cut on that side).
+  const int left = (surface->w - Screen::kWidth * scale) / 2;
+  const int top = (surface->h - Screen::kHeight * scale) / 2;
   const int bytes = surface->format->BytesPerPixel;
-  const int width = std::min(surface->w, Screen::kWidth * scale_);
-  const int height = std::min(surface->h, Screen::kHeight * scale_);
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  for (int y = 0; y < height; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-    for (int x = 0; x < width; ++x) {
-      const uint32_t value = mapped[shown_.At(x / scale_, y / scale_)];
-      // The surface stores pixels in native byte order; a 3-byte pixel takes the low bytes.
-      std::memcpy(row + static_cast<ptrdiff_t>(x) * bytes, &value, bytes);
+  if (SDL_MUSTLOCK(surface) && sdl.SDL_LockSurface(surface) != 0) return;
+  sdl.SDL_FillRect(surface, nullptr, mapped[0]);
+  const int x_from = std::max(0, left), x_to = std::min(surface->w, left + Screen::kWidth * scale);
+  const int y_from = std::max(0, top), y_to = std::min(surface->h, top + Screen::kHeight * scale);
+  if (x_from < x_to) {
+    std::vector<uint8_t> row(static_cast<size_t>(x_to - x_from) * bytes);
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    for (int y = y_from; y < y_to; ++y) {
+      const int screen_y = (y - top) / scale;
+      // One row of the screen is built once and copied to each of its scale lines.
+      if (y == y_from || (y - top) % scale == 0) {
+        uint8_t* out = row.data();
+        int screen_x = (x_from - left) / scale;
+        int repeat = scale - (x_from - left) % scale;
+        for (int x = x_from; x < x_to; ++x) {
+          // The surface stores pixels in native byte order; a 3-byte pixel takes the low bytes.
+          std::memcpy(out, &mapped[shown_.At(screen_x, screen_y)], bytes);
+          out += bytes;
+          if (--repeat == 0) {
+            ++screen_x;
+            repeat = scale;
+          }
+        }
+      }
+      std::memcpy(pixels + static_cast<ptrdiff_t>(y) * surface->pitch +
+                      static_cast<ptrdiff_t>(x_from) * bytes,
+                  row.data(), row.size());
     }
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  if (SDL_MUSTLOCK(surface)) sdl.SDL_UnlockSurface(surface);
+  sdl.SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindowDisplay::Show(const Screen& screen) {
@@ -119,22 +280,24 @@ class PollingScope {
 
 void SdlWindowDisplay::WaitKey() {
   if (window_ == nullptr) return;
+  const SdlLibrary& sdl = *sdl_;
 
   // Terminal keys count only when standard input is a terminal: a piped run keeps the window
-  // until a key is pressed in it.
+  // until it is ended in the window.
   const PollingScope polling(terminal_);
   KeyPoll* const terminal = polling.terminal();
 
-  // Polling, not SDL_WaitEventTimeout: a waiting SDL wakes itself by sending an event to the
-  // window through a second display connection, which can reach the window after it is gone
-  // and end the process with an X error.
+  // poll() on the connection rather than a waiting SDL: a waiting SDL wakes itself by sending
+  // an event to the window through a second display connection, which can reach the window
+  // after it is gone and end the process with an X error.
   for (;;) {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl.SDL_PollEvent(&event) != 0) {
       switch (event.type) {
         case SDL_KEYDOWN:
-          if (event.key.repeat == 0) return;
+          if (event.key.repeat == 0 && !IsLoneModifier(event.key.keysym.sym)) return;
           break;
+        case SDL_MOUSEBUTTONDOWN:
         case SDL_QUIT:
           return;
         case SDL_WINDOWEVENT:
@@ -148,25 +311,29 @@ void SdlWindowDisplay::WaitKey() {
           break;
       }
     }
-    if (terminal == nullptr) {
-      SDL_Delay(kPollMs);
-    } else if (terminal->Poll(kPollMs)) {
-      return;
-    }
+    if (terminal != nullptr && terminal->Poll(0)) return;
+    pollfd sources[2];
+    nfds_t count = 0;
+    if (connection_fd_ >= 0) sources[count++] = {connection_fd_, POLLIN, 0};
+    const int terminal_fd = terminal != nullptr ? terminal->Descriptor() : -1;
+    if (terminal_fd >= 0) sources[count++] = {terminal_fd, POLLIN, 0};
+    poll(sources, count, connection_fd_ >= 0 ? kLongestSleepMs : kNoConnectionPollMs);
   }
 }
 
 void SdlWindowDisplay::Close() { Shutdown(); }
 
 void SdlWindowDisplay::Shutdown() {
+  if (sdl_ == nullptr) return;
   if (window_ != nullptr) {
-    SDL_DestroyWindow(window_);
+    sdl_->SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
   if (sdl_started_) {
-    SDL_Quit();
+    sdl_->SDL_Quit();
     sdl_started_ = false;
   }
+  connection_fd_ = -1;
 }
 
 }  // namespace conic

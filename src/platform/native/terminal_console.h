@@ -1,37 +1,45 @@
-// The console on the process's standard input and output: a terminal (canonical mode for
-// numbers, one key without echo for the key waits) or pipes. Writes UTF-8, or the terminal's
-// Cyrillic single-byte set through iconv. Owns the terminal mode while a key is awaited and puts
-// it back on every way out, a fatal signal included.
+// The console on the process's standard input and output: a terminal or pipes. On a terminal
+// the answers are read with the line editor and the key waits take one key without echo; on
+// pipes the bytes are read and written as they are. Writes UTF-8, or the terminal's Cyrillic
+// single-byte set (terminal_charset.h). The terminal's mode is held only while a line or a key
+// is read, and put back on every way out (terminal_mode.h).
 #pragma once
-
-#include <termios.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/console.h"
-#include "input/integer_input.h"
+#include "platform/native/line_editor.h"
+#include "platform/native/terminal_charset.h"
+#include "platform/native/terminal_input.h"
+#include "platform/native/terminal_mode.h"
 
 namespace conic {
 
 class TerminalConsole : public Console {
  public:
   // Reads from input_fd and writes to output_fd (neither is closed). `charset` is the iconv name
-  // of the output's character set; empty or "UTF-8" writes the text as it is. Ignores SIGPIPE,
-  // so that a closed pipe fails the write instead of killing the process.
-  TerminalConsole(int input_fd, int output_fd, std::string charset = {});
+  // of the output's character set; empty or "UTF-8" writes the text as it is. With
+  // `line_editor`, the answers are edited when both descriptors are terminals; without it they
+  // are read in the terminal's own mode. Ignores SIGPIPE, so that a closed pipe fails the write
+  // instead of killing the process.
+  TerminalConsole(int input_fd, int output_fd, std::string charset = {}, bool line_editor = false);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   // Clear-and-home when the output is a terminal, nothing otherwise.
   void ClearScreen() override;
-  // Written at once (no buffering). Throws RuntimeError(kWriteFailed) when the write fails.
+  // Written at once (no buffering), except that with the line editor the text after the last
+  // line end waits to become the next answer's prompt, which the editor draws (and draws again
+  // after a stop). Throws RuntimeError(kWriteFailed) when the write fails.
   void Write(std::string_view text) override;
   void EndLine() override;
-  // In whatever mode the terminal is in (normally canonical with echo); the program never echoes.
+  // With the line editor: one edited line after another until the answer is complete. Without
+  // it: in whatever mode the terminal is in (normally canonical with echo).
   int32_t ReadInteger() override;
   // On a terminal: one key press without echo. Otherwise the next input byte; end of input
   // counts as the key.
@@ -39,6 +47,10 @@ class TerminalConsole : public Console {
 
   // True when the input is a terminal.
   bool IsTerminal() const { return input_is_terminal_; }
+  // The descriptor keys come from: readable when WaitKeyFor(0) would find one not yet read.
+  int InputDescriptor() const { return input_.fd(); }
+  // True when the answers are read with the line editor.
+  bool HasLineEditor() const { return editor_ != nullptr; }
   // Waits up to timeout_ms (0: only looks, negative: forever) for a key, as WaitKey does, and
   // returns true when one arrived or the input has ended. The terminal is in key mode only for
   // the length of the call, unless a KeyModeScope holds it there.
@@ -59,50 +71,30 @@ class TerminalConsole : public Console {
   };
 
   // The iconv name the output is converted to ("" for none).
-  const std::string& charset() const { return charset_; }
+  const std::string& charset() const { return charset_.charset(); }
 
  private:
-  // The one input buffer, shared by the integer reads and the key waits.
-  class Input : public ByteSource {
-   public:
-    explicit Input(int fd) : fd_(fd) {}
-    int Next() override;
-    // Reads what the descriptor has now into the buffer; false at end of input.
-    bool Fill();
-    bool HasBuffered() const { return start_ < end_; }
-    void Consume(size_t n) { start_ += n; }
-    void Drop() { start_ = end_ = 0; }
-    int fd() const { return fd_; }
-
-   private:
-    int fd_;
-    unsigned char buffer_[4096];
-    size_t start_ = 0;
-    size_t end_ = 0;
-  };
-
   void WriteBytes(std::string_view bytes);
-  std::string Convert(std::string_view utf8) const;
+  // Writes the text held back as a prompt.
+  void FlushPrompt();
+  int32_t ReadEditedInteger();
   void EnterKeyMode();
   void LeaveKeyMode();
   // One key, once key mode is on. timeout_ms as for WaitKeyFor.
   bool TakeKey(int timeout_ms);
 
-  Input input_;
+  TerminalInput input_;
   int output_fd_;
-  std::string charset_;
-  void* converter_ = nullptr;  // iconv_t, or null for UTF-8 output
+  CharsetConverter charset_;
   bool input_is_terminal_ = false;
   bool output_is_terminal_ = false;
+  std::unique_ptr<LineEditor> editor_;
+  std::string prompt_;  // UTF-8 written after the last line end, with the line editor
   int key_mode_depth_ = 0;
-  termios saved_mode_{};
+  std::optional<TerminalModeHold> key_mode_;
 };
 
 // The console on descriptors 0 and 1, in the character set of the user's locale.
 std::unique_ptr<TerminalConsole> MakeTerminalConsole();
-
-// The iconv name to write for a locale character set (as nl_langinfo(CODESET) or a locale name
-// spells it) when it is a Cyrillic single-byte set; "" (UTF-8, no conversion) for anything else.
-std::string ConsoleCharset(std::string_view codeset);
 
 }  // namespace conic

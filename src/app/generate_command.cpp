@@ -1,0 +1,224 @@
+#include "app/generate_command.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+#include "generate/generator.h"
+#include "generate/sheet.h"
+#include "lang/lang.h"
+
+namespace conic {
+namespace {
+
+constexpr int kMaxCount = 1000;
+constexpr int kMaxVariants = 1000;
+// A set beyond this would take minutes and many megabytes, and no class needs it.
+constexpr long kMaxTasks = 10000;
+
+struct Options {
+  generate::Request request;
+  bool seed_given = false;
+  generate::SheetOptions sheet;
+  bool help = false;
+};
+
+// A bad option: the message to print in the language of the run.
+struct UsageError {
+  std::string id;
+  std::vector<std::string> args;
+};
+
+// The value of an option, given as "--name=value" or as the next word.
+bool TakeValue(const std::string& word, std::string_view name, int& i, int argc, char** argv,
+               std::string& value) {
+  if (word == name) {
+    if (i + 1 >= argc) throw UsageError{"generate.cli.missing_value", {std::string(name)}};
+    value = argv[++i];
+    return true;
+  }
+  if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
+      word[name.size()] == '=') {
+    value = word.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+// A whole number of decimal digits no larger than `max`, or nothing.
+std::optional<std::uint64_t> ParseWhole(const std::string& text, std::uint64_t max) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (max - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+std::string KindNames() {
+  std::string names;
+  for (generate::Kind kind : generate::kAllKinds)
+    names += std::string(generate::KindName(kind)) + "|";
+  return names + "any";
+}
+
+std::vector<std::optional<generate::Kind>> ParseKinds(const std::string& value) {
+  std::vector<std::optional<generate::Kind>> kinds;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = value.find(',', start);
+    const std::string name =
+        value.substr(start, comma == std::string::npos ? comma : comma - start);
+    if (name == "any") {
+      kinds.push_back(std::nullopt);
+    } else if (std::optional<generate::Kind> kind = generate::KindFromName(name)) {
+      kinds.push_back(*kind);
+    } else {
+      throw UsageError{"generate.cli.bad_kind", {lang::QuoteInput(name), KindNames()}};
+    }
+    if (comma == std::string::npos) return kinds;
+    start = comma + 1;
+  }
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> seen;
+  const auto once = [&](std::string_view name) {
+    for (const std::string& s : seen)
+      if (s == name) throw UsageError{"generate.cli.repeated", {std::string(name)}};
+    seen.emplace_back(name);
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    std::string value;
+    if (word == "--help" || word == "-h") {
+      options.help = true;
+    } else if (TakeValue(word, "--kind", i, argc, argv, value)) {
+      once("--kind");
+      options.request.kinds = ParseKinds(value);
+    } else if (TakeValue(word, "--count", i, argc, argv, value)) {
+      once("--count");
+      const std::optional<std::uint64_t> n = ParseWhole(value, kMaxCount);
+      if (!n || *n == 0)
+        throw UsageError{"generate.cli.bad_count",
+                         {lang::QuoteInput(value), std::to_string(kMaxCount)}};
+      options.request.count = static_cast<int>(*n);
+    } else if (TakeValue(word, "--variants", i, argc, argv, value)) {
+      once("--variants");
+      const std::optional<std::uint64_t> n = ParseWhole(value, kMaxVariants);
+      if (!n || *n == 0)
+        throw UsageError{"generate.cli.bad_variants",
+                         {lang::QuoteInput(value), std::to_string(kMaxVariants)}};
+      options.request.variants = static_cast<int>(*n);
+    } else if (TakeValue(word, "--seed", i, argc, argv, value)) {
+      once("--seed");
+      const std::optional<std::uint64_t> n = ParseWhole(value, UINT64_MAX);
+      if (!n) throw UsageError{"generate.cli.bad_seed", {lang::QuoteInput(value)}};
+      options.request.seed = *n;
+      options.seed_given = true;
+    } else if (TakeValue(word, "--level", i, argc, argv, value)) {
+      once("--level");
+      const std::optional<generate::Level> level = generate::LevelFromName(value);
+      if (!level)
+        throw UsageError{"generate.cli.bad_level", {lang::QuoteInput(value), "easy|medium|hard"}};
+      options.request.level = *level;
+    } else if (TakeValue(word, "--format", i, argc, argv, value)) {
+      once("--format");
+      const std::optional<solve::Format> format = solve::FormatFromName(value);
+      if (!format)
+        throw UsageError{"generate.cli.bad_format",
+                         {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
+      options.sheet.format = *format;
+    } else if (TakeValue(word, "--lang", i, argc, argv, value)) {
+      once("--lang");
+      const std::optional<lang::Language> language = lang::Language::FromCode(value);
+      if (!language)
+        throw UsageError{"generate.cli.bad_lang",
+                         {lang::QuoteInput(value), lang::Language::Codes()}};
+      options.sheet.language = *language;
+    } else if (TakeValue(word, "--answers", i, argc, argv, value)) {
+      once("--answers");
+      if (value == "only")
+        options.sheet.answers = generate::Answers::kOnly;
+      else if (value == "separate")
+        options.sheet.answers = generate::Answers::kSeparate;
+      else if (value == "inline")
+        options.sheet.answers = generate::Answers::kInline;
+      else
+        throw UsageError{"generate.cli.bad_answers",
+                         {lang::QuoteInput(value), "only|separate|inline"}};
+    } else {
+      throw UsageError{"generate.cli.unknown_option", {lang::QuoteInput(word)}};
+    }
+  }
+  if (static_cast<long>(options.request.count) * options.request.variants > kMaxTasks)
+    throw UsageError{"generate.cli.too_many", {std::to_string(kMaxTasks)}};
+  return options;
+}
+
+// The language to complain in before the options are known to be right: that of the first
+// valid --lang, or the default.
+lang::Language EarlyLanguage(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    std::string value;
+    if (word == "--lang" && i + 1 < argc)
+      value = argv[i + 1];
+    else if (word.rfind("--lang=", 0) == 0)
+      value = word.substr(7);
+    else
+      continue;
+    if (std::optional<lang::Language> language = lang::Language::FromCode(value)) return *language;
+  }
+  return lang::Language();
+}
+
+int Refuse(lang::Language language, const std::string& message, int status) {
+  std::fprintf(stderr, "%s\n%s\n", message.c_str(),
+               lang::Text(language, "generate.cli.see_help").c_str());
+  return status;
+}
+
+}  // namespace
+
+int RunGenerateCommand(int argc, char** argv) {
+  Options options;
+  try {
+    options = ParseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    const lang::Language language = EarlyLanguage(argc, argv);
+    return Refuse(language, lang::Text(language, e.id, e.args), kUsage);
+  }
+  const lang::Language language = options.sheet.language;
+  if (options.help) {
+    std::fputs(lang::Text(language, "generate.usage", {lang::Language::Codes()}).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
+  }
+  // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep
+  // it short to copy and exact in every JSON reader.
+  if (!options.seed_given) options.request.seed = std::random_device()();
+
+  std::string text;
+  try {
+    text = generate::RenderSheet(generate::Generate(options.request), options.sheet);
+  } catch (const generate::TooFewTasks& e) {
+    return Refuse(language,
+                  lang::Text(language, "generate.cli.too_few",
+                             {generate::KindName(e.kind()), generate::LevelName(e.level())}),
+                  kTooFewTasks);
+  }
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "%s\n", lang::Text(language, "generate.cli.write_failed").c_str());
+    return kWriteFailed;
+  }
+  return kSuccess;
+}
+
+}  // namespace conic

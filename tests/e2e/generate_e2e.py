@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""`conic generate` end to end through pipes: bad options and their messages in both languages,
+the same bytes from the same seed in every format, the seed printed when none is given, the JSON
+Lines read back and checked against the printed equations and against `conic solve`, and the
+LaTeX document compiled with pdflatex.
+
+Usage: generate_e2e.py BINARY [unittest arguments: GenerateCliTest, GenerateJsonTest, GenerateLatexTest]
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from fractions import Fraction
+
+BINARY = None
+
+KINDS = ["ellipse", "hyperbola", "parabola", "point", "intersecting_lines", "parallel_lines",
+         "coincident_lines", "imaginary_ellipse", "imaginary_parallel_lines"]
+BOUNDS = {"easy": 50, "medium": 200, "hard": 1000}
+
+
+def run(args, stdin=b""):
+    return subprocess.run([BINARY, "generate", *args], input=stdin, capture_output=True, timeout=120)
+
+
+def printed_coefficients(equation):
+    """The integer coefficients of x², xy, y², x, y, 1 read off the equation as printed."""
+    left, right = equation.split(" = ")
+    assert right == "0", equation
+    monomials = ["x²", "xy", "y²", "x", "y", ""]
+    coefficients = [0] * 6
+    for sign, digits, monomial in re.findall(r"(^|[+−] )?(−?\d*)(x²|xy|y²|x|y|)(?: |$)", left + " "):
+        if not digits and not monomial:
+            continue
+        negative = sign.startswith("−") or digits.startswith("−")
+        digits = digits.lstrip("−")
+        value = int(digits) if digits else 1
+        coefficients[monomials.index(monomial)] = -value if negative else value
+    return coefficients
+
+
+class GenerateCliTest(unittest.TestCase):
+    def test_bad_options_exit_two_in_the_chosen_language(self):
+        kinds = "|".join(KINDS) + "|any"
+        cases = [
+            (["--kind", "circle"], f"conic generate: неизвестный вид кривой 'circle' (возможны: {kinds})"),
+            (["--kind", "ellipse,", "--lang", "en"], f"conic generate: unknown kind of curve '' (one of: {kinds})"),
+            (["--count", "0"], "conic generate: число задач должно быть целым от 1 до 1000, а не '0'"),
+            (["--lang=en", "--count", "1001"],
+             "conic generate: the number of tasks must be a whole number from 1 to 1000, not '1001'"),
+            (["--count", "-3", "--lang", "en"],
+             "conic generate: the number of tasks must be a whole number from 1 to 1000, not '-3'"),
+            (["--variants", "x"], "conic generate: число вариантов должно быть целым от 1 до 1000, а не 'x'"),
+            (["--seed", "18446744073709551616", "--lang", "en"],
+             "conic generate: the seed must be a whole number from 0 to 18446744073709551615, not "
+             "'18446744073709551616'"),
+            (["--level", "expert"], "conic generate: неизвестный уровень 'expert' (возможны: easy|medium|hard)"),
+            (["--format", "pdf", "--lang", "en"],
+             "conic generate: unknown format 'pdf' (one of: text|markdown|latex|json)"),
+            (["--lang", "de"], "conic generate: неизвестный язык 'de' (возможны: ru|en)"),
+            (["--answers", "none", "--lang", "en"],
+             "conic generate: unknown value of --answers 'none' (one of: only|separate|inline)"),
+            (["--colour"], "conic generate: неизвестный параметр '--colour'"),
+            (["--lang", "en", "5"], "conic generate: unknown option '5'"),
+            (["--count"], "conic generate: у параметра '--count' нет значения"),
+            (["--lang", "en", "--seed", "1", "--seed=2"], "conic generate: option '--seed' is given twice"),
+            (["--count", "1000", "--variants", "11", "--lang", "en"],
+             "conic generate: at most 10000 tasks in a set (--count times --variants)"),
+            (["--kind", "coincident_lines", "--count", "100", "--level", "easy", "--lang", "en"],
+             "conic generate: the easy level has not that many different tasks of the kind "
+             "coincident_lines; lower --count or --variants"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                first, second = result.stderr.decode().splitlines()
+                self.assertEqual(first, message)
+                self.assertIn("conic generate --help", second)
+
+    def test_help_in_both_languages(self):
+        ru = run(["--help"])
+        en = run(["--lang", "en", "--help"])
+        self.assertEqual((ru.returncode, en.returncode), (0, 0))
+        self.assertTrue(ru.stdout.decode().startswith("Использование: conic generate [--kind ВИД[,ВИД...]]"))
+        self.assertTrue(en.stdout.decode().startswith("Usage: conic generate [--kind KIND[,KIND...]]"))
+        main = subprocess.run([BINARY, "--help"], capture_output=True, timeout=60)
+        self.assertIn("  generate ", main.stdout.decode())
+
+    def test_the_same_seed_gives_the_same_bytes(self):
+        for fmt in ("text", "markdown", "latex", "json"):
+            with self.subTest(fmt):
+                args = ["--seed", "20261220", "--variants", "3", "--format", fmt]
+                first, second = run(args), run(args)
+                self.assertEqual(first.returncode, 0, first.stderr.decode())
+                self.assertEqual(first.stdout, second.stdout)
+                other = run(["--seed", "20261221", "--variants", "3", "--format", fmt])
+                self.assertNotEqual(first.stdout, other.stdout)
+
+    def test_without_a_seed_the_printed_seed_makes_the_set_again(self):
+        first = run(["--lang", "en", "--level", "hard"])
+        self.assertEqual(first.returncode, 0, first.stderr.decode())
+        seed = re.search(r"^Level: hard\. Seed: (\d+)$", first.stdout.decode(), re.M).group(1)
+        again = run(["--lang", "en", "--level", "hard", "--seed", seed])
+        self.assertEqual(first.stdout, again.stdout)
+
+    def test_where_the_answers_go(self):
+        def sections(answers):
+            result = run(["--seed", "5", "--variants", "2", "--count", "2", "--lang", "en", "--answers", answers])
+            self.assertEqual(result.returncode, 0, result.stderr.decode())
+            return [line for line in result.stdout.decode().splitlines()
+                    if line.startswith("Second-order curves.") or line.startswith("   ")]
+
+        def titles(lines):
+            return [line for line in lines if not line.startswith("   ")]
+
+        separate, inline, only = sections("separate"), sections("inline"), sections("only")
+        variants = ["Second-order curves. Variant 1", "Second-order curves. Variant 2"]
+        key = ["Second-order curves. Answers"]
+        self.assertEqual(titles(separate), variants + key)
+        self.assertEqual(titles(inline), variants)
+        self.assertEqual(titles(only), key)
+        # The same answer lines, after each task or in the key.
+        answers = [line for line in separate if line.startswith("   ")]
+        self.assertTrue(answers)
+        self.assertEqual([line for line in inline if line.startswith("   ")], answers)
+        self.assertEqual([line for line in only if line.startswith("   ")], answers)
+
+    def test_closed_output_is_a_write_failure(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([BINARY, "generate", "--seed", "1", "--variants", "20"],
+                                    stdout=full, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(result.returncode, 101)
+        self.assertIn("conic generate: ", result.stderr.decode())
+
+
+class GenerateJsonTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sets = {}
+        for level in BOUNDS:
+            result = run(["--seed", "77", "--level", level, "--kind", ",".join(KINDS), "--count", "9",
+                          "--variants", "4", "--format", "json"])
+            assert result.returncode == 0, result.stderr.decode()
+            cls.sets[level] = [json.loads(line) for line in result.stdout.decode().splitlines()]
+
+    def test_one_line_per_task_with_its_variant_and_kind(self):
+        for level, tasks in self.sets.items():
+            with self.subTest(level):
+                self.assertEqual(len(tasks), 36)
+                self.assertEqual([(t["variant"], t["number"]) for t in tasks],
+                                 [(v, n) for v in range(1, 5) for n in range(1, 10)])
+                self.assertEqual([t["kind"] for t in tasks], KINDS * 4)
+                self.assertTrue(all(t["seed"] == 77 and t["level"] == level for t in tasks))
+                self.assertEqual([t["solution"]["kind"] for t in tasks], KINDS * 4)
+                equations = [t["equation"] for t in tasks]
+                self.assertEqual(len(set(equations)), len(equations))
+
+    def test_coefficients_are_the_printed_equation_halved(self):
+        for level, tasks in self.sets.items():
+            for t in tasks:
+                with self.subTest(t["equation"]):
+                    printed = printed_coefficients(t["equation"])
+                    self.assertLessEqual(max(abs(c) for c in printed), BOUNDS[level])
+                    halves = [Fraction(c, 2 if i in (1, 3, 4) else 1) for i, c in enumerate(printed)]
+                    self.assertEqual([Fraction(c["exact"]) for c in t["coefficients"]], halves)
+                    self.assertEqual([c["value"] for c in t["coefficients"]], [float(h) for h in halves])
+
+    def test_the_solution_is_that_of_conic_solve(self):
+        tasks = self.sets["medium"]
+        equations = "".join(t["equation"] + "\n" for t in tasks)
+        solved = subprocess.run([BINARY, "solve", "--format", "json"], input=equations.encode(),
+                                capture_output=True, timeout=120)
+        self.assertEqual(solved.returncode, 0, solved.stderr.decode())
+        for number, (t, line) in enumerate(zip(tasks, solved.stdout.decode().splitlines()), 1):
+            expected = json.loads(line)
+            self.assertEqual(t["solution"]["line"], number)
+            self.assertEqual(t["solution"]["input"], t["equation"])
+            for key in ("line", "input"):
+                del expected[key], t["solution"][key]
+            self.assertEqual(t["solution"], expected)
+
+
+class GenerateLatexTest(unittest.TestCase):
+    def test_document_compiles_in_both_languages(self):
+        pdflatex = shutil.which("pdflatex")
+        if pdflatex is None:
+            if os.environ.get("CI") == "true":
+                self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
+            self.skipTest("pdflatex is not installed")
+        for lang, level, answers in (("ru", "hard", "separate"), ("en", "easy", "inline")):
+            with self.subTest(lang), tempfile.TemporaryDirectory() as tmp:
+                result = run(["--format", "latex", "--lang", lang, "--level", level, "--answers", answers,
+                              "--seed", "9", "--variants", "3", "--kind", ",".join(KINDS), "--count", "9"])
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                with open(os.path.join(tmp, "set.tex"), "wb") as f:
+                    f.write(result.stdout)
+                compiled = subprocess.run(
+                    [pdflatex, "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", "set.tex"],
+                    cwd=tmp, capture_output=True, timeout=240)
+                self.assertEqual(compiled.returncode, 0, compiled.stdout.decode(errors="replace")[-3000:])
+                with open(os.path.join(tmp, "set.log"), errors="replace") as log:
+                    text = log.read()
+                self.assertNotIn("Missing character", text)
+                # One page per variant, and the key after them when it is separate.
+                pages = int(re.search(r"Output written on set\.pdf \((\d+) pages?", text).group(1))
+                self.assertGreaterEqual(pages, 3 if answers == "inline" else 4)
+
+
+if __name__ == "__main__":
+    BINARY = os.path.abspath(sys.argv[1])
+    suite = sys.argv[2]
+    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
+    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
+    if not outcome.wasSuccessful():
+        sys.exit(1)
+    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
+        sys.exit(77)
