@@ -59,8 +59,13 @@ Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
   *this = Parts(Numerator(a) * (c / da), Numerator(b) * (c / db), c, d);
 }
 
-Rational Surd::a() const { return Rational(a_) / Rational(c_); }
-Rational Surd::b() const { return Rational(b_) / Rational(c_); }
+// Boost's rational division reduces by gcds even over 1; most surds here are integral.
+Rational Surd::a() const {
+  return c_ == 1 || a_.is_zero() ? Rational(a_) : Rational(a_) / Rational(c_);
+}
+Rational Surd::b() const {
+  return c_ == 1 || b_.is_zero() ? Rational(b_) : Rational(b_) / Rational(c_);
+}
 Rational Surd::Norm() const { return Rational(NormNumerator()) / Rational(c_ * c_); }
 
 Surd Surd::Sqrt(const Rational& r) {
