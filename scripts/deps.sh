@@ -13,7 +13,7 @@ for group in "$@"; do
                      poppler-utils texlive-latex-base texlive-latex-recommended
                      texlive-lang-cyrillic) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
-    web) packages+=(emscripten nodejs chromium)
+    web) packages+=(emscripten nodejs chromium librsvg2-bin)
          command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac

@@ -16,30 +16,64 @@ for arg in "$@"; do
   esac
 done
 
-if ! command -v emcmake >/dev/null || ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+if ! command -v emcmake >/dev/null || ! command -v node >/dev/null || ! command -v npm >/dev/null ||
+   ! command -v rsvg-convert >/dev/null; then
   if [ "$if_tools" -eq 1 ] && [ "${CI:-}" != true ]; then
-    echo "web build skipped: emscripten, node or npm is not installed (scripts/deps.sh web)"
+    echo "web build skipped: emscripten, node, npm or rsvg-convert is not installed (scripts/deps.sh web)"
     exit 77
   fi
-  echo "web/build.sh needs emscripten, node and npm: scripts/deps.sh web" >&2
+  echo "web/build.sh needs emscripten, node, npm and rsvg-convert: scripts/deps.sh web" >&2
   exit 1
 fi
 # Debian's emscripten runs its JavaScript tools with node and needs the packaged modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
-if [ ! -d "$here/node_modules/@xterm/xterm" ] || [ ! -d "$here/node_modules/playwright-core" ]; then
-  (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-fi
+# npm ci again whenever the lock file names a package this folder does not have yet.
+for package in @xterm/xterm @xterm/addon-fit katex axe-core playwright-core; do
+  if [ ! -d "$here/node_modules/$package" ]; then
+    (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
+    break
+  fi
+done
 
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DCONIC_NATIVE=OFF \
   -DCONIC_BUILD_TESTS=OFF -DCONIC_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$out/wasm" --target conic_page conic_fingerprint -j"$(nproc)"
+cmake --build "$out/wasm" --target conic_page conic_solver conic_fingerprint -j"$(nproc)"
 
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$here/index.html" "$here/style.css" "$here/conic-page.js" "$site/"
-cp "$out/wasm/conic.js" "$out/wasm/conic.wasm" "$site/"
-cp "$here/node_modules/@xterm/xterm/lib/xterm.js" "$here/node_modules/@xterm/xterm/css/xterm.css" \
-  "$site/"
-echo "web page built in $site"
+cp "$here"/{index.html,style.css,page-text.js,site.js,conic-page.js,latex-view.js} "$site/"
+cp "$here"/{solution-view.js,teacher-view.js,sw.js} "$site/"
+cp "$here"/{icon.svg,manifest.webmanifest} "$site/"
+for size in 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$here/icon.svg" -o "$site/icon-$size.png"
+done
+cp "$out/wasm"/{conic.js,conic.wasm,conic-solver.js,conic-solver.wasm} "$site/"
+modules="$here/node_modules"
+cp "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/xterm/css/xterm.css" \
+  "$modules/@xterm/addon-fit/lib/addon-fit.js" "$site/"
+# KaTeX typesets the formulas of the solution and of the problem sets. Its stylesheet names each
+# font in woff2 first, which every browser that runs the page reads, so only those are copied.
+cp "$modules/katex/dist/katex.min.js" "$modules/katex/dist/katex.min.css" "$site/"
+mkdir -p "$site/fonts"
+cp "$modules"/katex/dist/fonts/*.woff2 "$site/fonts/"
+
+# The version is a hash of every file of the site: index.html names its files with it (so no
+# cache, the browser's or the service worker's, mixes two builds) and sw.js keeps one cache per
+# version.
+version="$(cd "$site" && find . -type f | LC_ALL=C sort | xargs sha256sum | sha256sum | cut -c1-16)"
+files="'./'"
+for f in $(cd "$site" && find . -type f ! -name index.html ! -name sw.js | LC_ALL=C sort); do
+  f="${f#./}"
+  case "$f" in
+    fonts/*) files="$files, '$f'" ;;  # named by KaTeX's stylesheet, without a version
+    *) files="$files, '$f?v=$version'" ;;
+  esac
+done
+# The manifest names its icons without a version; the browser asks for them so.
+files="$files, 'icon.svg', 'icon-192.png', 'icon-512.png'"
+sed -i "s/@VERSION@/$version/g" "$site/index.html" "$site/sw.js"
+sed -i "s|@FILES@|$files|" "$site/sw.js"
+echo "web page built in $site (version $version, $(find "$site" -type f -printf '%s\n' |
+  awk '{ s += $1 } END { print s }') bytes)"

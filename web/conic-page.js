@@ -1,34 +1,89 @@
-// The page around the WebAssembly build of conic: the terminal (xterm.js) is the program's
-// console and the canvas its graphics screen. The program calls the functions of `conicPage`
-// (src/platform/web) and waits, suspended, on the promises that readLine, waitKey and
-// graphWaitKey return.
+// The classic view: the terminal (xterm.js) is the program's console and the canvas its
+// graphics screen. The program calls the functions of `conicPage` (src/platform/web) and waits,
+// suspended, on the promises that readLine, waitKey and graphWaitKey return.
 'use strict';
 
 (() => {
   const kWidth = 640;
   const kHeight = 480;
-  const kBarHeight = 48;  // room under the canvas for its bar of buttons
+  const kColumns = 80;      // the dialogue's widest line
+  const kLargestFont = 16;
+  const kSmallestFont = 12; // below this a phone's text is too small to read; lines wrap instead
+  const kFewestRows = 8;
+  const kTapSlop = 10;      // CSS pixels a finger may move and still tap
 
+  const site = window.conicSite;
   const textScreen = document.getElementById('text-screen');
   const graphScreen = document.getElementById('graph-screen');
+  const terminalBox = document.getElementById('terminal');
   const canvas = document.getElementById('screen');
   const again = document.getElementById('again');
   const restart = document.getElementById('restart');
   const saveLast = document.getElementById('save-last');
   const statusText = document.getElementById('status');
   const context = canvas.getContext('2d');
-
-  const term = new Terminal({
-    cols: 80,
-    rows: 36,
-    scrollback: 2000,
-    cursorBlink: true,
-    fontFamily: 'DejaVu Sans Mono, Liberation Mono, monospace',
-    fontSize: 16,
-    theme: { background: '#000000', foreground: '#aaaaaa' },
-  });
-  term.open(document.getElementById('terminal'));
   const encoder = new TextEncoder();
+
+  let term = null;
+  let fit = null;
+
+  // --- Fitting the screen --------------------------------------------------------------------
+  // The terminal fills the width and the height left under the heading. It keeps 80 columns
+  // with the largest font that allows them; where even the smallest font cannot, it has as many
+  // columns as fit and the long lines wrap. The font is chosen from a measured character before
+  // the terminal is made, since every change of xterm's font costs a new measure and render.
+  const kFontFamily = 'DejaVu Sans Mono, Liberation Mono, monospace';
+  let characterWidth = 0;  // of one cell at a font size of 1px
+
+  function terminalRoom() {
+    const barRoom = again.hidden ? 8 : again.offsetHeight + 16;
+    const top = terminalBox.getBoundingClientRect().top;
+    terminalBox.style.height = `${Math.max(160, window.innerHeight - top - barRoom)}px`;
+    // Room for xterm's scroll bar beside the columns.
+    return terminalBox.clientWidth - 16;
+  }
+
+  function fontSizeFor(width) {
+    if (!characterWidth) {
+      const probe = document.createElement('canvas').getContext('2d');
+      probe.font = `100px ${kFontFamily}`;
+      characterWidth = probe.measureText('W'.repeat(10)).width / 1000;
+    }
+    const size = Math.floor(width / (kColumns * characterWidth));
+    return Math.max(kSmallestFont, Math.min(kLargestFont, size));
+  }
+
+  function fitTerminal() {
+    if (!term || textScreen.hidden || terminalBox.offsetParent === null) return;
+    const size = fontSizeFor(terminalRoom());
+    if (term.options.fontSize !== size) term.options.fontSize = size;
+    const proposed = fit.proposeDimensions();
+    if (!proposed) return;
+    const cols = Math.max(20, Math.min(kColumns, proposed.cols));
+    const rows = Math.max(kFewestRows, proposed.rows);
+    if (cols !== term.cols || rows !== term.rows) term.resize(cols, rows);
+  }
+
+  // The canvas is scaled by a whole number, without smoothing, where at least 1x fits; on a
+  // smaller screen it is shrunk smoothly to the room there is. Its bar of buttons stays visible.
+  function fitCanvas() {
+    if (graphScreen.hidden) return;
+    const bar = graphScreen.querySelector('.bar');
+    const roomWidth = graphScreen.clientWidth;
+    const roomHeight = window.innerHeight - graphScreen.getBoundingClientRect().top -
+                       bar.offsetHeight - 16;
+    const fits = Math.min(roomWidth / kWidth, roomHeight / kHeight);
+    const scale = fits >= 1 ? Math.floor(fits) : Math.max(0.25, fits);
+    canvas.style.width = `${kWidth * scale}px`;
+    canvas.style.height = `${kHeight * scale}px`;
+    canvas.classList.toggle('smooth', scale < 1);
+    canvas.dataset.scale = String(scale);
+  }
+
+  window.addEventListener('resize', () => {
+    fitTerminal();
+    fitCanvas();
+  });
 
   // --- The line discipline of the terminal -------------------------------------------------
   // While the program reads a number, typed characters are echoed and collected into a line,
@@ -96,24 +151,10 @@
     while (typeAhead.length > 0 && (lineWaiter || keyWaiter)) feed(typeAhead.shift());
   }
 
-  term.onData((data) => {
-    if (!graphScreen.hidden) return;  // the graph takes its key from the page (below)
-    if (data.startsWith('\x1b')) return;  // cursor and function keys: no line editing of theirs
-    for (const ch of data) feed(ch);
-  });
-
   // --- The graphics screen -----------------------------------------------------------------
   let graphWaiter = null;
   let lastImage = null;
-
-  function fitCanvas() {
-    const scale = Math.max(1, Math.floor(Math.min((window.innerWidth - 16) / kWidth,
-                                                  (window.innerHeight - 16 - kBarHeight) / kHeight)));
-    canvas.style.width = `${kWidth * scale}px`;
-    canvas.style.height = `${kHeight * scale}px`;
-    canvas.dataset.scale = String(scale);
-  }
-  window.addEventListener('resize', fitCanvas);
+  let title = '';  // the graph's title: the equation as entered
 
   function endGraph() {
     if (!graphWaiter) return;
@@ -122,18 +163,59 @@
     resolve();
   }
 
+  // Keys that belong to the browser or the desktop, not to the graph: with Ctrl, Alt or Meta
+  // (zoom, copy, tab switching), the function keys (F11 full screen) and PrintScreen. They keep
+  // their default action, as does Tab, which moves to the graph's buttons; Enter and Space on a
+  // button press it. A lone modifier is no key either, as in the native window.
   const kModifierKeys = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock',
-                                 'NumLock', 'ScrollLock', 'Fn', 'OS']);
+                                 'NumLock', 'ScrollLock', 'Fn', 'FnLock', 'OS', 'Super', 'Hyper']);
+  function isBrowserKey(event) {
+    return event.ctrlKey || event.altKey || event.metaKey || /^F\d+$/.test(event.key) ||
+           event.key === 'PrintScreen' || event.key === 'Tab' ||
+           ((event.key === 'Enter' || event.key === ' ') &&
+            document.activeElement instanceof HTMLButtonElement);
+  }
   document.addEventListener('keydown', (event) => {
-    if (graphScreen.hidden || kModifierKeys.has(event.key)) return;
+    if (graphScreen.hidden || kModifierKeys.has(event.key) || isBrowserKey(event)) return;
     event.preventDefault();
     event.stopPropagation();
     endGraph();
   }, true);
+
+  // A tap or a click closes the graph; a swipe, a pinch or a long drag does not (a gesture with
+  // two fingers, or one that moved, or one the browser took over for scrolling or zooming).
+  const pointers = new Map();
+  let gesture = false;
   canvas.addEventListener('pointerdown', (event) => {
-    event.preventDefault();
-    endGraph();
+    if (event.pointerType === 'mouse' && event.button !== 0) return;
+    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (pointers.size > 1) gesture = true;
   });
+  canvas.addEventListener('pointermove', (event) => {
+    const start = pointers.get(event.pointerId);
+    if (start && Math.hypot(event.clientX - start.x, event.clientY - start.y) > kTapSlop) {
+      gesture = true;
+    }
+  });
+  function pointerGone(event, tapped) {
+    if (!pointers.has(event.pointerId)) return;
+    pointers.delete(event.pointerId);
+    if (!tapped) gesture = true;
+    if (pointers.size > 0) return;
+    const wasTap = !gesture;
+    gesture = false;
+    if (wasTap) endGraph();
+  }
+  canvas.addEventListener('pointerup', (event) => pointerGone(event, true));
+  canvas.addEventListener('pointercancel', (event) => pointerGone(event, false));
+
+  // The file name from the graph's title, "conic: 5x² + 8xy + 5y² − 9 = 0", in plain ASCII:
+  // 5x^2+8xy+5y^2-9=0.png.
+  function fileName(title) {
+    const equation = title.replace(/^conic:\s*/, '').replace(/²/g, '^2').replace(/\u2212/g, '-')
+      .replace(/\s+/g, '');
+    return equation ? `${equation}.png` : 'conic.png';
+  }
 
   function savePng() {
     if (!lastImage) return;
@@ -145,7 +227,7 @@
     out.toBlob((blob) => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
-      link.download = 'conic.png';
+      link.download = fileName(title);
       document.body.appendChild(link);
       link.click();
       link.remove();
@@ -156,10 +238,16 @@
   saveLast.addEventListener('click', savePng);
 
   // --- What the program calls --------------------------------------------------------------
+  let firstPromptSeen = false;
   const conicPage = {
     write(bytes) { term.write(bytes); },
     clear() { term.write('\x1b[H\x1b[2J\x1b[3J'); },
     readLine(capacity) {
+      if (!firstPromptSeen) {
+        firstPromptSeen = true;
+        // The prompt is written; it is on the screen once the terminal has rendered it.
+        term.write('', () => requestAnimationFrame(() => site.mark('firstPrompt')));
+      }
       if (lineRest) {
         const rest = lineRest;
         lineRest = null;
@@ -179,6 +267,7 @@
         feedTypeAhead();
       });
     },
+    graphTitle(text) { title = text; },
     graphOpen() {
       context.fillStyle = '#000';
       context.fillRect(0, 0, kWidth, kHeight);
@@ -201,12 +290,15 @@
       lastImage = image;
     },
     graphWaitKey() {
+      pointers.clear();
+      gesture = false;
       return new Promise((resolve) => { graphWaiter = resolve; });
     },
     graphClose() {
       graphWaiter = null;
       graphScreen.hidden = true;
       textScreen.hidden = false;
+      fitTerminal();
       term.focus();
     },
   };
@@ -221,28 +313,92 @@
     lineRest = null;
     inputEnded = false;
     lastImage = null;
+    title = '';
+    fitTerminal();
     term.focus();
     const status = await program.ccall('conic_run', 'number', [], [], { async: true });
     conicPage.graphClose();
-    statusText.textContent = `Код завершения: ${status}.`;
+    // The terminal shows how the run ended (the report or the error line); the bar says only
+    // that it did, and offers the next equation.
+    statusText.textContent = site.text('runEnded');
     saveLast.hidden = !lastImage;
     again.hidden = false;
+    fitTerminal();
     document.body.dataset.exitStatus = String(status);
     restart.focus();
   }
   restart.addEventListener('click', () => { run(); });
+  // xterm.js names its input in English; the page names it in its own language.
+  function labelInput() {
+    if (term && term.textarea) term.textarea.setAttribute('aria-label', site.text('terminalInput'));
+  }
+  site.onLanguage(() => {
+    if (!again.hidden) statusText.textContent = site.text('runEnded');
+    labelInput();
+  });
+
+  function createTerminal() {
+    const size = fontSizeFor(terminalRoom());
+    term = new Terminal({
+      cols: Math.max(20, Math.min(kColumns, Math.floor(terminalRoom() / (size * characterWidth)))),
+      rows: Math.max(kFewestRows, Math.floor(terminalBox.clientHeight / (size * 1.2))),
+      scrollback: 2000,
+      cursorBlink: true,
+      fontFamily: kFontFamily,
+      fontSize: size,
+      theme: { background: '#000000', foreground: '#aaaaaa' },
+    });
+    fit = new FitAddon.FitAddon();
+    term.loadAddon(fit);
+    term.open(terminalBox);
+    term.onData((data) => {
+      if (!graphScreen.hidden) return;  // the graph takes its key from the page (above)
+      if (data.startsWith('\x1b')) return;  // cursor and function keys: no line editing of theirs
+      for (const ch of data) feed(ch);
+    });
+    labelInput();
+    fitTerminal();
+  }
+
+  // The terminal and its run start when the view is first shown (a link to a solution opens
+  // without them).
+  let started = false;
+  site.onView('terminal', () => {
+    if (started) {
+      if (graphScreen.hidden) {
+        fitTerminal();
+        term.focus();
+      } else {
+        fitCanvas();
+      }
+      return;
+    }
+    started = true;
+    createTerminal();
+    site.mark('terminal');
+    site.program().then((module) => {
+      site.mark('program');
+      program = module;
+      program.conicPage = conicPage;
+      document.body.dataset.ready = 'true';
+      run();
+    });
+  });
 
   // For the page's tests and for anyone curious in the browser console.
   window.conic = {
-    terminal: term,
+    get terminal() { return term; },
     terminalText() {
+      if (!term) return '';
       const buffer = term.buffer.active;
       const lines = [];
       // What the screen shows: wrapped rows joined, blanks at the ends of lines dropped (an
-      // erased character leaves a blank cell behind, as on any terminal).
+      // erased character leaves a blank cell behind, as on any terminal). A row that wraps on
+      // keeps its blanks: they are the spaces of the line.
       for (let i = 0; i < buffer.length; ++i) {
         const row = buffer.getLine(i);
-        const text = row.translateToString(true);
+        const next = buffer.getLine(i + 1);
+        const text = row.translateToString(!(next && next.isWrapped));
         if (row.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
         else lines.push(text);
       }
@@ -254,10 +410,4 @@
       return Array.from(context.getImageData(0, 0, kWidth, kHeight).data);
     },
   };
-
-  createConic({ conicPage }).then((module) => {
-    program = module;
-    document.body.dataset.ready = 'true';
-    run();
-  });
 })();

@@ -166,6 +166,9 @@ int RunFigureCommand(int argc, char** argv) {
         std::string bytes;
         try {
           bytes = RenderFigure(svg, request.format, request.width, request.height);
+        } catch (const RendererMissingError& e) {
+          throw Failure(e.status(), lang::Text(request.language, "figure.cli.no_renderer",
+                                               {e.library(), e.package()}));
         } catch (const FigureRenderError& e) {
           throw Failure(e.status(),
                         lang::Text(request.language, "figure.cli.render_failed", {e.reason()}));

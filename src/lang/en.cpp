@@ -192,7 +192,8 @@ constexpr Entry kEntries[] = {
      "  --lang LANGUAGE    the language of the labels and notes: {1} (default ru)\n"
      "  --help             show this text\n"
      "\n"
-     "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written.\n"},
+     "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written,\n"
+     "4 the PNG or PDF cannot be rendered (librsvg is missing or failed).\n"},
     {"figure.cli.unknown_option", "conic figure: unknown option '{1}'"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
     {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
@@ -211,6 +212,9 @@ constexpr Entry kEntries[] = {
     {"figure.cli.bad_equation", "conic figure: {1}"},
     {"figure.cli.write_failed", "conic figure: cannot write '{1}': {2}"},
     {"figure.cli.stdout_failed", "conic figure: standard output could not be written"},
+    {"figure.cli.no_renderer",
+     "conic figure: PNG and PDF pictures need librsvg, and {1} cannot be loaded: install {2}, "
+     "or write an SVG picture"},
     {"figure.cli.render_failed", "conic figure: the picture could not be rendered: {1}"},
 
     // conic figure: the words in the picture.

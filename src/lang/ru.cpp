@@ -188,7 +188,8 @@ constexpr Entry kEntries[] = {
      "  --lang ЯЗЫК        язык подписей и примечаний: {1} (по умолчанию ru)\n"
      "  --help             показать эту справку\n"
      "\n"
-     "Код завершения: 0 записано, 1 неверное уравнение, 2 неверный параметр, 3 ФАЙЛ не записать.\n"},
+     "Код завершения: 0 записано, 1 неверное уравнение, 2 неверный параметр, 3 ФАЙЛ не записать,\n"
+     "4 не построить PNG или PDF (нет библиотеки librsvg или она не справилась).\n"},
     {"figure.cli.unknown_option", "conic figure: неизвестный параметр '{1}'"},
     {"figure.cli.missing_value", "conic figure: параметру '{1}' нужно значение"},
     {"figure.cli.repeated", "conic figure: параметр '{1}' задан дважды"},
@@ -207,6 +208,9 @@ constexpr Entry kEntries[] = {
     {"figure.cli.bad_equation", "conic figure: {1}"},
     {"figure.cli.write_failed", "conic figure: не удаётся записать '{1}': {2}"},
     {"figure.cli.stdout_failed", "conic figure: не удаётся записать в стандартный вывод"},
+    {"figure.cli.no_renderer",
+     "conic figure: для рисунков PNG и PDF нужна библиотека librsvg, а {1} не загружается: "
+     "установите пакет {2} или запишите рисунок в SVG"},
     {"figure.cli.render_failed", "conic figure: не удалось построить рисунок: {1}"},
 
     // conic figure: the words in the picture.

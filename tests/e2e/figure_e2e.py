@@ -580,6 +580,83 @@ class FigureFailures(unittest.TestCase):
             self.assertEqual(os.listdir(tmp), ["f.svg"])
 
 
+# What a PNG or PDF figure loads, and a window: none of it belongs in any other run.
+RENDER_LIBRARIES = ("librsvg", "libcairo", "libgobject", "libglib", "libpango")
+WINDOW_LIBRARIES = ("libSDL2", "libX11", "libxcb", "libpulse", "libasound", "libwayland")
+ELLIPSE_ANSWERS = b"1\n0\n1\n0\n0\n-1\nk"
+NO_RENDERER = {
+    "en": "conic figure: PNG and PDF pictures need librsvg, and librsvg-2.so.2 cannot be loaded: "
+          "install librsvg2-2, or write an SVG picture\n",
+    "ru": "conic figure: для рисунков PNG и PDF нужна библиотека librsvg, а librsvg-2.so.2 не "
+          "загружается: установите пакет librsvg2-2 или запишите рисунок в SVG\n",
+}
+
+
+class FigureLoading(unittest.TestCase):
+    """librsvg is loaded by the runs that render a PNG or PDF figure, and by no other."""
+
+    def run_listing_libraries(self, args, tmp, stdin=b"", env=None):
+        """The run's result and the base name of every object the dynamic loader loaded in it,
+        at start or later through dlopen, as its own debugging output lists them."""
+        env = dict(env or os.environ)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        log = os.path.join(tmp, "ld")
+        env["LD_DEBUG"] = "files"
+        env["LD_DEBUG_OUTPUT"] = log
+        r = subprocess.run([BINARY] + args, input=stdin, capture_output=True, env=env, cwd=tmp,
+                           timeout=60)
+        loaded = set()
+        for name in os.listdir(tmp):
+            if name.startswith("ld."):
+                with open(os.path.join(tmp, name)) as f:
+                    loaded |= {os.path.basename(m) for m in
+                               re.findall(r"file=(\S+) \[\d+\];\s+generating link map", f.read())}
+                os.remove(os.path.join(tmp, name))
+        return r, loaded
+
+    def test_only_png_and_pdf_figures_load_the_renderer(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        forbidden = RENDER_LIBRARIES + WINDOW_LIBRARIES
+        for args, stdin in ((["--png", "g.png"], ELLIPSE_ANSWERS), (["--version"], b""),
+                            (["solve", "--"] + c, b""), (["figure", "-o", "f.svg", "--"] + c, b""),
+                            (["figure", "--"] + c, b"")):
+            with self.subTest(args=args), tempfile.TemporaryDirectory() as tmp:
+                r, loaded = self.run_listing_libraries(args, tmp, stdin)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertIn("libc.so.6", loaded)
+                self.assertEqual(sorted(l for l in loaded if l.startswith(forbidden)), [])
+        for fmt in ("png", "pdf"):
+            with self.subTest(fmt=fmt), tempfile.TemporaryDirectory() as tmp:
+                r, loaded = self.run_listing_libraries(["figure", "-o", "f." + fmt, "--"] + c, tmp)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertIn("librsvg-2.so.2", loaded)
+                self.assertTrue(any(l.startswith("libcairo.so") for l in loaded), sorted(loaded))
+
+    def test_an_unloadable_librsvg_is_a_message_and_no_file(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        with tempfile.TemporaryDirectory() as broken, tempfile.TemporaryDirectory() as tmp:
+            # The loader takes the first file of the name it finds, and this one is no library.
+            with open(os.path.join(broken, "librsvg-2.so.2"), "wb") as f:
+                f.write(b"not a shared library\n")
+            env = dict(os.environ, LD_LIBRARY_PATH=broken)
+            for language, message in NO_RENDERER.items():
+                for target in (["-o", os.path.join(tmp, "f.png")], ["-o", os.path.join(tmp, "f.pdf")],
+                               ["--format", "png"]):
+                    with self.subTest(language=language, target=target):
+                        r = subprocess.run([BINARY, "figure", "--lang", language] + target +
+                                           ["--"] + c, capture_output=True, env=env, timeout=60)
+                        self.assertEqual(r.returncode, 4)
+                        self.assertEqual(r.stderr.decode(), message)
+                        self.assertEqual(r.stdout, b"")
+                        self.assertEqual(os.listdir(tmp), [], "nothing written")
+            # An SVG needs no library.
+            r = subprocess.run([BINARY, "figure", "-o", os.path.join(tmp, "f.svg"), "--"] + c,
+                               capture_output=True, env=env, timeout=60)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            self.assertEqual(os.listdir(tmp), ["f.svg"])
+
+
 if __name__ == "__main__":
-    BINARY, GOLDEN_DIR = sys.argv[1], sys.argv[2]
+    BINARY, GOLDEN_DIR = os.path.abspath(sys.argv[1]), sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

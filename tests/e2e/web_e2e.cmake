@@ -1,6 +1,7 @@
 # The web page against the native program. web_build compiles the page with emscripten into
 # build/web (web/build.sh); web_sweep compares the wasm core's reports and screens with the native
-# ones over a sweep of equations; web_page drives the page in headless Chromium. Each is skipped
+# ones over a sweep of equations; web_page, web_site and web_views drive the page in headless
+# Chromium. Each is skipped
 # (77) when emscripten, node or chromium is missing.
 add_subdirectory(${PROJECT_SOURCE_DIR}/web/sweep ${CMAKE_BINARY_DIR}/web-sweep)
 
@@ -21,5 +22,18 @@ if(TARGET conic)
   add_test(NAME web_page
     COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD})
   set_tests_properties(web_page PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+  # The site around the program: screens, touch, language, accessibility, offline, and the
+  # report of its size and load time.
+  add_test(NAME web_site
+    COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
+            site.mjs)
+  set_tests_properties(web_site PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+  # The solution and teacher views against conic solve, conic figure and conic generate.
+  add_test(NAME web_views
+    COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
+            views.mjs)
+  set_tests_properties(web_views PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
     TIMEOUT 600)
 endif()

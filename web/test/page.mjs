@@ -2,129 +2,15 @@
 // terminal text against the native program's output, the canvas against its --png image, and the
 // key, click, Backspace, error and restart paths.
 //   node web/test/page.mjs --conic build/conic --site build/web/site [--chromium PATH]
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
-
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : fallback;
-}
-const conicBinary = path.resolve(option('--conic', 'build/conic'));
-const siteDir = path.resolve(option('--site', 'build/web/site'));
-const chromiumPath = option('--chromium', '/usr/bin/chromium');
-const serverScript = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'serve.js');
-const workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'conic-page-'));
-
-const kKeyPrompt = 'Нажмите клавишу для построения графика.';
-
-// --- The native program ------------------------------------------------------------------
-// Through a pipe the native program shows neither the clear sequence nor the typed answers; the
-// page's terminal echoes each answer behind its prompt, so the expected text puts them there.
-function nativeRun(answers, name) {
-  const png = path.join(workDir, `${name}.png`);
-  const run = spawnSync(conicBinary, ['--png', png], {
-    input: answers.map((a) => `${a}\n`).join('') + '\n',
-    encoding: 'utf8',
-  });
-  let text = run.stdout;
-  let at = 0;
-  for (const answer of answers) {
-    const prompt = text.indexOf('Введите ', at);
-    assert.ok(prompt >= 0, `native output has a prompt for ${answer}`);
-    const end = text.indexOf(':', prompt) + 1;
-    text = `${text.slice(0, end)}${answer}\n${text.slice(end)}`;
-    at = end;
-  }
-  text += run.stderr;
-  const lines = text.split('\n').map((line) => line.replace(/\s+$/, ''));
-  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
-  return { status: run.status, text: lines.join('\n'), png: fs.existsSync(png) ? png : null };
-}
-
-// --- The page ----------------------------------------------------------------------------
-let server;
-let baseUrl;
-let browser;
-
-before(async () => {
-  server = spawn(process.execPath, [serverScript, siteDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  baseUrl = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (data) => resolve(String(data).trim()));
-    server.once('exit', (code) => reject(new Error(`static server exited with ${code}`)));
-  });
-  browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-  fs.rmSync(workDir, { recursive: true, force: true });
-});
-
-async function openPage() {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true });
-  const page = await context.newPage();
-  const failures = [];
-  page.on('pageerror', (error) => failures.push(error));
-  page.on('requestfailed', (request) => failures.push(new Error(`request failed: ${request.url()}`)));
-  // No request leaves the machine: the page works from its own files alone.
-  page.on('request', (request) => {
-    if (!request.url().startsWith(baseUrl)) failures.push(new Error(`outside request: ${request.url()}`));
-  });
-  await page.goto(baseUrl);
-  await page.waitForSelector('body[data-ready="true"]');
-  await page.waitForFunction(() => window.conic.terminalText().includes('Введите A:'));
-  await page.focus('.xterm-helper-textarea');
-  return { page, context, failures };
-}
-
-const terminalText = (page) => page.evaluate(() => window.conic.terminalText());
-
-async function typeAnswer(page, answer) {
-  await page.keyboard.type(String(answer));
-  await page.keyboard.press('Enter');
-}
-
-async function waitForText(page, fragment) {
-  await page.waitForFunction((f) => window.conic.terminalText().includes(f), fragment);
-}
-
-async function canvasRgba(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let binary = '';
-    for (let i = 0; i < data.length; i += 0x8000) {
-      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return btoa(binary);
-  });
-  return new Uint8Array(Buffer.from(base64, 'base64'));
-}
-
-function assertSamePixels(actual, pngFile, label) {
-  const expected = decodePng(fs.readFileSync(pngFile));
-  assert.equal(expected.width, 640);
-  assert.equal(expected.height, 480);
-  let wrong = 0;
-  let first = -1;
-  for (let i = 0; i < expected.rgba.length; i += 4) {
-    for (let c = 0; c < 4; ++c) {
-      if (actual[i + c] !== expected.rgba[i + c]) {
-        if (first < 0) first = i / 4;
-        ++wrong;
-        break;
-      }
-    }
-  }
-  assert.equal(wrong, 0, `${label}: ${wrong} pixels differ from --png, the first at ` +
-    `(${first % 640}, ${Math.floor(first / 640)})`);
-}
+import {
+  assertRunEnded, assertSamePixels, canvasRgba, kKeyPrompt, nativeRun, openPage, terminalText,
+  typeAnswer, waitForText, workDir,
+} from './harness.mjs';
 
 async function assertGraphShown(page) {
   await page.waitForSelector('#graph-screen:not([hidden])');
@@ -132,12 +18,6 @@ async function assertGraphShown(page) {
   const scale = box.width / 640;
   assert.ok(Number.isInteger(scale) && scale >= 1, `canvas scaled by a whole number, got ${scale}`);
   assert.equal(box.height, 480 * scale);
-}
-
-async function assertRunEnded(page, status) {
-  await page.waitForSelector('#again:not([hidden])');
-  assert.equal(await page.getAttribute('body', 'data-exit-status'), String(status));
-  assert.ok(await page.locator('#graph-screen').isHidden());
 }
 
 // Types the equation, checks the text, the graph and the end, as a user goes through them.
@@ -203,7 +83,8 @@ test('Save PNG writes the image of conic --png', async () => {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-png')]);
   const saved = path.join(workDir, 'saved.png');
   await download.saveAs(saved);
-  assert.equal(download.suggestedFilename(), 'conic.png');
+  // Named after the equation, as a problem book prints it.
+  assert.equal(download.suggestedFilename(), '5x^2+8xy+5y^2-9=0.png');
   assertSamePixels(decodePng(fs.readFileSync(saved)).rgba, native.png, 'saved PNG');
   assert.ok(await page.locator('#graph-screen').isVisible(), 'the button does not end the graph');
   await page.keyboard.press('Escape');

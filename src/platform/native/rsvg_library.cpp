@@ -5,11 +5,8 @@
 namespace conic {
 namespace {
 
-// The name the librsvg runtime package installs, stable across its 2.x releases.
-constexpr const char* kLibraryName = "librsvg-2.so.2";
-
 const RsvgLibrary* Load() {
-  void* handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(kRsvgLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return nullptr;
   static RsvgLibrary library;
   bool complete = true;

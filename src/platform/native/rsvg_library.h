@@ -11,6 +11,11 @@
 
 namespace conic {
 
+// The name the librsvg runtime package installs, stable across its 2.x releases, and the
+// Debian package that installs it.
+inline constexpr const char* kRsvgLibraryName = "librsvg-2.so.2";
+inline constexpr const char* kRsvgPackage = "librsvg2-2";
+
 #define CONIC_RSVG_FUNCTIONS(X)          \
   X(cairo_create)                        \
   X(cairo_destroy)                       \

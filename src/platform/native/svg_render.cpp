@@ -22,7 +22,7 @@ namespace {
 // The renderer's library, loaded on first use.
 const RsvgLibrary& Rsvg() {
   const RsvgLibrary* library = LoadRsvgLibrary();
-  if (library == nullptr) RenderFailed("librsvg-2.so.2 cannot be loaded (install librsvg2-2)");
+  if (library == nullptr) throw RendererMissingError(kRsvgLibraryName, kRsvgPackage);
   return *library;
 }
 

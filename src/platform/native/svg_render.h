@@ -35,11 +35,27 @@ class FigureRenderError : public Failure {
   std::string reason_;
 };
 
+// librsvg (with cairo) could not be loaded, so PNG and PDF cannot be made; SVG needs neither.
+class RendererMissingError : public FigureRenderError {
+ public:
+  RendererMissingError(std::string library, std::string package)
+      : FigureRenderError(library + " cannot be loaded (install " + package + ")"),
+        library_(std::move(library)),
+        package_(std::move(package)) {}
+  const std::string& library() const { return library_; }
+  const std::string& package() const { return package_; }
+
+ private:
+  std::string library_;
+  std::string package_;
+};
+
 enum class FigureFormat { kSvg, kPng, kPdf };
 
 // The SVG rendered as a PNG of width x height pixels (the SVG scaled to fit, on white), or as a
 // one-page PDF whose page has the SVG's size at 96 pixels per inch. SVG returns the text itself.
-// Throws FigureRenderError when librsvg rejects the text.
+// Throws FigureRenderError when librsvg rejects the text, RendererMissingError (for PNG and PDF
+// only) when librsvg cannot be loaded.
 std::string RenderFigure(const std::string& svg, FigureFormat format, int width, int height);
 
 // Writes `bytes` to `path` through a temporary file in the same directory and a rename, so that

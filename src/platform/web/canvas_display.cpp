@@ -11,6 +11,10 @@ namespace {
 // clang-format off
 EM_JS(void, ConicJsGraphOpen, (), { Module.conicPage.graphOpen(); });
 
+EM_JS(void, ConicJsGraphTitle, (const char* title, size_t length), {
+  Module.conicPage.graphTitle(UTF8ToString(title, length));
+});
+
 // pixels: width * height colour numbers, row by row; palette: 16 RGB triples.
 EM_JS(void, ConicJsGraphPaint, (const uint8_t* pixels, int width, int height,
                                 const uint8_t* palette), {
@@ -30,6 +34,10 @@ static_assert(sizeof(kPalette) == 48, "the page reads the palette as 16 packed R
 bool CanvasDisplay::Open() {
   ConicJsGraphOpen();
   return true;
+}
+
+void CanvasDisplay::SetTitle(std::string_view title) {
+  ConicJsGraphTitle(title.data(), title.size());
 }
 
 void CanvasDisplay::Show(const Screen& screen) {

@@ -3,6 +3,8 @@
 // colour numbers and the palette it is given, so it shows exactly the Screen's pixels.
 #pragma once
 
+#include <string_view>
+
 #include "platform/display.h"
 
 namespace conic {
@@ -11,6 +13,8 @@ class CanvasDisplay : public Display {
  public:
   // Switches the page from the terminal to the canvas.
   bool Open() override;
+  // The equation, for the name of the saved picture.
+  void SetTitle(std::string_view title) override;
   // Paints the canvas.
   void Show(const Screen& screen) override;
   // Waits for a key in the page or a click on the graph.

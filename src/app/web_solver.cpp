@@ -1,0 +1,151 @@
+// The web page's solver: `conic solve`, `conic figure` and `conic generate` as functions of a
+// WebAssembly module that the page calls with the input and options and that return the text
+// the commands write. A module of its own, without the classic program's Asyncify: the page
+// calls it while the classic run waits, suspended, for a key.
+//
+// Each function returns the text and sets the status that conic_status() reports: 0 when the
+// text is the command's output, 1 when it is the message of a bad input (as the command prints
+// it after its name). The text lives until the next call.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figure/figure.h"
+#include "generate/generator.h"
+#include "generate/kind.h"
+#include "generate/sheet.h"
+#include "lang/lang.h"
+#include "solve/equation_parser.h"
+#include "solve/print.h"
+#include "solve/solution.h"
+
+namespace {
+
+std::string result;
+int status = 0;
+
+const char* Answer(std::string text, int new_status) {
+  result = std::move(text);
+  status = new_status;
+  return result.c_str();
+}
+
+conic::lang::Language LanguageOf(const char* code) {
+  return conic::lang::Language::FromCode(code).value_or(conic::lang::Language());
+}
+
+// As `conic solve` reads its INPUT: the text before '#', nothing when that is blank.
+std::string_view Uncommented(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+  return line;
+}
+
+// The solution of an equation, or the message that says why there is none.
+struct Solved {
+  std::optional<conic::solve::Solution> solution;
+  std::string message;
+};
+
+Solved SolveInput(std::string_view input, conic::lang::Language language) {
+  const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
+  if (!parsed.coefficients) return {std::nullopt, conic::lang::Text(language, parsed.error)};
+  const conic::solve::EquationCoefficients& k = *parsed.coefficients;
+  return {conic::solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]}), {}};
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int conic_status() { return status; }
+
+// conic solve --format FORMAT --lang LANGUAGE -- INPUT
+EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, const char* format_name,
+                                             const char* language_code) {
+  namespace solve = conic::solve;
+  const conic::lang::Language language = LanguageOf(language_code);
+  const solve::Format format = solve::FormatFromName(format_name).value_or(solve::Format::kText);
+  const std::string_view text = Uncommented(input);
+  Solved solved = SolveInput(text, language);
+  if (!solved.solution) return Answer(solved.message, 1);
+  return Answer(solve::DocumentBegin(format, language) +
+                    solve::PrintSolution(*solved.solution, format, language, {1, text}) +
+                    solve::DocumentEnd(format, language),
+                0);
+}
+
+// conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT, of the INPUT before '#'
+EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* language_code,
+                                              int width, int height) {
+  const conic::lang::Language language = LanguageOf(language_code);
+  // The page takes its input as conic solve does, comment and all.
+  Solved solved = SolveInput(Uncommented(input), language);
+  if (!solved.solution) return Answer(solved.message, 1);
+  return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
+}
+
+// conic generate --kind KINDS --count N --variants V --level LEVEL --seed SEED --format FORMAT
+//                --answers ANSWERS --lang LANGUAGE
+// The page's form offers only values the command accepts; a wrong one here is a message.
+EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, int variants,
+                                                const char* level, const char* seed,
+                                                const char* format_name, const char* answers,
+                                                const char* language_code) {
+  namespace generate = conic::generate;
+  const conic::lang::Language language = LanguageOf(language_code);
+  generate::Request request;
+  request.kinds.clear();
+  std::string_view names = kinds;
+  for (;;) {
+    const std::size_t comma = names.find(',');
+    const std::string_view name = names.substr(0, comma);
+    if (name == "any") {
+      request.kinds.push_back(std::nullopt);
+    } else if (const std::optional<generate::Kind> kind = generate::KindFromName(name)) {
+      request.kinds.push_back(*kind);
+    } else {
+      return Answer("unknown kind", 1);
+    }
+    if (comma == std::string_view::npos) break;
+    names.remove_prefix(comma + 1);
+  }
+  const std::optional<generate::Level> parsed_level = generate::LevelFromName(level);
+  const std::optional<conic::solve::Format> format = conic::solve::FormatFromName(format_name);
+  std::uint64_t seed_value = 0;
+  for (const char* c = seed; *c; ++c) {
+    if (*c < '0' || *c > '9' || seed_value > (UINT64_MAX - (*c - '0')) / 10) {
+      return Answer("bad seed", 1);
+    }
+    seed_value = seed_value * 10 + static_cast<std::uint64_t>(*c - '0');
+  }
+  if (!parsed_level || !format || count < 1 || count > 1000 || variants < 1 || variants > 1000 ||
+      static_cast<long>(count) * variants > 10000 || !*seed) {
+    return Answer("bad options", 1);
+  }
+  request.count = count;
+  request.variants = variants;
+  request.level = *parsed_level;
+  request.seed = seed_value;
+  generate::SheetOptions sheet;
+  sheet.format = *format;
+  sheet.language = language;
+  const std::string_view answer_mode = answers;
+  sheet.answers = answer_mode == "only"     ? generate::Answers::kOnly
+                  : answer_mode == "inline" ? generate::Answers::kInline
+                                            : generate::Answers::kSeparate;
+  try {
+    return Answer(generate::RenderSheet(generate::Generate(request), sheet), 0);
+  } catch (const generate::TooFewTasks& e) {
+    return Answer(conic::lang::Text(language, "generate.cli.too_few",
+                                    {std::string(generate::KindName(e.kind())),
+                                     std::string(generate::LevelName(e.level()))}),
+                  1);
+  }
+}
+
+}  // extern "C"

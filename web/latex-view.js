@@ -1,0 +1,127 @@
+// Shows a LaTeX document of conic solve or conic generate as HTML: its sections and subsections
+// as headings, its paragraphs as text, enumerate as a numbered list, \\ as a line break,
+// \newpage as a page break in print, and every formula ($...$, \[...\]) typeset by KaTeX, with
+// MathML beside it for screen readers. Those documents use nothing else outside formulas.
+'use strict';
+
+window.conicLatex = (() => {
+  // The body of the document, without the preamble.
+  function body(latex) {
+    const begin = latex.indexOf('\\begin{document}');
+    const end = latex.lastIndexOf('\\end{document}');
+    return latex.slice(begin < 0 ? 0 : begin + '\\begin{document}'.length, end < 0 ? undefined : end);
+  }
+
+  function mathElement(tex, display) {
+    const holder = document.createElement(display ? 'div' : 'span');
+    holder.className = display ? 'formula display' : 'formula';
+    window.katex.render(tex, holder, {
+      displayMode: display, throwOnError: false, output: 'htmlAndMathml', strict: 'ignore',
+    });
+    return holder;
+  }
+
+  // Text with inline formulas into `parent`. Outside formulas the documents use only \\ (a new
+  // line) and "~" (a space that does not break).
+  function appendInline(parent, text) {
+    const parts = text.split(/(\$[^$]*\$|\\\\)/);
+    for (const part of parts) {
+      if (part === '') continue;
+      if (part === '\\\\') {
+        parent.appendChild(document.createElement('br'));
+      } else if (part.startsWith('$') && part.endsWith('$') && part.length > 1) {
+        parent.appendChild(mathElement(part.slice(1, -1), false));
+      } else {
+        parent.appendChild(document.createTextNode(part.replace(/~/g, '\u00a0')));
+      }
+    }
+  }
+
+  // Splits a line "\command{argument}" (balanced braces).
+  function command(line, name) {
+    const prefix = `\\${name}{`;
+    if (!line.startsWith(prefix)) return null;
+    let depth = 1;
+    for (let i = prefix.length; i < line.length; ++i) {
+      if (line[i] === '{') ++depth;
+      else if (line[i] === '}' && --depth === 0) return line.slice(prefix.length, i);
+    }
+    return null;
+  }
+
+  function render(latex, container, { headingLevel = 2 } = {}) {
+    container.textContent = '';
+    const lines = body(latex).split('\n');
+    let paragraph = null;
+    let list = null;
+    let item = null;
+    const target = () => item || container;
+    const closeParagraph = () => { paragraph = null; };
+
+    for (let i = 0; i < lines.length; ++i) {
+      const line = lines[i].trim();
+      if (line === '') {
+        closeParagraph();
+        continue;
+      }
+      let heading;
+      if ((heading = command(line, 'section*')) !== null ||
+          (heading = command(line, 'subsection*')) !== null) {
+        closeParagraph();
+        const level = line.startsWith('\\section') ? headingLevel : headingLevel + 1;
+        const element = document.createElement(`h${Math.min(6, level)}`);
+        appendInline(element, heading);
+        container.appendChild(element);
+        continue;
+      }
+      if (line === '\\newpage') {
+        closeParagraph();
+        const brk = document.createElement('div');
+        brk.className = 'page-break';
+        container.appendChild(brk);
+        continue;
+      }
+      if (line === '\\begin{enumerate}') {
+        closeParagraph();
+        list = document.createElement('ol');
+        container.appendChild(list);
+        continue;
+      }
+      if (line === '\\end{enumerate}') {
+        closeParagraph();
+        list = null;
+        item = null;
+        continue;
+      }
+      if (line.startsWith('\\item') && list) {
+        closeParagraph();
+        item = document.createElement('li');
+        list.appendChild(item);
+        appendInline(item, line.slice('\\item'.length).trimStart());
+        continue;
+      }
+      if (line.startsWith('\\[')) {
+        closeParagraph();
+        // A display formula, maybe over several lines.
+        let tex = line.slice(2);
+        while (!tex.trimEnd().endsWith('\\]') && i + 1 < lines.length) tex += `\n${lines[++i]}`;
+        tex = tex.trimEnd();
+        target().appendChild(mathElement(tex.endsWith('\\]') ? tex.slice(0, -2) : tex, true));
+        continue;
+      }
+      if (item) {
+        appendInline(item, ` ${line}`);
+        continue;
+      }
+      if (!paragraph) {
+        paragraph = document.createElement('p');
+        container.appendChild(paragraph);
+      } else {
+        paragraph.appendChild(document.createTextNode(' '));
+      }
+      appendInline(paragraph, line);
+    }
+  }
+
+  return { render };
+})();

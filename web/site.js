@@ -1,0 +1,228 @@
+// The page around the views: its language (Russian unless the browser prefers English; a
+// choice is remembered), the views chosen from the address (#terminal, #eq=...), the
+// one instance of the program, the timings the tests read, and the offline cache.
+'use strict';
+
+(() => {
+  const kLanguages = ['ru', 'en'];
+  const kStoredLanguage = 'conic.language';
+  const texts = window.conicText;
+  const timings = {};
+
+  function initialLanguage() {
+    try {
+      const stored = localStorage.getItem(kStoredLanguage);
+      if (kLanguages.includes(stored)) return stored;
+    } catch (error) {
+      // Storage can be switched off; the page then follows the browser each time.
+    }
+    // Russian unless the browser asks for English first.
+    const preferred = (navigator.languages || [navigator.language || 'ru'])[0] || 'ru';
+    return preferred.toLowerCase().startsWith('en') ? 'en' : 'ru';
+  }
+
+  let language = initialLanguage();
+  const languageListeners = [];
+
+  function text(key) {
+    const value = texts[language][key];
+    return value === undefined ? texts.ru[key] : value;
+  }
+
+  function applyLanguage() {
+    document.documentElement.lang = language;
+    for (const element of document.querySelectorAll('[data-text]')) {
+      element.textContent = text(element.dataset.text);
+    }
+    for (const element of document.querySelectorAll('*')) {
+      for (const name of element.getAttributeNames()) {
+        if (!name.startsWith('data-text-')) continue;
+        element.setAttribute(name.slice('data-text-'.length), text(element.getAttribute(name)));
+      }
+    }
+    document.querySelector('meta[name="description"]').content = text('description');
+    const switcher = document.getElementById('language');
+    switcher.setAttribute('aria-label', text('switchLanguageLabel'));
+    for (const listener of languageListeners) listener(language);
+  }
+
+  function setLanguage(next) {
+    language = next;
+    try {
+      localStorage.setItem(kStoredLanguage, next);
+    } catch (error) {
+      // Not remembered, but switched.
+    }
+    applyLanguage();
+  }
+  document.getElementById('language').addEventListener('click', () => {
+    setLanguage(language === 'ru' ? 'en' : 'ru');
+  });
+
+  // --- Views ---------------------------------------------------------------------------------
+  const viewListeners = new Map();
+  let currentView = null;
+
+  // The view an address names: #eq=... is a solution, #solution and #teacher their views, and
+  // anything else the classic terminal.
+  function viewOf(hash) {
+    if (hash.startsWith('#eq=') || hash === '#solution') return 'solution';
+    if (hash === '#teacher') return 'teacher';
+    return 'terminal';
+  }
+
+  function showView(name) {
+    if (!document.getElementById(`view-${name}`)) name = 'terminal';
+    for (const view of document.querySelectorAll('.view')) {
+      view.hidden = view.id !== `view-${name}`;
+    }
+    for (const tab of document.querySelectorAll('#view-tabs [data-view]')) {
+      if (tab.dataset.view === name) tab.setAttribute('aria-current', 'page');
+      else tab.removeAttribute('aria-current');
+    }
+    document.body.dataset.view = name;
+    const hint = document.getElementById('hint');
+    hint.dataset.text = `hint${name[0].toUpperCase()}${name.slice(1)}`;
+    hint.textContent = text(hint.dataset.text);
+    currentView = name;
+    for (const listener of viewListeners.get(name) || []) listener(location.hash);
+  }
+  window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
+
+  // --- The program -------------------------------------------------------------------------
+  // One instance per page, made when a view first needs it, from the response the head of the
+  // page asked for.
+  let programPromise = null;
+  function program() {
+    if (!programPromise) {
+      programPromise = createConic({
+        instantiateWasm(imports, receive) {
+          // A server that does not send application/wasm defeats streaming; the bytes still do.
+          const fromBytes = () => fetch(`conic.wasm?v=${window.conicVersion}`)
+            .then((response) => response.arrayBuffer())
+            .then((bytes) => WebAssembly.instantiate(bytes, imports));
+          window.conicWasmResponse
+            .then((response) => WebAssembly.instantiateStreaming(response, imports))
+            .catch(fromBytes)
+            .then((made) => {
+              mark('instantiated');
+              receive(made.instance, made.module);
+            })
+            .catch((error) => {
+              document.body.dataset.loadError = String(error);
+              const status = document.getElementById('load-error');
+              if (status) status.hidden = false;
+            });
+          return {};
+        },
+      });
+    }
+    return programPromise;
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = `${src}?v=${window.conicVersion}`;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} could not be loaded`));
+      document.head.appendChild(script);
+    });
+  }
+
+  // The solver of the other views (conic solve, figure, generate), also made once, when first
+  // needed; KaTeX with it.
+  let solverPromise = null;
+  function solver() {
+    if (!solverPromise) {
+      const link = document.createElement('link');
+      link.rel = 'stylesheet';
+      link.href = `katex.min.css?v=${window.conicVersion}`;
+      document.head.appendChild(link);
+      solverPromise = Promise.all([
+        loadScript('conic-solver.js').then(() => createConicSolver({
+          locateFile: (file) => `${file}?v=${window.conicVersion}`,
+        })),
+        loadScript('katex.min.js'),
+      ]).then(([module]) => {
+        // Each function returns the command's output, or (status 1) the message of a bad input.
+        const call = (name, types, args) => {
+          const text = module.ccall(name, 'string', types, args);
+          return { ok: module.ccall('conic_status', 'number', [], []) === 0, text };
+        };
+        return {
+          solve: (input, format) => call('conic_solve', ['string', 'string', 'string'],
+                                         [input, format, language]),
+          figure: (input, width = 800, height = 600) =>
+            call('conic_figure', ['string', 'string', 'number', 'number'],
+                 [input, language, width, height]),
+          generate: (o) => call('conic_generate',
+            ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],
+            [o.kinds, o.count, o.variants, o.level, o.seed, o.format, o.answers, language]),
+        };
+      });
+    }
+    return solverPromise;
+  }
+
+  // A file name from what the user typed: the equation without blanks, and only characters that
+  // every file system takes.
+  function fileStem(text) {
+    const stem = text.replace(/\s+/g, '').replace(/[^0-9A-Za-z^+\-=.,()*]/g, '_').slice(0, 80);
+    return stem || 'conic';
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  function mark(name) {
+    if (!(name in timings)) timings[name] = performance.now();
+    if (name === 'firstPrompt' || name === 'firstSolution') setTimeout(registerWorker, 0);
+  }
+
+  window.conicSite = {
+    get language() { return language; },
+    get view() { return currentView; },
+    text,
+    setLanguage,
+    onLanguage(listener) { languageListeners.push(listener); },
+    onView(name, listener) {
+      if (!viewListeners.has(name)) viewListeners.set(name, []);
+      viewListeners.get(name).push(listener);
+    },
+    program,
+    solver,
+    fileStem,
+    download,
+    mark,
+    timings,
+  };
+
+  // The other scripts (deferred, in order) have registered their views by the time the page
+  // has been parsed; only then is the first view shown.
+  document.addEventListener('DOMContentLoaded', () => {
+    mark('parsed');
+    applyLanguage();
+    showView(viewOf(location.hash));
+  });
+
+  // Offline: the service worker keeps this version's files (sw.js). Not on file:// or where the
+  // browser has none. It fetches the whole site, so it starts once the first prompt or solution
+  // is on the screen (or a few seconds after the load), not in their way.
+  let workerAsked = false;
+  function registerWorker() {
+    if (workerAsked || !('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    workerAsked = true;
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Without it the page still works while online.
+    });
+  }
+  window.addEventListener('load', () => setTimeout(registerWorker, 3000));
+})();
