@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <unordered_map>
 #include <vector>
 
@@ -123,6 +124,22 @@ uint32_t LimitOf(Effort effort) { return effort == Effort::Full ? kTrialLimit : 
 
 }  // namespace
 
+Integer Gcd(const Integer& x, const Integer& y) {
+  const auto &bx = x.backend(), &by = y.backend();
+  if (bx.size() == 1 && by.size() == 1) return Integer(std::gcd(bx.limbs()[0], by.limbs()[0]));
+  return boost::multiprecision::gcd(x, y);
+}
+
+Integer Quotient(const Integer& x, const Integer& y) {
+  const auto &bx = x.backend(), &by = y.backend();
+  if (bx.size() == 1 && by.size() == 1 && by.limbs()[0] != 0) {
+    Integer q(bx.limbs()[0] / by.limbs()[0]);
+    if ((x.sign() < 0) != (y.sign() < 0)) q = -q;
+    return q;
+  }
+  return x / y;
+}
+
 int Sign(const Rational& r) { return r.sign(); }
 Integer Numerator(const Rational& r) { return boost::multiprecision::numerator(r); }
 Integer Denominator(const Rational& r) { return boost::multiprecision::denominator(r); }
@@ -153,8 +170,8 @@ RationalRoot SqrtOfRational(const Rational& r, Effort effort) {
   // sqrt(n/m) = sn*sqrt(kn) / (sm*sqrt(km)) = sn*g/(sm*km) * sqrt(kn*km/g^2), g = gcd(kn, km).
   const SquareSplit n = SplitSquare(Numerator(r), effort);
   const SquareSplit m = SplitSquare(Denominator(r), effort);
-  const Integer g = boost::multiprecision::gcd(n.kernel, m.kernel);
-  const Integer kernel = (n.kernel / g) * (m.kernel / g);
+  const Integer g = Gcd(n.kernel, m.kernel);
+  const Integer kernel = Quotient(n.kernel, g) * Quotient(m.kernel, g);
   return {Rational(n.root * g) / Rational(m.root * m.kernel), kernel};
 }
 
@@ -179,6 +196,11 @@ Approx ApproxOf(const Integer& n) {
   // Limb by limb: the exact scaling by 2^bits and the conversion of one limb are all it takes.
   constexpr int kBits = sizeof(boost::multiprecision::limb_type) * 8;
   const auto& backend = n.backend();
+  // One limb converts exactly: 64 bits fit in the 96 of the significand.
+  if (backend.size() == 1) {
+    const Approx x(backend.limbs()[0]);
+    return n.sign() < 0 ? Approx(-x) : x;
+  }
   Approx x = 0;
   for (unsigned i = backend.size(); i-- > 0;) {
     x = boost::multiprecision::ldexp(x, kBits) + Approx(backend.limbs()[i]);
@@ -186,7 +208,10 @@ Approx ApproxOf(const Integer& n) {
   return n.sign() < 0 ? Approx(-x) : x;
 }
 
-Approx ApproxOf(const Rational& r) { return ApproxOf(Numerator(r)) / ApproxOf(Denominator(r)); }
+Approx ApproxOf(const Rational& r) {
+  const Integer d = Denominator(r);
+  return d == 1 ? ApproxOf(Numerator(r)) : Approx(ApproxOf(Numerator(r)) / ApproxOf(d));
+}
 
 double NearestDouble(const Approx& x) { return x.convert_to<double>(); }
 

@@ -19,6 +19,12 @@ using Rational = boost::multiprecision::number<
 // sqrt(...) only, e.g. "(5 + sqrt(13))/2".
 enum class Syntax { Text, Latex, Json };
 
+// The greatest common divisor, >= 0; one-limb values skip Boost's general loop.
+Integer Gcd(const Integer& x, const Integer& y);
+
+// x / y rounded toward zero, as Boost divides; one-limb values skip its general long division.
+Integer Quotient(const Integer& x, const Integer& y);
+
 int Sign(const Rational& r);
 Integer Numerator(const Rational& r);
 Integer Denominator(const Rational& r);

@@ -44,11 +44,11 @@ namespace {
 // The terms and the denominator divided by their common factor: (3√2)/6 is √2/2.
 void Reduce(std::vector<Term>& terms, Integer& denominator) {
   Integer common = denominator;
-  for (const Term& t : terms) common = boost::multiprecision::gcd(common, t.coef);
+  for (const Term& t : terms) common = Gcd(common, t.coef);
   if (common < 0) common = -common;
   if (common <= 1) return;
-  for (Term& t : terms) t.coef /= common;
-  denominator /= common;
+  for (Term& t : terms) t.coef = Quotient(t.coef, common);
+  denominator = Quotient(denominator, common);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace conic::exact {
 
 namespace {
 
-Integer Lcm(const Integer& x, const Integer& y) { return x / boost::multiprecision::gcd(x, y) * y; }
+Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
 
 Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
 
@@ -29,8 +29,8 @@ Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
     if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
-    const Integer g = boost::multiprecision::gcd(field, k);
-    const Integer m = (field / g) * (k / g);
+    const Integer g = Gcd(field, k);
+    const Integer m = Quotient(field, g) * Quotient(k, g);
     if (p.IsRational() && q.a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
@@ -76,12 +76,12 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
-  const Integer g = boost::multiprecision::gcd(Abs(ai), Abs(bi));
+  const Integer g = Gcd(Abs(ai), Abs(bi));
   const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l), Effort::Light);
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
-  x.u_ = Surd(Rational(ai / g * content.kernel), Rational(bi / g * content.kernel), d);
+  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel), Rational(Quotient(bi, g) * content.kernel), d);
   return x;
 }
 
@@ -203,13 +203,31 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
     add(q.num_a() * sq, RadicalOf(k, syntax));
     if (!q.num_b().is_zero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
-      const Integer g = boost::multiprecision::gcd(d, k);
-      add(q.num_b() * sq * g, RadicalOf((d / g) * (k / g), syntax));
+      const Integer g = Gcd(d, k);
+      add(q.num_b() * sq * g, RadicalOf(Quotient(d, g) * Quotient(k, g), syntax));
     }
   } else {
-    if (!q.num_a().is_zero()) add(q.num_a() * sq, RadicalOf(u.Print(syntax), true, syntax));
+    // The values of one solution share a few radicands: each is printed once per syntax.
+    struct Radicals {
+      Surd u;
+      Syntax syntax;
+      std::string plain, times_d;  // √u and √(du)
+    };
+    thread_local Radicals cache{0, Syntax::Text, "", ""};
+    if (!(cache.u == u) || cache.syntax != syntax) {
+      cache.u = u;
+      cache.syntax = syntax;
+      cache.plain.clear();
+      cache.times_d.clear();
+    }
+    if (!q.num_a().is_zero()) {
+      if (cache.plain.empty()) cache.plain = RadicalOf(u.Print(syntax), true, syntax);
+      add(q.num_a() * sq, cache.plain);
+    }
     if (!q.num_b().is_zero()) {
-      add(q.num_b() * sq, RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax));
+      if (cache.times_d.empty())
+        cache.times_d = RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax);
+      add(q.num_b() * sq, cache.times_d);
     }
   }
   return terms;
@@ -231,7 +249,14 @@ std::string Root::PrintGrouped(Syntax syntax) const {
 
 Approx ApproxOf(const Root& x) {
   if (x.IsSurd()) return ApproxOf(x.p());
-  const Approx root = SquareRoot(ApproxOf(x.u()));
+  // The values of one solution share a few radicands: each root is worked out once.
+  thread_local Surd cached_u = 0;
+  thread_local Approx cached_root = 0;
+  if (!(x.u() == cached_u)) {
+    cached_root = SquareRoot(ApproxOf(x.u()));
+    cached_u = x.u();
+  }
+  const Approx& root = cached_root;
   if (x.p().Sign() * x.q().Sign() >= 0) return ApproxOf(x.p()) + ApproxOf(x.q()) * root;
   const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);

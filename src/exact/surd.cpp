@@ -10,7 +10,7 @@ namespace conic::exact {
 
 namespace {
 
-Integer Lcm(const Integer& x, const Integer& y) { return x / boost::multiprecision::gcd(x, y) * y; }
+Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
 
 // The terms of (a + b√d)/c.
 std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
@@ -35,12 +35,12 @@ Surd Surd::Parts(Integer a, Integer b, Integer c, Integer d) {
     a += b;
     b = 0;
   }
-  Integer g = c == 1 ? Integer(1) : boost::multiprecision::gcd(a, c);
-  if (g != 1 && !b.is_zero()) g = boost::multiprecision::gcd(g, b);
+  Integer g = c == 1 ? Integer(1) : Gcd(a, c);
+  if (g != 1 && !b.is_zero()) g = Gcd(g, b);
   if (g != 1) {
-    a /= g;
-    b /= g;
-    c /= g;
+    a = Quotient(a, g);
+    b = Quotient(b, g);
+    c = Quotient(c, g);
   }
   Surd s;
   s.a_ = std::move(a);
@@ -59,8 +59,13 @@ Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
   *this = Parts(Numerator(a) * (c / da), Numerator(b) * (c / db), c, d);
 }
 
-Rational Surd::a() const { return Rational(a_) / Rational(c_); }
-Rational Surd::b() const { return Rational(b_) / Rational(c_); }
+// Boost's rational division reduces by gcds even over 1; most surds here are integral.
+Rational Surd::a() const {
+  return c_ == 1 || a_.is_zero() ? Rational(a_) : Rational(a_) / Rational(c_);
+}
+Rational Surd::b() const {
+  return c_ == 1 || b_.is_zero() ? Rational(b_) : Rational(b_) / Rational(c_);
+}
 Rational Surd::Norm() const { return Rational(NormNumerator()) / Rational(c_ * c_); }
 
 Surd Surd::Sqrt(const Rational& r) {
@@ -119,8 +124,10 @@ std::string Surd::PrintGrouped(Syntax syntax) const {
 }
 
 Approx ApproxOf(const Surd& s) {
-  const Approx c = ApproxOf(s.den());
-  if (s.IsRational()) return ApproxOf(s.num_a()) / c;
+  // Division by 1 is exact, so skipping it changes no bit.
+  const bool whole = s.den() == 1;
+  const auto over_c = [&](const Approx& x) { return whole ? x : Approx(x / ApproxOf(s.den())); };
+  if (s.IsRational()) return over_c(ApproxOf(s.num_a()));
   // One solution has one d: its root is worked out once.
   thread_local Integer cached_d = 0;
   thread_local Approx cached_root;
@@ -130,10 +137,10 @@ Approx ApproxOf(const Surd& s) {
   }
   const Approx& root = cached_root;
   if (s.num_a().sign() * s.num_b().sign() >= 0) {
-    return (ApproxOf(s.num_a()) + ApproxOf(s.num_b()) * root) / c;
+    return over_c(ApproxOf(s.num_a()) + ApproxOf(s.num_b()) * root);
   }
   // a + b√d with opposite signs cancels; (a^2 - b^2 d)/(a - b√d) does not.
-  return ApproxOf(s.NormNumerator()) / (ApproxOf(s.num_a()) - ApproxOf(s.num_b()) * root) / c;
+  return over_c(ApproxOf(s.NormNumerator()) / (ApproxOf(s.num_a()) - ApproxOf(s.num_b()) * root));
 }
 
 double Surd::ToDouble() const { return NearestDouble(ApproxOf(*this)); }

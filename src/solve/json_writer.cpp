@@ -1,5 +1,6 @@
 #include "solve/json_writer.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,29 @@ Scientific ToScientific(double value, int digits) {
   return out;
 }
 
+// `s` (17 digits) rounded to `digits`, the same as printf would round `value` itself. Rounding a
+// rounded string twice is exact unless the dropped digits read 5000...: then the 17 digits do not
+// tell a tie from a value just above or below it, and printf decides.
+Scientific RoundedTo(double value, const Scientific& s, int digits) {
+  const std::size_t n = static_cast<std::size_t>(digits);
+  const std::string_view dropped = std::string_view(s.digits).substr(n);
+  if (dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string_view::npos)
+    return ToScientific(value, digits);
+  Scientific out{s.negative, s.digits.substr(0, n), s.exponent};
+  if (dropped[0] >= '5') {
+    std::size_t i = n;
+    while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+    if (i == 0) {
+      out.digits.insert(out.digits.begin(), '1');  // 9.99... became 10.0...
+      out.digits.pop_back();
+      ++out.exponent;
+    } else {
+      ++out.digits[i - 1];
+    }
+  }
+  return out;
+}
+
 // Plain digits for exponents from -6 to 20, as JavaScript prints numbers; else, or always with
 // `scientific`, d.ddde±XX.
 std::string Layout(const Scientific& s, bool scientific = false) {
@@ -116,30 +140,63 @@ void AppendJsonNumber(std::string& out, double value) {
     out += std::to_string(static_cast<long long>(value));
     return;
   }
-  // The fewest significant digits that read back as the same double. A count that reads back
-  // makes every larger count read back too. Irrational values need 15 to 17 digits, so those
-  // are tried first; shorter ones are found by halving the range below.
-  const auto reads_back = [value](int digits) {
+  // The fewest significant digits that read back as the same double. Irrational values need
+  // 15 to 17 digits; any decimal of at most 15 digits names a double of its own, so once 15
+  // digits read back, the shortest form is those 15 digits without their trailing zeros.
+  // The shorter roundings are taken from one printf at 17 digits (see RoundedTo).
+  const auto reads_back = [value](const Scientific& s) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    std::size_t n = 0;
+    if (s.negative) buffer[n++] = '-';
+    buffer[n++] = s.digits[0];
+    buffer[n++] = '.';
+    for (std::size_t i = 1; i < s.digits.size(); ++i) buffer[n++] = s.digits[i];
+    buffer[n++] = 'e';
+    int e = s.exponent;
+    if (e < 0) {
+      buffer[n++] = '-';
+      e = -e;
+    }
+    char reversed[8];
+    int k = 0;
+    do {
+      reversed[k++] = static_cast<char>('0' + e % 10);
+      e /= 10;
+    } while (e > 0);
+    while (k > 0) buffer[n++] = reversed[--k];
+    buffer[n] = '\0';
     return std::strtod(buffer, nullptr) == value;
   };
-  int low = 1, high = 17;
-  if (!reads_back(16)) {
-    low = 17;
-  } else if (!reads_back(15)) {
-    low = high = 16;
-  } else {
-    high = 15;
+  if (std::fabs(value) < DBL_MIN) {
+    // Subnormals have fewer significant bits than 15 digits resolve: every count is tried
+    // through printf, 16 and 15 first, then by halving the range below.
+    const auto rounds_back = [&](int digits) { return reads_back(ToScientific(value, digits)); };
+    int low = 1, high = 17;
+    if (!rounds_back(16)) {
+      low = 17;
+    } else if (!rounds_back(15)) {
+      low = high = 16;
+    } else {
+      high = 15;
+    }
+    while (low < high) {
+      const int mid = (low + high) / 2;
+      if (rounds_back(mid))
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    out += Layout(ToScientific(value, low));
+    return;
   }
-  while (low < high) {
-    const int mid = (low + high) / 2;
-    if (reads_back(mid))
-      high = mid;
-    else
-      low = mid + 1;
+  const Scientific s17 = ToScientific(value, 17);
+  const Scientific s16 = RoundedTo(value, s17, 16);
+  if (!reads_back(s16)) {
+    out += Layout(s17);
+    return;
   }
-  out += Layout(ToScientific(value, low));
+  const Scientific s15 = RoundedTo(value, s17, 15);
+  out += Layout(reads_back(s15) ? s15 : s16);
 }
 
 std::string ApproximateDecimal(double value, int digits) {

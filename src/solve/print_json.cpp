@@ -7,9 +7,19 @@
 
 namespace conic::solve {
 
+namespace {
+
+// Boost's general conversion costs several times std::to_string for the usual small numbers.
+std::string Decimal(const exact::Integer& n) {
+  if (n >= INT64_MIN && n <= INT64_MAX) return std::to_string(n.convert_to<std::int64_t>());
+  return n.str();
+}
+
+}  // namespace
+
 std::string JsonRational(const Rational& r) {
   const exact::Integer n = exact::Numerator(r), d = exact::Denominator(r);
-  return d == 1 ? n.str() : n.str() + "/" + d.str();
+  return d == 1 ? Decimal(n) : Decimal(n) + "/" + Decimal(d);
 }
 
 double NearestDouble(const Rational& r) {

@@ -8,6 +8,7 @@ namespace conic::solve {
 namespace {
 
 using exact::Denominator;
+using exact::Gcd;
 using exact::Numerator;
 
 Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
@@ -20,11 +21,11 @@ Line MakeLine(Root a, Root b, Root c) {
     Integer l = 1;
     for (const Rational* r : {&ra, &rb, &rc}) {
       const Integer den = Denominator(*r);
-      l = l / boost::multiprecision::gcd(l, den) * den;
+      l = l / Gcd(l, den) * den;
     }
     Integer ia = Numerator(ra * Rational(l)), ib = Numerator(rb * Rational(l)),
             ic = Numerator(rc * Rational(l));
-    Integer g = boost::multiprecision::gcd(boost::multiprecision::gcd(Abs(ia), Abs(ib)), Abs(ic));
+    Integer g = Gcd(Gcd(Abs(ia), Abs(ib)), Abs(ic));
     if (ia < 0 || (ia == 0 && ib < 0)) g = -g;
     return {Rational(ia / g), Rational(ib / g), Rational(ic / g)};
   }
@@ -169,7 +170,7 @@ std::vector<NullLine> NullLines(const Solution& s) {
 // the denominators), or 1 unless both are rational.
 Rational CommonFactor(const Surd& x, const Surd& y) {
   if (!x.IsRational() || !y.IsRational()) return 1;
-  const Integer n = boost::multiprecision::gcd(Abs(Numerator(x.a())), Abs(Numerator(y.a())));
+  const Integer n = Gcd(Abs(Numerator(x.a())), Abs(Numerator(y.a())));
   const Integer d = boost::multiprecision::lcm(Denominator(x.a()), Denominator(y.a()));
   return Rational(n) / Rational(d);
 }
@@ -328,7 +329,7 @@ void SolveParabolic(Solution& s) {
   {
     const Integer l = boost::multiprecision::lcm(Denominator(v1), Denominator(v2));
     Integer i1 = Numerator(v1 * Rational(l)), i2 = Numerator(v2 * Rational(l));
-    const Integer g = boost::multiprecision::gcd(Abs(i1), Abs(i2));
+    const Integer g = Gcd(Abs(i1), Abs(i2));
     v1 = Rational(i1 / g);
     v2 = Rational(i2 / g);
   }

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "exact/approx.h"
 
 namespace conic::exact {
 namespace {
@@ -198,6 +202,34 @@ TEST(ToDoubleTest, NearestDouble) {
   EXPECT_EQ(
       Root(Rational(1) / Rational(Integer("340282366920938463463374607431768211456"))).ToDouble(),
       std::ldexp(1.0, -128));
+}
+
+TEST(FastPathTest, GcdQuotientAndApproxMatchBoostAcrossTheLimbBoundary) {
+  std::mt19937_64 random(7);
+  const Integer limb = Integer(1) << 64;
+  std::vector<Integer> values = {0, 1, -1, 2, limb - 1, limb, limb + 1, -(limb - 1), -limb};
+  for (int i = 0; i < 300; ++i) {
+    const Integer small = Integer(random() % 100000) * (i % 2 ? -1 : 1);
+    const Integer large = Integer(random()) * (i % 3 ? 1 : -1);
+    values.push_back(small);
+    values.push_back(large);
+    values.push_back(large * Integer(random()) + small);  // two limbs
+    values.push_back(Integer(random() >> (random() % 64)) * 6);
+  }
+  for (const Integer& x : values) {
+    // Below 2^96 both conversions are exact; Boost's from the decimal digits is the reference.
+    if (boost::multiprecision::abs(x) < (Integer(1) << 96)) {
+      EXPECT_EQ(ApproxOf(x), Approx(x.str())) << x;
+    }
+    for (const Integer& y : {values[(values.size() * 7) % 13], x * 3, Integer(x / 2 + 6)}) {
+      EXPECT_EQ(Gcd(x, y), boost::multiprecision::gcd(x, y)) << x << " " << y;
+      if (!y.is_zero()) {
+        EXPECT_EQ(Quotient(x, y), Integer(x / y)) << x << " " << y;
+      }
+    }
+  }
+  for (size_t i = 0; i + 1 < values.size(); ++i)
+    EXPECT_EQ(Gcd(values[i], values[i + 1]), boost::multiprecision::gcd(values[i], values[i + 1]));
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "solve/print_internal.h"
 
@@ -48,6 +55,69 @@ TEST(JsonWriter, NumbersAreShortestRoundTrip) {
     AppendJsonNumber(out, c.value);
     EXPECT_EQ(out, c.expected) << c.value;
   }
+}
+
+// The significant digits of the shortest form by brute force: every count through printf and
+// strtod, the fewest that reads back, without trailing zeros.
+std::string ShortestDigitsByPrintf(double value) {
+  for (int digits = 1;; ++digits) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    if (std::strtod(buffer, nullptr) != value) continue;
+    std::string out;
+    for (const char* p = buffer; *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') out += *p;
+    while (out.size() > 1 && out.back() == '0') out.pop_back();
+    return out;
+  }
+}
+
+// The significant digits of a printed number: 0.00125 and 1.25e-03 both give 125.
+std::string SignificantDigits(const std::string& printed) {
+  std::string out;
+  for (char c : printed) {
+    if (c == 'e') break;
+    if (c >= '0' && c <= '9' && !(out.empty() && c == '0')) out += c;
+  }
+  while (out.size() > 1 && out.back() == '0') out.pop_back();
+  return out;
+}
+
+TEST(JsonWriter, NumbersMatchTheDigitByDigitSearch) {
+  // Bit patterns over the whole range, their neighbours, short decimals (the ties of the
+  // rounding from 17 digits: 1.25, 0.125, ...) and values next to powers of ten.
+  std::mt19937_64 random(20261220);
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) {
+    const uint64_t bits = random();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (!std::isfinite(x)) continue;
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double ratio = static_cast<double>(random() % 2000001) / (1 + random() % 4096);
+    values.push_back(ratio);
+    values.push_back(std::sqrt(ratio));
+    values.push_back(-ratio / 7);
+  }
+  for (int k = -30; k <= 30; ++k) {
+    const double p = std::pow(10.0, k);
+    for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), 9.5 * p, 1.25 * p,
+                     0.125 * p, 9.999999999999999 * p, 99999999999999.95 * p})
+      values.push_back(x);
+  }
+  int checked = 0;
+  for (double x : values) {
+    if (x == 0 || !std::isfinite(x)) continue;
+    std::string fast;
+    AppendJsonNumber(fast, x);
+    ASSERT_EQ(std::strtod(fast.c_str(), nullptr), x) << fast;
+    ASSERT_EQ(SignificantDigits(fast), ShortestDigitsByPrintf(x)) << fast;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100000);
 }
 
 TEST(JsonWriter, ApproximateDecimals) {
