@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/option_words.h"
 #include "core/failure.h"
 #include "generate/generator.h"
 #include "generate/sheet.h"
@@ -26,26 +27,9 @@ struct Options {
   bool help = false;
 };
 
-// A bad option: the message to print in the language of the run.
-struct UsageError {
-  std::string id;
-  std::vector<std::string> args;
-};
-
-// The value of an option, given as "--name=value" or as the next word.
 bool TakeValue(const std::string& word, std::string_view name, int& i, int argc, char** argv,
                std::string& value) {
-  if (word == name) {
-    if (i + 1 >= argc) throw UsageError{"generate.cli.missing_value", {std::string(name)}};
-    value = argv[++i];
-    return true;
-  }
-  if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
-      word[name.size()] == '=') {
-    value = word.substr(name.size() + 1);
-    return true;
-  }
-  return false;
+  return TakeOptionValue(word, name, i, argc, argv, value, "generate.cli.missing_value");
 }
 
 // A whole number of decimal digits no larger than `max`, or nothing.

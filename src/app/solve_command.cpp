@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/option_words.h"
 #include "core/failure.h"
 #include "lang/lang.h"
 #include "solve/equation_parser.h"
@@ -23,12 +24,6 @@ struct Options {
   std::string input;  // the INPUT words joined by blanks
 };
 
-// A bad option: the message to print in the language of the run.
-struct UsageError {
-  std::string id;
-  std::vector<std::string> args;
-};
-
 // A word that names an option rather than starts the equation: "-1" and "-x^2 + 1 = y" are input.
 bool IsOptionWord(const std::string& w) {
   if (w.size() < 2 || w[0] != '-') return false;
@@ -37,20 +32,9 @@ bool IsOptionWord(const std::string& w) {
   return w.find_first_of(" \t^") == std::string::npos;
 }
 
-// The value of an option, given as "--name=value" or as the next word.
 bool TakeValue(const std::string& word, std::string_view name, int& i, int argc, char** argv,
                std::string& value) {
-  if (word == name) {
-    if (i + 1 >= argc) throw UsageError{"solve.cli.missing_value", {std::string(name)}};
-    value = argv[++i];
-    return true;
-  }
-  if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
-      word[name.size()] == '=') {
-    value = word.substr(name.size() + 1);
-    return true;
-  }
-  return false;
+  return TakeOptionValue(word, name, i, argc, argv, value, "solve.cli.missing_value");
 }
 
 Options ParseOptions(int argc, char** argv) {
