@@ -171,7 +171,7 @@ std::vector<NullLine> NullLines(const Solution& s) {
 Rational CommonFactor(const Surd& x, const Surd& y) {
   if (!x.IsRational() || !y.IsRational()) return 1;
   const Integer n = Gcd(Abs(Numerator(x.a())), Abs(Numerator(y.a())));
-  const Integer d = boost::multiprecision::lcm(Denominator(x.a()), Denominator(y.a()));
+  const Integer d = exact::lcm(Denominator(x.a()), Denominator(y.a()));
   return Rational(n) / Rational(d);
 }
 
@@ -327,7 +327,7 @@ void SolveParabolic(Solution& s) {
     v2 = k.A;
   }
   {
-    const Integer l = boost::multiprecision::lcm(Denominator(v1), Denominator(v2));
+    const Integer l = exact::lcm(Denominator(v1), Denominator(v2));
     Integer i1 = Numerator(v1 * Rational(l)), i2 = Numerator(v2 * Rational(l));
     const Integer g = Gcd(Abs(i1), Abs(i2));
     v1 = Rational(i1 / g);
