@@ -51,8 +51,8 @@ class Integer {
     return *this;
   }
   Integer& operator=(Integer&& other) noexcept {
-    std::swap(small_, other.small_);
-    std::swap(big_, other.big_);
+    small_ = other.small_;
+    if (big_ || other.big_) std::swap(big_, other.big_);
     return *this;
   }
   ~Integer() {

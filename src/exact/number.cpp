@@ -139,16 +139,14 @@ SquareSplit SplitSquare(const Integer& n, Effort effort) {
   const std::optional<uint64_t> word = AsUint64(n);
   if (!word) return SplitSquareBig(n, limit);
   const uint64_t key = *word;
-  if (effort == Effort::Light) {
-    const Split64 split = SplitSquare64(key, limit);
-    return {Integer(split.root), Integer(split.kernel)};
-  }
+  if (key == 1) return {1, 1};
   // The same few discriminants and radicands recur across a batch of equations.
-  thread_local std::unordered_map<uint64_t, Split64> memo;
-  auto found = memo.find(key);
-  if (found == memo.end()) {
-    if (memo.size() > (1u << 16)) memo.clear();
-    found = memo.emplace(key, SplitSquare64(key, limit)).first;
+  thread_local std::unordered_map<uint64_t, Split64> memo[2];
+  auto& known = memo[effort == Effort::Full ? 0 : 1];
+  auto found = known.find(key);
+  if (found == known.end()) {
+    if (known.size() > (1u << 16)) known.clear();
+    found = known.emplace(key, SplitSquare64(key, limit)).first;
   }
   return {Integer(found->second.root), Integer(found->second.kernel)};
 }
