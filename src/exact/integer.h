@@ -163,18 +163,16 @@ inline uint64_t Magnitude(int64_t n) {
   return n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
 }
 
-// gcd of two machine words by Stein's binary algorithm: shifts and subtractions, no division.
+// gcd of two machine words by Euclid's algorithm: on the small numbers here it takes fewer
+// steps and less time than the binary algorithm (whose branches are hard to predict), and
+// gcd(n, 1), the most common case, ends after one division.
 inline uint64_t Gcd64(uint64_t a, uint64_t b) {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int shift = __builtin_ctzll(a | b);
-  a >>= __builtin_ctzll(a);
-  do {
-    b >>= __builtin_ctzll(b);
-    if (a > b) std::swap(a, b);
-    b -= a;
-  } while (b != 0);
-  return a << shift;
+  while (b != 0) {
+    const uint64_t r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
 }
 
 namespace detail {

@@ -72,6 +72,7 @@ Rational Rational::Multiply(const Rational& x, const Rational& y) {
 
 Rational Rational::Divide(const Rational& x, const Rational& y) {
   if (y.is_zero()) throw std::overflow_error("rational division by zero");
+  if (x.IsInteger() && y.IsInteger()) return Rational(x.num_, y.num_);
   // x · (y.den / y.num), the sign moved to the numerator.
   const Rational inverse =
       y.num_.sign() < 0 ? Rational(-y.den_, -y.num_, kReduced) : Rational(y.den_, y.num_, kReduced);
