@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exact/approx.h"
+#include "exact/square_split.h"
 
 namespace conic::exact {
 namespace {
