@@ -190,7 +190,7 @@ namespace {
 struct OneRadical {
   Integer coef;  // signed
   Integer denominator;
-  Surd radicand;
+  Integer wa, wb;  // w = wa + wb√d
 };
 
 OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
@@ -203,26 +203,50 @@ OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
   const Integer k = Gcd(Abs(u.num_a()), Abs(u.num_b()));
   const Integer ua = Quotient(u.num_a(), k), ub = Quotient(u.num_b(), k);
   const Integer m = qa * qa + qb * qb * d, n = 2 * qa * qb;  // q'² = m + n√d
-  const Integer wa = m * ua + n * ub * d, wb = m * ub + n * ua;
-  const Integer c = Gcd(Abs(wa), Abs(wb));
-  // k·c'·l = root²·kernel, with k squarefree.
-  const SquareSplit rest = SplitSquare(c * u.den());
-  const Integer g = Gcd(k, rest.kernel);
-  const Integer root = rest.root * g, kernel = Quotient(k, g) * Quotient(rest.kernel, g);
   OneRadical r;
+  r.wa = m * ua + n * ub * d;
+  r.wb = m * ub + n * ua;
+  const Integer c = Gcd(Abs(r.wa), Abs(r.wb));
+  Integer root = 1, kernel = k;
+  const Integer rest = c * u.den();
+  if (rest != 1) {
+    // k·c'·l = root²·kernel, with k squarefree.
+    const SquareSplit split = SplitSquare(rest);
+    const Integer g = k == 1 ? Integer(1) : Gcd(k, split.kernel);
+    root = split.root * g;
+    kernel = Quotient(k, g) * Quotient(split.kernel, g);
+  }
+  if (c != 1 || kernel != 1) {
+    r.wa = Quotient(r.wa, c) * kernel;
+    r.wb = Quotient(r.wb, c) * kernel;
+  }
   r.coef = Integer(q.Sign()) * cq * root;
   r.denominator = q.den() * u.den();
-  r.radicand = Surd(Rational(Quotient(wa, c) * kernel), Rational(Quotient(wb, c) * kernel), d);
   return r;
+}
+
+// The same value is printed more than once (grouped, in several syntaxes): its radical is worked
+// out once.
+const OneRadical& CachedOneRadical(const Surd& q, const Surd& u) {
+  struct Entry {
+    Surd q, u;
+    OneRadical radical;
+  };
+  thread_local Entry last{0, 0, {}};
+  if (!(last.q == q) || !(last.u == u)) {
+    last.q = q;
+    last.u = u;
+    last.radical = OneRadicalOf(q, u);
+  }
+  return last.radical;
 }
 
 // The terms of p + q√u over their common denominator.
 std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
   const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
-  OneRadical single;
-  if (one_radical) single = OneRadicalOf(q, u);
-  const Integer& q_den = one_radical ? single.denominator : q.den();
+  const OneRadical* single = one_radical ? &CachedOneRadical(q, u) : nullptr;
+  const Integer& q_den = one_radical ? single->denominator : q.den();
   const Integer l = Lcm(p.den(), q_den);
   *denominator = l;
   const Integer sp = l / p.den(), sq = l / q_den;
@@ -243,7 +267,10 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       add(q.num_b() * sq * g, RadicalOf(Quotient(d, g) * Quotient(k, g), syntax));
     }
   } else if (one_radical) {
-    add(single.coef * sq, RadicalOf(single.radicand.Print(syntax), true, syntax));
+    std::vector<Term> inner;
+    if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
+    inner.push_back({single->wb, RadicalOf(d, syntax)});
+    add(single->coef * sq, RadicalOf(PrintTerms(inner, 1, syntax), true, syntax));
   } else {
     // The values of one solution share a few radicands: each is printed once per syntax.
     struct Radical {
