@@ -82,8 +82,28 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
-  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel), Rational(Quotient(bi, g) * content.kernel), d);
+  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel),
+              Rational(Quotient(bi, g) * content.kernel), d);
   return x;
+}
+
+Root Root::Sqrt(const Surd& u) {
+  // A solution takes the roots of a few radicands again and again (a², c², c²cos²φ for the
+  // vertices, the foci, the directrices): the last ones are kept.
+  struct Entry {
+    Surd u;
+    Root root;
+  };
+  constexpr int kKept = 8;
+  thread_local Entry kept[kKept];
+  thread_local int next = 0;
+  for (const Entry& e : kept) {
+    if (e.u == u) return e.root;
+  }
+  Root root = Make(0, 1, u);
+  kept[next] = {u, root};
+  next = (next + 1) % kKept;
+  return root;
 }
 
 const Surd& Root::AsSurd() const {
