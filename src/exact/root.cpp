@@ -21,24 +21,25 @@ Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
   if (q.IsZero()) return Root(p);
   Root x;
   x.p_ = p;
-  x.q_ = q;
-  x.u_ = u;
   if (u.IsRational()) {
     const Integer& k = u.num_a();  // u is the integer k
-    const Integer field = CommonField(p, q);
+    const Integer& field = CommonField(p, q);
     // q√k inside Q(√k), or with p and q rational, is a surd.
     if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);
     const Integer m = Quotient(field, g) * Quotient(k, g);
-    if (p.IsRational() && q.a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
       x.q_ = q * Surd(0, Rational(g) / Rational(field), field);
       x.u_ = Surd(Rational(m));
+      return x;
     }
   }
+  x.q_ = q;
+  x.u_ = u;
   return x;
 }
 
