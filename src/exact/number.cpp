@@ -27,6 +27,18 @@ Integer Quotient(const Integer& x, const Integer& y) {
   return x / y;
 }
 
+std::optional<int64_t> AsInt64(const Integer& n) {
+  const auto& b = n.backend();
+  if (b.size() != 1) return std::nullopt;
+  const uint64_t m = b.limbs()[0];
+  if (n.sign() >= 0) {
+    if (m > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<int64_t>(m);
+  }
+  if (m > static_cast<uint64_t>(INT64_MAX) + 1) return std::nullopt;
+  return static_cast<int64_t>(0 - m);
+}
+
 int Sign(const Rational& r) { return r.sign(); }
 Integer Numerator(const Rational& r) { return boost::multiprecision::numerator(r); }
 Integer Denominator(const Rational& r) { return boost::multiprecision::denominator(r); }
@@ -72,7 +84,5 @@ Approx SquareRoot(const Approx& x) {
   const Approx y0(std::sqrt(estimate));
   return (y0 + x / y0) / 2;
 }
-
-double ToDouble(const Rational& r) { return NearestDouble(ApproxOf(r)); }
 
 }  // namespace conic::exact

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace conic::exact {
@@ -24,6 +26,9 @@ Integer Gcd(const Integer& x, const Integer& y);
 
 // x / y rounded toward zero, as Boost divides; one-limb values skip its general long division.
 Integer Quotient(const Integer& x, const Integer& y);
+
+// The value as an int64_t when it fits, for printers and loops that work on machine words.
+std::optional<int64_t> AsInt64(const Integer& n);
 
 int Sign(const Rational& r);
 Integer Numerator(const Rational& r);

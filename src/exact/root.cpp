@@ -318,6 +318,4 @@ Approx ApproxOf(const Root& x) {
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);
 }
 
-double Root::ToDouble() const { return NearestDouble(ApproxOf(*this)); }
-
 }  // namespace conic::exact
