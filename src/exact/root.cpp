@@ -78,7 +78,7 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
   const Integer g = Gcd(Abs(ai), Abs(bi));
-  const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l));
+  const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
