@@ -201,15 +201,15 @@ Split64 SplitSquare64Memo(uint64_t n) {
 
 thread_local const std::vector<Integer>* current_seeds = nullptr;
 
-bool Fits64(const Integer& n) { return n <= UINT64_MAX; }
+bool Fits64(const Integer& n) { return AsUint64(n).has_value(); }
 
 SquareSplit SplitSquareBig(Integer rest) {
-  Integer s = boost::multiprecision::sqrt(rest);
+  Integer s = sqrt(rest);
   if (s * s == rest) return {s, 1};
   Integer root = 1, kernel = 1;
   const auto strip = [&](uint64_t p) {
     int count = 0;
-    while (boost::multiprecision::integer_modulus(rest, p) == 0) {
+    while (integer_modulus(rest, p) == 0) {
       rest /= p;
       ++count;
     }
@@ -217,14 +217,14 @@ SquareSplit SplitSquareBig(Integer rest) {
     if (count % 2 == 1) kernel *= p;
   };
   const auto finish64 = [&]() {
-    const Split64 tail = SplitSquare64Memo(static_cast<uint64_t>(rest));
+    const Split64 tail = SplitSquare64Memo(*AsUint64(rest));
     return SquareSplit{root * tail.root, kernel * tail.kernel};
   };
   if (current_seeds) {
     for (const Integer& seed : *current_seeds) {
       const Integer g = Gcd(rest, seed);
       if (g == 1 || !Fits64(g)) continue;
-      const std::vector<uint64_t> primes = PrimeFactors(static_cast<uint64_t>(g));
+      const std::vector<uint64_t> primes = PrimeFactors(*AsUint64(g));
       for (size_t i = 0; i < primes.size(); ++i) {
         if (i == 0 || primes[i] != primes[i - 1]) strip(primes[i]);
       }
@@ -233,13 +233,13 @@ SquareSplit SplitSquareBig(Integer rest) {
   }
   for (uint32_t p : SmallPrimes()) {
     if (Fits64(rest)) return finish64();
-    if (boost::multiprecision::integer_modulus(rest, p) == 0) strip(p);
+    if (integer_modulus(rest, p) == 0) strip(p);
   }
   for (uint32_t p : TrialPrimes()) {
     if (Fits64(rest)) return finish64();
-    if (p > kSmallLimit && boost::multiprecision::integer_modulus(rest, p) == 0) strip(p);
+    if (p > kSmallLimit && integer_modulus(rest, p) == 0) strip(p);
   }
-  s = boost::multiprecision::sqrt(rest);
+  s = sqrt(rest);
   if (s * s == rest) {
     root *= s;
   } else {
@@ -278,7 +278,7 @@ SquareSeeds::~SquareSeeds() { current_seeds = outer_; }
 SquareSplit SplitSquare(const Integer& n) {
   if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
   if (!Fits64(n)) return SplitSquareBig(n);
-  const Split64 split = SplitSquare64Memo(static_cast<uint64_t>(n));
+  const Split64 split = SplitSquare64Memo(*AsUint64(n));
   return {Integer(split.root), Integer(split.kernel)};
 }
 
@@ -301,9 +301,9 @@ RationalRoot SqrtOfRational(const Rational& r) {
 bool IsRationalSquare(const Rational& r, Rational* root) {
   if (r.sign() < 0) return false;
   const Integer n = Numerator(r), m = Denominator(r);
-  const Integer sn = boost::multiprecision::sqrt(n);
+  const Integer sn = sqrt(n);
   if (sn * sn != n) return false;
-  const Integer sm = boost::multiprecision::sqrt(m);
+  const Integer sm = sqrt(m);
   if (sm * sm != m) return false;
   if (root) *root = Rational(sn) / Rational(sm);
   return true;
