@@ -56,6 +56,4 @@ Approx SquareRoot(const Approx& x) {
   return (y0 + x / y0) / 2;
 }
 
-double ToDouble(const Rational& r) { return NearestDouble(ApproxOf(r)); }
-
 }  // namespace conic::exact

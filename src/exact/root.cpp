@@ -79,7 +79,7 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
   const Integer g = Gcd(Abs(ai), Abs(bi));
-  const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l));
+  const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
@@ -219,15 +219,15 @@ OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
   // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
   // primes that divide both norms (or d, or 2), so it is small and splits completely.
   const Integer& d = u.d();
-  const Integer cq = Gcd(Abs(q.num_a()), Abs(q.num_b()));
+  const Integer cq = Gcd(q.num_a(), q.num_b());  // gcds are >= 0 whatever the signs
   const Integer qa = Quotient(q.num_a(), cq), qb = Quotient(q.num_b(), cq);
-  const Integer k = Gcd(Abs(u.num_a()), Abs(u.num_b()));
+  const Integer k = Gcd(u.num_a(), u.num_b());
   const Integer ua = Quotient(u.num_a(), k), ub = Quotient(u.num_b(), k);
   const Integer m = qa * qa + qb * qb * d, n = 2 * qa * qb;  // q'² = m + n√d
   OneRadical r;
   r.wa = m * ua + n * ub * d;
   r.wb = m * ub + n * ua;
-  const Integer c = Gcd(Abs(r.wa), Abs(r.wb));
+  const Integer c = Gcd(r.wa, r.wb);
   Integer root = 1, kernel = k;
   const Integer rest = c * u.den();
   if (rest != 1) {
@@ -338,7 +338,5 @@ Approx ApproxOf(const Root& x) {
   const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);
 }
-
-double Root::ToDouble() const { return NearestDouble(ApproxOf(*this)); }
 
 }  // namespace conic::exact

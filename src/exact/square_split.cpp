@@ -282,15 +282,20 @@ SquareSplit SplitSquare(const Integer& n) {
   return {Integer(split.root), Integer(split.kernel)};
 }
 
-RationalRoot SqrtOfRational(const Rational& r) {
-  if (r.sign() < 0) throw std::logic_error("square root of a negative rational");
-  if (r.is_zero()) return {Rational(0), Integer(1)};
+RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator) {
   // sqrt(n/m) = sn*sqrt(kn) / (sm*sqrt(km)) = sn*g/(sm*km) * sqrt(kn*km/g^2), g = gcd(kn, km).
-  const SquareSplit n = SplitSquare(Numerator(r));
-  const SquareSplit m = SplitSquare(Denominator(r));
+  const SquareSplit n = SplitSquare(numerator);
+  if (denominator == 1) return {Rational(n.root), n.kernel};
+  const SquareSplit m = SplitSquare(denominator);
   const Integer g = Gcd(n.kernel, m.kernel);
   const Integer kernel = Quotient(n.kernel, g) * Quotient(m.kernel, g);
   return {Rational(n.root * g) / Rational(m.root * m.kernel), kernel};
+}
+
+RationalRoot SqrtOfRational(const Rational& r) {
+  if (r.sign() < 0) throw std::logic_error("square root of a negative rational");
+  if (r.is_zero()) return {Rational(0), Integer(1)};
+  return SqrtOfQuotient(Numerator(r), Denominator(r));
 }
 
 bool IsRationalSquare(const Rational& r, Rational* root) {

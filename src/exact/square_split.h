@@ -27,6 +27,8 @@ struct RationalRoot {
   Integer kernel;
 };
 RationalRoot SqrtOfRational(const Rational& r);
+// The same for r = numerator/denominator, both > 0, without forming the rational.
+RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator);
 
 // The exact square root of r when r is the square of a rational.
 bool IsRationalSquare(const Rational& r, Rational* root);

@@ -192,6 +192,4 @@ Approx ApproxOf(const Surd& s) {
   return over_c(ApproxOf(s.NormNumerator()) / (ApproxOf(s.num_a()) - ApproxOf(s.num_b()) * root));
 }
 
-double Surd::ToDouble() const { return NearestDouble(ApproxOf(*this)); }
-
 }  // namespace conic::exact

@@ -2,11 +2,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "lang/lang.h"
+#include "solve/shortest_digits.h"
 
 namespace conic::solve {
 
@@ -104,24 +106,53 @@ Scientific RoundedTo(double value, const Scientific& s, int digits) {
 }
 
 // Plain digits for exponents from -6 to 20, as JavaScript prints numbers; else, or always with
-// `scientific`, d.ddde±XX.
-std::string Layout(const Scientific& s, bool scientific = false) {
-  std::string digits = s.digits;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = s.negative ? "-" : "";
-  const int e = s.exponent;
-  const int n = static_cast<int>(digits.size());
+// `scientific`, d.ddde±XX. `digits` has no trailing zeros.
+void AppendLayout(std::string& out, bool negative, std::string_view digits, int e,
+                  bool scientific = false) {
+  char buffer[64];
+  std::size_t n = 0;
+  if (negative) buffer[n++] = '-';
+  const auto put = [&](std::string_view s) {
+    std::memcpy(buffer + n, s.data(), s.size());
+    n += s.size();
+  };
+  const auto zeros = [&](int count) {
+    for (; count > 0; --count) buffer[n++] = '0';
+  };
+  const int count = static_cast<int>(digits.size());
   if (scientific || e < -6 || e > 20) {
-    out += digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-    return out + exponent;
+    buffer[n++] = digits[0];
+    if (count > 1) {
+      buffer[n++] = '.';
+      put(digits.substr(1));
+    }
+    buffer[n++] = 'e';
+    buffer[n++] = e < 0 ? '-' : '+';
+    const int magnitude = e < 0 ? -e : e;
+    if (magnitude >= 100) buffer[n++] = static_cast<char>('0' + magnitude / 100);
+    buffer[n++] = static_cast<char>('0' + magnitude / 10 % 10);
+    buffer[n++] = static_cast<char>('0' + magnitude % 10);
+  } else if (e < 0) {
+    put("0.");
+    zeros(-e - 1);
+    put(digits);
+  } else if (e + 1 >= count) {
+    put(digits);
+    zeros(e + 1 - count);
+  } else {
+    put(digits.substr(0, static_cast<std::size_t>(e + 1)));
+    buffer[n++] = '.';
+    put(digits.substr(static_cast<std::size_t>(e + 1)));
   }
-  if (e < 0) return out + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-  if (e + 1 >= n) return out + digits + std::string(static_cast<std::size_t>(e + 1 - n), '0');
-  return out + digits.substr(0, static_cast<std::size_t>(e + 1)) + "." +
-         digits.substr(static_cast<std::size_t>(e + 1));
+  out.append(buffer, n);
+}
+
+std::string Layout(const Scientific& s, bool scientific = false) {
+  std::string_view digits = s.digits;
+  while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
+  std::string out;
+  AppendLayout(out, s.negative, digits, s.exponent, scientific);
+  return out;
 }
 
 }  // namespace
@@ -137,9 +168,32 @@ void AppendJsonNumber(std::string& out, double value) {
   }
   // Whole numbers, the most common values, are exact as integers below 2^53.
   if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
-    out += std::to_string(static_cast<long long>(value));
+    const long long whole = static_cast<long long>(value);
+    unsigned long long magnitude = whole < 0 ? 0ull - static_cast<unsigned long long>(whole)
+                                             : static_cast<unsigned long long>(whole);
+    char buffer[24];
+    char* p = buffer + sizeof buffer;
+    do {
+      *--p = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude > 0);
+    if (whole < 0) *--p = '-';
+    out.append(p, buffer + sizeof buffer);
     return;
   }
+  DecimalDigits d;
+  if (ShortestDigits(value, &d)) {
+    char digits[20];
+    std::uint64_t rest = d.digits;
+    for (int i = d.count; i-- > 0; rest /= 10) digits[i] = static_cast<char>('0' + rest % 10);
+    AppendLayout(out, value < 0, std::string_view(digits, static_cast<std::size_t>(d.count)),
+                 d.exponent);
+    return;
+  }
+  AppendJsonNumberByLibc(out, value);
+}
+
+void AppendJsonNumberByLibc(std::string& out, double value) {
   // The fewest significant digits that read back as the same double. Irrational values need
   // 15 to 17 digits; any decimal of at most 15 digits names a double of its own, so once 15
   // digits read back, the shortest form is those 15 digits without their trailing zeros.

@@ -13,10 +13,14 @@ void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
 
 // The shortest decimal that reads back as `value` (plain digits from 1e-6 to 1e21, like
-// JavaScript, else 1.5e-08), or null for a value that is not finite (JSON has no infinity). Built
-// from printf and strtod, which round correctly natively and in the web build alike; the web
-// build's library has no std::to_chars for doubles.
+// JavaScript, else 1.5e-08), or null for a value that is not finite (JSON has no infinity). The
+// digits are those printf and strtod give, which round correctly natively and in the web build
+// alike (its library has no std::to_chars for doubles); for the usual magnitudes they are worked
+// out in integer arithmetic (shortest_digits.h) rather than through the C library.
 void AppendJsonNumber(std::string& out, double value);
+// The same digits for a finite nonzero value, found by printf and strtod alone: the path for
+// subnormal and very large or small values, and the reference the fast digits are tested against.
+void AppendJsonNumberByLibc(std::string& out, double value);
 
 // The "≈ 4.3028" beside an exact value: `digits` significant digits, trailing zeros dropped, an
 // exponent only below 1e-6 and from 1e15 on.

@@ -8,7 +8,8 @@ the canonical equation transformed back into the entered one, the focal and dire
 at the vertices, points on the curve, asymptotes as null directions through the centre, the lines
 of a degenerate curve multiplying back to the equation, e = c/a, each decimal the nearest double of
 its exact value, and the textbook form of the strings (reduced fractions, square factors out of
-roots, no root left nested that denests, a >= b, p > 0).
+roots and out of the integer content of nested radicands, one radical for q*sqrt(u), no root left
+nested that denests, a >= b, p > 0).
 
 Usage: solve_oracle.py BINARY plain|sweep|book
   plain: a few dozen chosen equations of every kind and sub-kind, and a few random ones;
@@ -711,6 +712,7 @@ CHOSEN = [
     "2 1 2 -3 -3 3",               # ellipse, eigenvalues 3 and 1 at 45 degrees
     "0 1 0 1 1 1",                 # 2xy + 2x + 2y + 1: hyperbola with a shifted centre
     "1 0 -1 0 0 0",                # x^2 = y^2
+    "-8 13 -6 7 1 4",              # intersecting lines, D = 4*2*5*17: sin = sqrt(14450 + 85 sqrt 170)/170
 ]
 
 
@@ -719,6 +721,10 @@ HEAVY = [
     "-32768 32767 32767 -32768 32767 32767",
     "-5/2 -17 15/2 -5 3 -30",
     "0.25 1/3 -7 2 3 1",           # decimals and fractions, non-square discriminant
+    # Square factors of big primes in nested contents: 53^2 in the directrices; D = 4*1777*21589
+    # and I2 = 9*30131687 give 1777^2 21589^2 30131687^2 in a 45-digit content of the vertices.
+    "28477 24477 -16722 25875 14565 -11039",
+    "23787 102 11401 -671 30233 24424",
 ]
 
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solve/print_internal.h"
+#include "solve/shortest_digits.h"
 
 namespace conic::solve {
 namespace {
@@ -118,6 +119,73 @@ TEST(JsonWriter, NumbersMatchTheDigitByDigitSearch) {
     ++checked;
   }
   EXPECT_GT(checked, 100000);
+}
+
+TEST(JsonWriter, ShortestDigitsCoverTheUsualMagnitudes) {
+  struct Case {
+    double value;
+    bool covered;
+    DecimalDigits expected;
+  };
+  const Case cases[] = {
+      {0.1, true, {1, 1, -1}},
+      {-1.0 / 3, true, {3333333333333333, 16, -1}},
+      {0.30000000000000004, true, {30000000000000004, 17, -1}},
+      {2.23606797749979, true, {223606797749979, 15, 0}},
+      {1e-7, true, {1, 1, -7}},
+      {99999999999999984.0, true, {9999999999999998, 16, 16}},
+      {0.9999999999999999, true, {9999999999999999, 16, -1}},
+      {std::nextafter(1e-7, 0.0), false, {}},
+      {1e17, false, {}},
+      {5e-324, false, {}},
+  };
+  for (const Case& c : cases) {
+    DecimalDigits d{};
+    ASSERT_EQ(ShortestDigits(c.value, &d), c.covered) << c.value;
+    if (!c.covered) continue;
+    EXPECT_EQ(d.digits, c.expected.digits) << c.value;
+    EXPECT_EQ(d.count, c.expected.count) << c.value;
+    EXPECT_EQ(d.exponent, c.expected.exponent) << c.value;
+  }
+}
+
+// The integer arithmetic against the C library, over the magnitudes it covers and past their
+// ends: doubles of every exponent with random significands, powers of two (where the interval
+// that reads back is lopsided) and their neighbours, decimals that are exact doubles and so
+// round from a tie at 15 or 16 digits, and powers of ten.
+TEST(JsonWriter, NumbersMatchTheCLibraryOverTheIntegerRange) {
+  std::mt19937_64 random(20261221);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    const double x = std::ldexp(static_cast<double>(random() >> 11) + 0x1p53, -53) *
+                     std::ldexp(1.0, static_cast<int>(random() % 90) - 30);
+    values.push_back(i % 2 ? x : -x);
+    values.push_back(std::nextafter(x, 1e300));
+  }
+  for (int k = -30; k <= 62; ++k) {
+    const double p = std::ldexp(1.0, k);
+    for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), 3 * p, 3 * p / 5})
+      values.push_back(x);
+  }
+  const double fractions[] = {0.5, 0.25, 0.75, 0.125, 0.375, 0.0625, 0.8125};
+  for (int i = 0; i < 30000; ++i) {
+    const double whole = static_cast<double>(random() % 4000000000000000u);
+    values.push_back(whole + fractions[i % 7]);
+    values.push_back(std::ldexp(whole + fractions[i % 7], -static_cast<int>(random() % 60)));
+  }
+  for (int k = -9; k <= 18; ++k) {
+    const double p = std::pow(10.0, k);
+    for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), 9.5 * p, 1.25 * p,
+                     9.999999999999999 * p, 99999999999999.95 * p / 1e14})
+      values.push_back(x);
+  }
+  for (double x : values) {
+    if (x == 0 || !std::isfinite(x) || (x == std::trunc(x) && std::fabs(x) < 0x1p53)) continue;
+    std::string fast, reference;
+    AppendJsonNumber(fast, x);
+    AppendJsonNumberByLibc(reference, x);
+    ASSERT_EQ(fast, reference) << std::hexfloat << x;
+  }
 }
 
 TEST(JsonWriter, ApproximateDecimals) {

@@ -1,0 +1,149 @@
+// The nearest double of a rational, a surd and a root. Machine-word parts take the fast paths:
+// exact integer division for a rational; double-double arithmetic with a bound on its error for
+// the others, which settles the rounding unless the value lies within that bound of a rounding
+// midpoint, and then the exact sign of value - midpoint does. Larger parts go through the 96-bit
+// software floating point of approx.h.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "exact/approx.h"
+#include "exact/double_double.h"
+#include "exact/root.h"
+
+namespace conic::exact {
+
+namespace {
+
+using U128 = unsigned __int128;
+
+int BitLength(std::uint64_t x) { return x == 0 ? 0 : 64 - __builtin_clzll(x); }
+
+// n/d rounded to nearest, a tie to even, for 0 < n, d < 2^64: a 55- or 56-bit quotient, its
+// remainder as the sticky bit, then the rounding to 53 bits. The result lies within 2^±64, far
+// from the subnormals, so scaling by a power of two is exact.
+double Ratio(std::uint64_t n, std::uint64_t d) {
+  const int s = 55 + BitLength(d) - BitLength(n);
+  const U128 num = s >= 0 ? U128(n) << s : U128(n);
+  const U128 den = s >= 0 ? U128(d) : U128(d) << -s;
+  const U128 q = num / den;
+  const bool sticky = num % den != 0;
+  const int extra = BitLength(static_cast<std::uint64_t>(q)) - 53;  // q < 2^56
+  std::uint64_t mantissa = static_cast<std::uint64_t>(q >> extra);
+  const U128 rest = q & ((U128(1) << extra) - 1), half = U128(1) << (extra - 1);
+  if (rest > half || (rest == half && (sticky || (mantissa & 1) != 0))) ++mantissa;
+  return std::ldexp(static_cast<double>(mantissa), extra - s);
+}
+
+std::optional<std::uint64_t> Magnitude(const Integer& n) {
+  const std::optional<std::int64_t> v = AsInt64(n);
+  if (!v) return std::nullopt;
+  return *v < 0 ? 0 - static_cast<std::uint64_t>(*v) : static_cast<std::uint64_t>(*v);
+}
+
+std::optional<double> FastRatio(const Integer& n, const Integer& d) {
+  const std::optional<std::uint64_t> a = Magnitude(n), b = Magnitude(d);
+  if (!a || !b) return std::nullopt;
+  if (*a == 0) return 0.0;
+  const double x = Ratio(*a, *b);
+  return n.sign() < 0 ? -x : x;
+}
+
+// The value of a surd in double-double, when its four integers are machine words.
+std::optional<dd::Bounded> Estimate(const Surd& s) {
+  const std::optional<std::int64_t> a = AsInt64(s.num_a()), b = AsInt64(s.num_b()),
+                                    c = AsInt64(s.den()), d = AsInt64(s.d());
+  if (!a || !b || !c || !d) return std::nullopt;
+  const dd::Bounded A = dd::FromInteger(*a), C = dd::FromInteger(*c);
+  if (*b == 0) return A / C;
+  const dd::Bounded T = dd::FromInteger(*b) * dd::Sqrt(dd::FromInteger(*d));
+  if ((*a >= 0) == (*b >= 0)) return (A + T) / C;
+  // a + b√d cancels; (a^2 - b^2 d)/(a - b√d) does not, when the norm fits 126 bits.
+  __int128 aa, bb, bbd, norm;
+  if (!__builtin_mul_overflow(__int128{*a}, __int128{*a}, &aa) &&
+      !__builtin_mul_overflow(__int128{*b}, __int128{*b}, &bb) &&
+      !__builtin_mul_overflow(bb, __int128{*d}, &bbd) && !__builtin_sub_overflow(aa, bbd, &norm) &&
+      norm < (__int128{1} << 126) && norm > -(__int128{1} << 126)) {
+    return dd::FromInteger(norm) / (A + -T) / C;
+  }
+  return (A + T) / C;
+}
+
+std::optional<dd::Bounded> Estimate(const Root& x) {
+  if (x.IsSurd()) return Estimate(x.p());
+  const std::optional<dd::Bounded> p = Estimate(x.p()), q = Estimate(x.q()), u = Estimate(x.u());
+  if (!p || !q || !u) return std::nullopt;
+  const dd::Bounded t = *q * dd::Sqrt(*u);
+  const dd::Bounded sum = *p + t;
+  if ((p->v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) return sum;
+  // p + q√u cancels badly: (p^2 - q^2 u)/(p - q√u), the norm exact.
+  const std::optional<dd::Bounded> norm = Estimate(x.p() * x.p() - x.q() * x.q() * x.u());
+  if (!norm) return sum;
+  return *norm / (*p + -t);
+}
+
+Rational Dyadic(double x) {
+  int exponent;
+  const double fraction = std::frexp(x, &exponent);  // x = fraction·2^exponent, |fraction| < 1
+  const Rational m(static_cast<std::int64_t>(std::ldexp(fraction, 60)));
+  Integer power = 1;
+  for (int i = 0, n = std::abs(exponent - 60); i < n; ++i) power *= 2;
+  return exponent >= 60 ? m * Rational(power) : m / Rational(power);
+}
+
+// The double nearest to the exact value that `estimate` approximates; `sign_above(m)` is the
+// exact sign of value - m for a dyadic m. Nothing when the bound is too wide to pick between
+// two neighbouring doubles.
+template <class SignAbove>
+std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above) {
+  const dd::Pair v = dd::QuickTwoSum(estimate.v.hi, estimate.v.lo);
+  if (!std::isfinite(v.hi) || v.hi == 0 || !std::isnormal(v.hi)) return std::nullopt;
+  // The doubles either side of hi and the midpoints between; the lower gap is half as wide at a
+  // power of two.
+  const double up = std::nextafter(v.hi, INFINITY), down = std::nextafter(v.hi, -INFINITY);
+  const double half_up = (up - v.hi) / 2, half_down = (v.hi - down) / 2;
+  // Twice the bound covers the rounding of the bound's own arithmetic and of lo ± err.
+  const double margin = 2 * estimate.err + std::fabs(v.hi) * 0x1p-100;
+  if (!(margin < half_up / 2 && margin < half_down / 2)) return std::nullopt;
+  if (v.lo >= 0 ? v.lo + margin < half_up : -v.lo + margin < half_down) return v.hi;
+  // Within the bound of a midpoint, and of that one only: its exact side decides.
+  const bool above = v.lo >= 0;
+  const Rational mid = Dyadic(v.hi) + Dyadic(above ? half_up : -half_down);
+  const int side = sign_above(mid);
+  const double other = above ? up : down;
+  if (side == 0) {  // a tie, to the even significand
+    std::int64_t bits;
+    std::memcpy(&bits, &v.hi, sizeof bits);
+    return (bits & 1) == 0 ? v.hi : other;
+  }
+  return (side > 0) == above ? other : v.hi;
+}
+
+}  // namespace
+
+double ToDouble(const Rational& r) {
+  if (const std::optional<double> x = FastRatio(Numerator(r), Denominator(r))) return *x;
+  return NearestDouble(ApproxOf(r));
+}
+
+double Surd::ToDouble() const {
+  if (IsRational()) {
+    if (const std::optional<double> x = FastRatio(num_a(), den())) return *x;
+  } else if (const std::optional<dd::Bounded> e = Estimate(*this)) {
+    const auto sign_above = [this](const Rational& m) { return (*this - Surd(m)).Sign(); };
+    if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
+  }
+  return NearestDouble(ApproxOf(*this));
+}
+
+double Root::ToDouble() const {
+  if (IsSurd()) return p().ToDouble();
+  if (const std::optional<dd::Bounded> e = Estimate(*this)) {
+    const auto sign_above = [this](const Rational& m) { return (*this - Root(m)).Sign(); };
+    if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
+  }
+  return NearestDouble(ApproxOf(*this));
+}
+
+}  // namespace conic::exact

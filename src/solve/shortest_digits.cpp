@@ -1,0 +1,116 @@
+#include "solve/shortest_digits.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace conic::solve {
+
+namespace {
+
+using U128 = unsigned __int128;
+
+constexpr std::uint64_t kPow10[] = {1,
+                                    10,
+                                    100,
+                                    1000,
+                                    10000,
+                                    100000,
+                                    1000000,
+                                    10000000,
+                                    100000000,
+                                    1000000000,
+                                    10000000000,
+                                    100000000000,
+                                    1000000000000,
+                                    10000000000000,
+                                    100000000000000,
+                                    1000000000000000,
+                                    10000000000000000,
+                                    100000000000000000};
+
+constexpr std::uint64_t Pow5(int k) { return k == 0 ? 1 : 5 * Pow5(k - 1); }
+
+// q + rem/den rounded to an integer, an exact half to even, as printf rounds.
+std::uint64_t Rounded(std::uint64_t q, U128 rem, U128 den) {
+  const U128 twice = 2 * rem;
+  return twice > den || (twice == den && (q & 1) != 0) ? q + 1 : q;
+}
+
+}  // namespace
+
+bool ShortestDigits(double value, DecimalDigits* out) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-7 && magnitude < 1e17)) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int e = static_cast<int>(bits >> 52) - 1075;  // magnitude = m·2^e, a normal number
+  // The decimal exponent from the binary one, floor((e + 52)·log10 2), is right or one too
+  // small; the scaled value below tells which.
+  int exponent = ((e + 52) * 78913) >> 18;
+  // Scaled by 10^k with k = 16 - exponent, the value is S = A/B with 17 digits before the point.
+  // A and B count in units of a quarter of the double's spacing times 10^k, 5^k·2^t, so that the
+  // interval of decimals that read back as this double has integer bounds as well. Over the
+  // range taken here k is at most 24 and B at most 2^58: every product stays below 2^118.
+  U128 A = 0, unit = 0;
+  int shift = 0;  // B = 2^shift
+  U128 q = 0;
+  for (int attempt = 0;; ++attempt) {
+    const int k = 16 - exponent;
+    if (attempt == 3 || k < 0 || k > 25) return false;
+    const int t = e + k - 2;
+    unit = U128(Pow5(k)) << (t > 0 ? t : 0);
+    shift = t < 0 ? -t : 0;
+    A = 4 * U128(m) * unit;
+    q = A >> shift;
+    if (q >= kPow10[17]) {
+      ++exponent;
+    } else if (q < kPow10[16]) {
+      --exponent;
+    } else {
+      break;
+    }
+  }
+  const U128 B = U128(1) << shift;
+  const U128 r = A & (B - 1);
+  const std::uint64_t q17 = static_cast<std::uint64_t>(q);
+
+  // strtod rounds to nearest, a tie to the even significand: the bounds belong to the interval
+  // when m is even. Below a power of two the spacing is half as wide.
+  const bool even = (m & 1) == 0;
+  const U128 low = A - (m == (std::uint64_t{1} << 52) ? 1 : 2) * unit;
+  const U128 high = A + 2 * unit;
+  const auto reads_back = [&](U128 scaled) {  // the decimal times 10^k
+    const U128 x = scaled << shift;
+    return even ? low <= x && x <= high : low < x && x < high;
+  };
+
+  const std::uint64_t d17 = Rounded(q17, r, B);
+  const std::uint64_t d16 = Rounded(q17 / 10, (q17 % 10) * B + r, 10 * B);
+  const std::uint64_t d15 = Rounded(q17 / 100, (q17 % 100) * B + r, 100 * B);
+  std::uint64_t d;
+  int count;
+  if (!reads_back(U128(d16) * 10)) {
+    d = d17;
+    count = 17;
+  } else if (reads_back(U128(d15) * 100)) {
+    d = d15;
+    count = 15;
+  } else {
+    d = d16;
+    count = 16;
+  }
+  if (d == kPow10[count]) {  // 9.99... rounded up to 10.0...
+    d = 1;
+    count = 1;
+    ++exponent;
+  }
+  while (d % 10 == 0) {
+    d /= 10;
+    --count;
+  }
+  *out = {d, count, exponent};
+  return true;
+}
+
+}  // namespace conic::solve
