@@ -16,6 +16,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
+    // Printable ASCII other than the quote and the backslash goes through in one piece.
+    std::size_t plain = i;
+    while (plain < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[plain]);
+      if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    out.append(text.data() + i, plain - i);
+    if (plain == text.size()) break;
+    i = plain;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       // Copy a run of non-ASCII bytes through the same UTF-8 check as quoted input.
