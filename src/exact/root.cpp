@@ -189,10 +189,11 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
   const Integer l = Lcm(p.den(), q.den());
   *denominator = l;
-  const Integer sp = l / p.den(), sq = l / q.den();
+  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q.den());
   std::vector<Term> terms;
-  auto add = [&](const Integer& coef, const std::string& radical) {
-    if (!coef.is_zero()) terms.push_back({coef, radical});
+  terms.reserve(4);
+  auto add = [&](Integer coef, std::string radical) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), std::move(radical)});
   };
   add(p.num_a() * sp, "");
   const Integer d = !p.num_b().is_zero() ? p.d() : q.d();
@@ -207,19 +208,32 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       add(q.num_b() * sq * g, RadicalOf(Quotient(d, g) * Quotient(k, g), syntax));
     }
   } else {
-    // The values of one solution share a few radicands: each is printed once per syntax.
+    // The values of one solution share a few radicands, used in turn: the last few are kept,
+    // each printed once per syntax.
     struct Radicals {
       Surd u;
       Syntax syntax;
       std::string plain, times_d;  // √u and √(du)
     };
-    thread_local Radicals cache{0, Syntax::Text, "", ""};
-    if (!(cache.u == u) || cache.syntax != syntax) {
-      cache.u = u;
-      cache.syntax = syntax;
-      cache.plain.clear();
-      cache.times_d.clear();
+    constexpr std::size_t kKept = 8;
+    thread_local Radicals kept[kKept];
+    thread_local std::size_t next = 0;
+    Radicals* found = nullptr;
+    for (Radicals& r : kept) {
+      if (r.syntax == syntax && r.u == u) {
+        found = &r;
+        break;
+      }
     }
+    if (!found) {
+      found = &kept[next];
+      next = (next + 1) % kKept;
+      found->u = u;
+      found->syntax = syntax;
+      found->plain.clear();
+      found->times_d.clear();
+    }
+    Radicals& cache = *found;
     if (!q.num_a().is_zero()) {
       if (cache.plain.empty()) cache.plain = RadicalOf(u.Print(syntax), true, syntax);
       add(q.num_a() * sq, cache.plain);
