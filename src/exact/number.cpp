@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exact/approx.h"
+#include "exact/big_integer.h"
 #include "exact/print_terms.h"
 
 namespace conic::exact {
@@ -94,24 +95,24 @@ Split64 SplitSquare64(uint64_t n, uint32_t limit) {
 
 SquareSplit SplitSquareBig(Integer rest, uint32_t limit) {
   Integer root = 1, kernel = 1;
-  Integer s = boost::multiprecision::sqrt(rest);
+  Integer s = sqrt(rest);
   if (s * s == rest) return {s, 1};
   for (uint32_t p : Primes(rest, limit)) {
     if (p > limit) break;
-    if (rest <= UINT64_MAX) {
-      const Split64 tail = SplitSquare64(static_cast<uint64_t>(rest), limit);
+    if (const std::optional<uint64_t> word = AsUint64(rest)) {
+      const Split64 tail = SplitSquare64(*word, limit);
       return {root * tail.root, kernel * tail.kernel};
     }
-    if (boost::multiprecision::integer_modulus(rest, p) != 0) continue;
+    if (integer_modulus(rest, p) != 0) continue;
     int count = 0;
     do {
       rest /= p;
       ++count;
-    } while (boost::multiprecision::integer_modulus(rest, p) == 0);
+    } while (integer_modulus(rest, p) == 0);
     for (int i = 0; i + 1 < count; i += 2) root *= p;
     if (count % 2 == 1) kernel *= p;
   }
-  s = boost::multiprecision::sqrt(rest);
+  s = sqrt(rest);
   if (s * s == rest) {
     root *= s;
   } else {
@@ -124,54 +125,28 @@ uint32_t LimitOf(Effort effort) { return effort == Effort::Full ? kTrialLimit : 
 
 }  // namespace
 
-Integer Gcd(const Integer& x, const Integer& y) {
-  const auto &bx = x.backend(), &by = y.backend();
-  if (bx.size() == 1 && by.size() == 1) return Integer(std::gcd(bx.limbs()[0], by.limbs()[0]));
-  return boost::multiprecision::gcd(x, y);
+std::optional<uint64_t> AsUint64(const Integer& n) {
+  if (n.sign() < 0) return std::nullopt;
+  if (n.IsSmall()) return static_cast<uint64_t>(n.Small());
+  const BoostInt& big = n.Big()->value;
+  if (big > UINT64_MAX) return std::nullopt;
+  return big.convert_to<uint64_t>();
 }
-
-Integer Quotient(const Integer& x, const Integer& y) {
-  const auto &bx = x.backend(), &by = y.backend();
-  if (bx.size() == 1 && by.size() == 1 && by.limbs()[0] != 0) {
-    Integer q(bx.limbs()[0] / by.limbs()[0]);
-    if ((x.sign() < 0) != (y.sign() < 0)) q = -q;
-    return q;
-  }
-  return x / y;
-}
-
-std::optional<int64_t> AsInt64(const Integer& n) {
-  const auto& b = n.backend();
-  if (b.size() != 1) return std::nullopt;
-  const uint64_t m = b.limbs()[0];
-  if (n.sign() >= 0) {
-    if (m > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
-    return static_cast<int64_t>(m);
-  }
-  if (m > static_cast<uint64_t>(INT64_MAX) + 1) return std::nullopt;
-  return static_cast<int64_t>(0 - m);
-}
-
-int Sign(const Rational& r) { return r.sign(); }
-Integer Numerator(const Rational& r) { return boost::multiprecision::numerator(r); }
-Integer Denominator(const Rational& r) { return boost::multiprecision::denominator(r); }
-bool IsInteger(const Rational& r) { return Denominator(r) == 1; }
 
 SquareSplit SplitSquare(const Integer& n, Effort effort) {
   if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
   const uint32_t limit = LimitOf(effort);
-  if (n > UINT64_MAX) return SplitSquareBig(n, limit);
-  const uint64_t key = static_cast<uint64_t>(n);
-  if (effort == Effort::Light) {
-    const Split64 split = SplitSquare64(key, limit);
-    return {Integer(split.root), Integer(split.kernel)};
-  }
+  const std::optional<uint64_t> word = AsUint64(n);
+  if (!word) return SplitSquareBig(n, limit);
+  const uint64_t key = *word;
+  if (key == 1) return {1, 1};
   // The same few discriminants and radicands recur across a batch of equations.
-  thread_local std::unordered_map<uint64_t, Split64> memo;
-  auto found = memo.find(key);
-  if (found == memo.end()) {
-    if (memo.size() > (1u << 16)) memo.clear();
-    found = memo.emplace(key, SplitSquare64(key, limit)).first;
+  thread_local std::unordered_map<uint64_t, Split64> memo[2];
+  auto& known = memo[effort == Effort::Full ? 0 : 1];
+  auto found = known.find(key);
+  if (found == known.end()) {
+    if (known.size() > (1u << 16)) known.clear();
+    found = known.emplace(key, SplitSquare64(key, limit)).first;
   }
   return {Integer(found->second.root), Integer(found->second.kernel)};
 }
@@ -190,9 +165,9 @@ RationalRoot SqrtOfRational(const Rational& r, Effort effort) {
 bool IsRationalSquare(const Rational& r, Rational* root) {
   if (r.sign() < 0) return false;
   const Integer n = Numerator(r), m = Denominator(r);
-  const Integer sn = boost::multiprecision::sqrt(n);
+  const Integer sn = sqrt(n);
   if (sn * sn != n) return false;
-  const Integer sm = boost::multiprecision::sqrt(m);
+  const Integer sm = sqrt(m);
   if (sm * sm != m) return false;
   if (root) *root = Rational(sn) / Rational(sm);
   return true;
@@ -205,14 +180,11 @@ std::string Print(const Rational& r, Syntax syntax) {
 }
 
 Approx ApproxOf(const Integer& n) {
+  // A machine word converts exactly: 64 bits fit in the 96 of the significand.
+  if (n.IsSmall()) return Approx(n.Small());
   // Limb by limb: the exact scaling by 2^bits and the conversion of one limb are all it takes.
   constexpr int kBits = sizeof(boost::multiprecision::limb_type) * 8;
-  const auto& backend = n.backend();
-  // One limb converts exactly: 64 bits fit in the 96 of the significand.
-  if (backend.size() == 1) {
-    const Approx x(backend.limbs()[0]);
-    return n.sign() < 0 ? Approx(-x) : x;
-  }
+  const auto& backend = n.Big()->value.backend();
   Approx x = 0;
   for (unsigned i = backend.size(); i-- > 0;) {
     x = boost::multiprecision::ldexp(x, kBits) + Approx(backend.limbs()[i]);

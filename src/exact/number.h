@@ -1,39 +1,40 @@
-// The integers and rationals of the exact path (Boost.Multiprecision, header-only), the three
-// print syntaxes every exact value supports, and the square-factor split behind every root.
+// The integers and rationals of the exact path (machine words, Boost.Multiprecision past them),
+// the three print syntaxes every exact value supports, and the square-factor split behind every
+// root.
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace conic::exact {
+#include "exact/integer.h"
+#include "exact/rational.h"
 
-// Expression templates off: values are stored and passed around, never composed lazily, and
-// `auto` then always means a number.
-using Integer = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
-                                              boost::multiprecision::et_off>;
-using Rational = boost::multiprecision::number<
-    boost::multiprecision::rational_adaptor<boost::multiprecision::cpp_int_backend<>>,
-    boost::multiprecision::et_off>;
+namespace conic::exact {
 
 // Text: Unicode minus and roots, a/b. Latex: \frac, \sqrt. Json: integers, + - * / ( ) and
 // sqrt(...) only, e.g. "(5 + sqrt(13))/2".
 enum class Syntax { Text, Latex, Json };
 
-// The greatest common divisor, >= 0; one-limb values skip Boost's general loop.
-Integer Gcd(const Integer& x, const Integer& y);
+// The greatest common divisor, >= 0.
+inline Integer Gcd(const Integer& x, const Integer& y) { return gcd(x, y); }
 
-// x / y rounded toward zero, as Boost divides; one-limb values skip its general long division.
-Integer Quotient(const Integer& x, const Integer& y);
+// x / y rounded toward zero.
+inline Integer Quotient(const Integer& x, const Integer& y) { return x / y; }
 
 // The value as an int64_t when it fits, for printers and loops that work on machine words.
-std::optional<int64_t> AsInt64(const Integer& n);
+inline std::optional<int64_t> AsInt64(const Integer& n) {
+  if (!n.IsSmall()) return std::nullopt;
+  return n.Small();
+}
 
-int Sign(const Rational& r);
-Integer Numerator(const Rational& r);
-Integer Denominator(const Rational& r);
-bool IsInteger(const Rational& r);
+// The value as a uint64_t when it is >= 0 and fits.
+std::optional<uint64_t> AsUint64(const Integer& n);
+
+inline int Sign(const Rational& r) { return r.sign(); }
+inline const Integer& Numerator(const Rational& r) { return r.num(); }
+inline const Integer& Denominator(const Rational& r) { return r.den(); }
+inline bool IsInteger(const Rational& r) { return r.IsInteger(); }
 
 // How hard SplitSquare looks for square factors. Full: the kernel is squarefree whenever
 // n < 2^64 (trial division up to the cube root, below 2.65·10^6, then a perfect-square test of

@@ -60,14 +60,14 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   CommonField(q, u);
   // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
   const Integer norm = u.NormNumerator();
-  const Integer root_of_norm = norm.sign() >= 0 ? Integer(boost::multiprecision::sqrt(norm)) : 0;
+  const Integer root_of_norm = norm.sign() >= 0 ? Integer(sqrt(norm)) : 0;
   if (norm.sign() >= 0 && root_of_norm * root_of_norm == norm) {
     const Rational r = Rational(root_of_norm) / Rational(u.den());
     const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
     const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
     // x*y = b^2 d/4, so kx*ky = d*g^2 and √y = sy*g√d/√kx... all of it √kx times a surd.
     const Integer product = sx.kernel * sy.kernel;
-    const Integer g = boost::multiprecision::sqrt(product / d);
+    const Integer g = sqrt(product / d);
     if (g * g * d != product) throw std::logic_error("denesting lost its field");
     const Surd w(sx.factor, Rational(u.b().sign()) * sy.factor * Rational(g) / Rational(sx.kernel),
                  d);

@@ -23,30 +23,37 @@ std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
 
 }  // namespace
 
+void Surd::Normalize() {
+  if (c_.sign() < 0) {
+    a_ = -a_;
+    b_ = -b_;
+    c_ = -c_;
+  }
+  if (b_.is_zero()) {
+    if (!(d_ == 1)) d_ = 1;
+  } else if (d_ == 1) {
+    a_ += b_;
+    b_ = 0;
+  }
+  if (c_ == 1) return;
+  Integer g = Gcd(a_, c_);
+  if (g == 1) return;
+  if (!b_.is_zero()) {
+    g = Gcd(g, b_);
+    if (g == 1) return;
+  }
+  a_ /= g;
+  b_ /= g;
+  c_ /= g;
+}
+
 Surd Surd::Parts(Integer a, Integer b, Integer c, Integer d) {
-  if (c.sign() < 0) {
-    a = -a;
-    b = -b;
-    c = -c;
-  }
-  if (b.is_zero()) {
-    d = 1;
-  } else if (d == 1) {
-    a += b;
-    b = 0;
-  }
-  Integer g = c == 1 ? Integer(1) : Gcd(a, c);
-  if (g != 1 && !b.is_zero()) g = Gcd(g, b);
-  if (g != 1) {
-    a = Quotient(a, g);
-    b = Quotient(b, g);
-    c = Quotient(c, g);
-  }
   Surd s;
   s.a_ = std::move(a);
   s.b_ = std::move(b);
   s.c_ = std::move(c);
   s.d_ = std::move(d);
+  s.Normalize();
   return s;
 }
 
@@ -74,7 +81,7 @@ Surd Surd::Sqrt(const Rational& r) {
   return Surd(0, root.factor, root.kernel);
 }
 
-Integer CommonField(const Surd& x, const Surd& y) {
+const Integer& CommonField(const Surd& x, const Surd& y) {
   if (x.IsRational()) return y.d();
   if (y.IsRational() || x.d() == y.d()) return x.d();
   throw std::logic_error("surds of different fields combined");
@@ -90,18 +97,39 @@ int Surd::Sign() const {
 
 // Integer parts over the product of the denominators, reduced once at the end.
 Surd operator+(const Surd& x, const Surd& y) {
-  const Integer d = CommonField(x, y);
-  if (x.c_ == y.c_) return Surd::Parts(x.a_ + y.a_, x.b_ + y.b_, x.c_, d);
-  return Surd::Parts(x.a_ * y.c_ + y.a_ * x.c_, x.b_ * y.c_ + y.b_ * x.c_, x.c_ * y.c_, d);
+  Surd s;
+  s.d_ = CommonField(x, y);
+  if (x.c_ == y.c_) {
+    s.a_ = x.a_ + y.a_;
+    s.b_ = x.b_ + y.b_;
+    s.c_ = x.c_;
+  } else {
+    s.a_ = x.a_ * y.c_ + y.a_ * x.c_;
+    s.b_ = x.b_ * y.c_ + y.b_ * x.c_;
+    s.c_ = x.c_ * y.c_;
+  }
+  s.Normalize();
+  return s;
 }
 
 Surd operator-(const Surd& x, const Surd& y) { return x + (-y); }
 
 Surd operator*(const Surd& x, const Surd& y) {
-  const Integer d = CommonField(x, y);
-  if (x.IsRational()) return Surd::Parts(x.a_ * y.a_, x.a_ * y.b_, x.c_ * y.c_, d);
-  if (y.IsRational()) return Surd::Parts(x.a_ * y.a_, x.b_ * y.a_, x.c_ * y.c_, d);
-  return Surd::Parts(x.a_ * y.a_ + x.b_ * y.b_ * d, x.a_ * y.b_ + x.b_ * y.a_, x.c_ * y.c_, d);
+  Surd s;
+  s.d_ = CommonField(x, y);
+  if (x.IsRational()) {
+    s.a_ = x.a_ * y.a_;
+    s.b_ = x.a_ * y.b_;
+  } else if (y.IsRational()) {
+    s.a_ = x.a_ * y.a_;
+    s.b_ = x.b_ * y.a_;
+  } else {
+    s.a_ = x.a_ * y.a_ + x.b_ * y.b_ * s.d_;
+    s.b_ = x.a_ * y.b_ + x.b_ * y.a_;
+  }
+  s.c_ = x.c_ * y.c_;
+  s.Normalize();
+  return s;
 }
 
 Surd operator/(const Surd& x, const Surd& y) {

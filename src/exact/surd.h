@@ -30,13 +30,13 @@ class Surd {
   bool IsRational() const { return b_.is_zero(); }
   bool IsZero() const { return a_.is_zero() && b_.is_zero(); }
   int Sign() const;
-  Surd Conjugate() const { return Parts(a_, -b_, c_, d_); }
+  Surd Conjugate() const { return Same(a_, -b_, *this); }
   Rational Norm() const;  // (a+b√d)(a-b√d)
   // Norm() times the squared denominator: an integer with the sign of the norm, and a perfect
   // square exactly when the norm is the square of a rational.
   Integer NormNumerator() const { return a_ * a_ - b_ * b_ * d_; }
 
-  Surd operator-() const { return Parts(-a_, -b_, c_, d_); }
+  Surd operator-() const { return Same(-a_, -b_, *this); }
   friend Surd operator+(const Surd& x, const Surd& y);
   friend Surd operator-(const Surd& x, const Surd& y);
   friend Surd operator*(const Surd& x, const Surd& y);
@@ -61,6 +61,16 @@ class Surd {
  private:
   // (a + b√d)/c brought to the normal form.
   static Surd Parts(Integer a, Integer b, Integer c, Integer d);
+  void Normalize();
+  // (a + b√d)/c with c and d of `like` and parts that keep its normal form (±a, ±b).
+  static Surd Same(Integer a, Integer b, const Surd& like) {
+    Surd s;
+    s.a_ = std::move(a);
+    s.b_ = std::move(b);
+    s.c_ = like.c_;
+    s.d_ = like.d_;
+    return s;
+  }
 
   Integer a_;
   Integer b_;
@@ -70,6 +80,6 @@ class Surd {
 
 // The common d of two surds, or 1 when both are rational; throws std::logic_error when they
 // lie in different fields.
-Integer CommonField(const Surd& x, const Surd& y);
+const Integer& CommonField(const Surd& x, const Surd& y);
 
 }  // namespace conic::exact

@@ -1,6 +1,5 @@
 #include "generate/construction.h"
 
-#include <boost/multiprecision/integer.hpp>
 #include <cassert>
 
 namespace conic::generate {
@@ -65,12 +64,12 @@ Polynomial Expand(const Construction& c) {
       q1 * c1 * c1 + q2 * c2 * c2 + h * c1 + e.k,
   };
   Integer lcm = 1;
-  for (const Rational& v : q) lcm = boost::multiprecision::lcm(lcm, denominator(v));
+  for (const Rational& v : q) lcm = exact::lcm(lcm, denominator(v));
   Polynomial poly;
   Integer gcd = 0;
   for (int i = 0; i < 6; ++i) {
     poly[i] = numerator(q[i]) * (lcm / denominator(q[i]));
-    gcd = boost::multiprecision::gcd(gcd, poly[i]);
+    gcd = exact::gcd(gcd, poly[i]);
   }
   assert(gcd != 0 && "an equation without a single non-zero coefficient");
   for (Integer& v : poly) v /= gcd;

@@ -23,7 +23,7 @@ std::string EquationText(const Polynomial& poly, Notation notation) {
     if (magnitude != 1 || i == 5) text += magnitude.str();
     text += monomials[i];
   }
-  if (text.empty()) text = "0";
+  if (text.empty()) return "0 = 0";
   return text + " = 0";
 }
 

@@ -41,10 +41,9 @@ struct ParseError {
 }
 
 void CheckSize(const Rational& r) {
-  using boost::multiprecision::msb;
   if (r.is_zero()) return;
-  const cpp_int n = boost::multiprecision::numerator(r);
-  const cpp_int d = boost::multiprecision::denominator(r);
+  const cpp_int& n = exact::Numerator(r);
+  const cpp_int& d = exact::Denominator(r);
   if (msb(abs(n)) >= kMaxBits || msb(d) >= kMaxBits) Fail("solve.error.too_large");
 }
 
@@ -358,7 +357,7 @@ class Parser {
     }
     Poly p = Power();
     if (sign < 0)
-      for (Rational& r : p.c) r.backend().negate();
+      for (Rational& r : p.c) r = -r;
     return p;
   }
 
@@ -377,10 +376,10 @@ class Parser {
                {std::to_string(kMaxExponent), lang::QuoteInput(Peek().text)});
         }
         const Token& e = Peek();
-        if (e.value > kMaxExponent || boost::multiprecision::denominator(e.value) != 1)
+        if (e.value > kMaxExponent || exact::Denominator(e.value) != 1)
           Fail("solve.error.bad_exponent",
                {std::to_string(kMaxExponent), lang::QuoteInput(e.text)});
-        n = static_cast<int>(boost::multiprecision::numerator(e.value));
+        n = static_cast<int>(exact::Numerator(e.value));
         ++pos_;
       } else {
         return base;
@@ -461,7 +460,7 @@ std::optional<Rational> NumberWord(std::string_view w) {
       *value /= *q;
   }
   if (!value && numeric) Fail("solve.error.bad_number", {lang::QuoteInput(w)});
-  if (value && sign < 0) value->backend().negate();
+  if (value && sign < 0) *value = -*value;
   return value;
 }
 

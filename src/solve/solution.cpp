@@ -39,36 +39,36 @@ Root SqrtOfProduct(const Surd& x, const Surd& y) {
   return Root::Sqrt(x * y);
 }
 
-// base + sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it
-// is √(len2 · component²), one radical, where forming the product would nest two.
-Root Along(const Root& base, int sign, const Surd& len2, const Root& component) {
-  if (component.IsZero() || len2.IsZero()) return base;
-  const int s = sign * component.Sign();
-  return base + Root(s) * SqrtOfProduct(len2, component.Square());
+// sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it is
+// √(len2 · component²), one radical, where forming the product would nest two.
+Root Along(int sign, const Surd& len2, const Root& component) {
+  if (component.IsZero() || len2.IsZero()) return 0;
+  return Root(sign * component.Sign()) * SqrtOfProduct(len2, component.Square());
 }
 
-// The point O′ + X e1 + Y e2 for X = sign_x √len2_x (or 0) and likewise Y, in both frames.
-struct Offset {
-  int sign;
-  Surd len2;  // the squared length along the axis
-};
+// The points O′ + √len2·e and O′ − √len2·e for e = e1 (along X) or e2 (along Y), in both
+// frames. The pair shares its square roots, so they are worked out once.
+enum class Axis { X, Y };
 
-InBoth<Point> PointAt(const Solution& s, Offset along_x, Offset along_y) {
-  InBoth<Point> point;
-  const Root lx = along_x.sign == 0 ? Root(0) : Root::Sqrt(along_x.len2) * Root(along_x.sign);
-  const Root ly = along_y.sign == 0 ? Root(0) : Root::Sqrt(along_y.len2) * Root(along_y.sign);
-  point.canonical = {lx, ly};
-  Root x = s.origin.x, y = s.origin.y;
-  if (along_x.sign != 0) {
-    x = Along(x, along_x.sign, along_x.len2, s.cos_phi);
-    y = Along(y, along_x.sign, along_x.len2, s.sin_phi);
+std::array<InBoth<Point>, 2> PointPair(const Solution& s, const Surd& len2, Axis axis) {
+  const Root length = Root::Sqrt(len2);
+  // e1 = (cos φ, sin φ), e2 = (−sin φ, cos φ)
+  const Root dx = axis == Axis::X ? Along(1, len2, s.cos_phi) : Along(-1, len2, s.sin_phi);
+  const Root dy = Along(1, len2, axis == Axis::X ? s.sin_phi : s.cos_phi);
+  std::array<InBoth<Point>, 2> pair;
+  for (int i = 0; i < 2; ++i) {
+    const Root sign = i == 0 ? 1 : -1;
+    const Root l = length * sign;
+    pair[i].canonical = axis == Axis::X ? Point{l, 0} : Point{0, l};
+    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + sign * dx,
+                        dy.IsZero() ? s.origin.y : s.origin.y + sign * dy};
   }
-  if (along_y.sign != 0) {
-    x = Along(x, -along_y.sign, along_y.len2, s.sin_phi);
-    y = Along(y, along_y.sign, along_y.len2, s.cos_phi);
-  }
-  point.original = {x, y};
-  return point;
+  return pair;
+}
+
+void AddPair(std::vector<InBoth<Point>>& points, const std::array<InBoth<Point>, 2>& pair) {
+  points.push_back(pair[0]);
+  points.push_back(pair[1]);
 }
 
 // The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
@@ -171,7 +171,7 @@ std::vector<NullLine> NullLines(const Solution& s) {
 Rational CommonFactor(const Surd& x, const Surd& y) {
   if (!x.IsRational() || !y.IsRational()) return 1;
   const Integer n = Gcd(Abs(Numerator(x.a())), Abs(Numerator(y.a())));
-  const Integer d = boost::multiprecision::lcm(Denominator(x.a()), Denominator(y.a()));
+  const Integer d = exact::lcm(Denominator(x.a()), Denominator(y.a()));
   return Rational(n) / Rational(d);
 }
 
@@ -272,13 +272,10 @@ void SolveCentral(Solution& s) {
     if (s.is_circle) {
       s.foci.push_back(*s.centre);
     } else {
-      s.foci.push_back(PointAt(s, {1, c2}, {0, 0}));
-      s.foci.push_back(PointAt(s, {-1, c2}, {0, 0}));
+      AddPair(s.foci, PointPair(s, c2, Axis::X));
     }
-    s.vertices.push_back(PointAt(s, {1, s.a2}, {0, 0}));
-    s.vertices.push_back(PointAt(s, {-1, s.a2}, {0, 0}));
-    s.vertices.push_back(PointAt(s, {0, 0}, {1, s.b2}));
-    s.vertices.push_back(PointAt(s, {0, 0}, {-1, s.b2}));
+    AddPair(s.vertices, PointPair(s, s.a2, Axis::X));
+    AddPair(s.vertices, PointPair(s, s.b2, Axis::Y));
     if (!s.is_circle) {
       for (int sign : {1, -1}) {
         const Root k_canonical = Root(sign) * Root(s.a2) / *s.c;
@@ -293,10 +290,8 @@ void SolveCentral(Solution& s) {
     const Surd c2 = s.a2 + s.b2;
     s.c = Root::Sqrt(c2);
     s.eccentricity = Root::Sqrt(c2 / s.a2);
-    s.foci.push_back(PointAt(s, {1, c2}, {0, 0}));
-    s.foci.push_back(PointAt(s, {-1, c2}, {0, 0}));
-    s.vertices.push_back(PointAt(s, {1, s.a2}, {0, 0}));
-    s.vertices.push_back(PointAt(s, {-1, s.a2}, {0, 0}));
+    AddPair(s.foci, PointPair(s, c2, Axis::X));
+    AddPair(s.vertices, PointPair(s, s.a2, Axis::X));
     for (int sign : {1, -1}) {
       const Root k_canonical = Root(sign) * Root(s.a2) / *s.c;
       s.directrices.push_back({MakeLine(1, 0, -k_canonical), Directrix(s, sign, s.a2, c2)});
@@ -327,7 +322,7 @@ void SolveParabolic(Solution& s) {
     v2 = k.A;
   }
   {
-    const Integer l = boost::multiprecision::lcm(Denominator(v1), Denominator(v2));
+    const Integer l = exact::lcm(Denominator(v1), Denominator(v2));
     Integer i1 = Numerator(v1 * Rational(l)), i2 = Numerator(v2 * Rational(l));
     const Integer g = Gcd(Abs(i1), Abs(i2));
     v1 = Rational(i1 / g);

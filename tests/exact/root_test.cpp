@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exact/approx.h"
+#include "exact/big_integer.h"
 
 namespace conic::exact {
 namespace {
@@ -218,18 +219,20 @@ TEST(FastPathTest, GcdQuotientAndApproxMatchBoostAcrossTheLimbBoundary) {
   }
   for (const Integer& x : values) {
     // Below 2^96 both conversions are exact; Boost's from the decimal digits is the reference.
-    if (boost::multiprecision::abs(x) < (Integer(1) << 96)) {
+    if (abs(x) < (Integer(1) << 96)) {
       EXPECT_EQ(ApproxOf(x), Approx(x.str())) << x;
     }
     for (const Integer& y : {values[(values.size() * 7) % 13], x * 3, Integer(x / 2 + 6)}) {
-      EXPECT_EQ(Gcd(x, y), boost::multiprecision::gcd(x, y)) << x << " " << y;
+      EXPECT_EQ(Gcd(x, y), FromBoost(boost::multiprecision::gcd(ToBoost(x), ToBoost(y))))
+          << x << " " << y;
       if (!y.is_zero()) {
-        EXPECT_EQ(Quotient(x, y), Integer(x / y)) << x << " " << y;
+        EXPECT_EQ(Quotient(x, y), FromBoost(ToBoost(x) / ToBoost(y))) << x << " " << y;
       }
     }
   }
   for (size_t i = 0; i + 1 < values.size(); ++i)
-    EXPECT_EQ(Gcd(values[i], values[i + 1]), boost::multiprecision::gcd(values[i], values[i + 1]));
+    EXPECT_EQ(Gcd(values[i], values[i + 1]),
+              FromBoost(boost::multiprecision::gcd(ToBoost(values[i]), ToBoost(values[i + 1]))));
 }
 
 }  // namespace

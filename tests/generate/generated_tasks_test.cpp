@@ -44,7 +44,7 @@ std::string CheckTask(const Task& task, Level level) {
   Integer gcd = 0;
   for (const Integer& v : poly) {
     if (abs(v) > CoefficientBound(level)) fail("a coefficient out of bounds");
-    gcd = boost::multiprecision::gcd(gcd, v);
+    gcd = exact::gcd(gcd, v);
   }
   if (gcd != 1) fail("a common factor " + gcd.str());
 
