@@ -4,27 +4,16 @@
 #include <numeric>
 #include <optional>
 
+#include "exact/digits.h"
+
 namespace conic::exact {
 
 namespace {
 
 // Decimal digits of n, appended; machine words skip the general conversion.
-void AppendDigits(std::string& out, const Integer& n) {
-  const std::optional<std::int64_t> small = AsInt64(n);
-  if (!small) {
-    out += n.str();
-    return;
-  }
-  std::uint64_t magnitude =
-      *small < 0 ? 0 - static_cast<std::uint64_t>(*small) : static_cast<std::uint64_t>(*small);
-  char buffer[24];
-  char* p = buffer + sizeof buffer;
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (*small < 0) *--p = '-';
-  out.append(p, buffer + sizeof buffer);
+void AppendInteger(std::string& out, const Integer& n) {
+  if (const std::optional<std::int64_t> small = AsInt64(n)) return AppendDigits(out, *small);
+  out += n.str();
 }
 
 const char* Minus(Syntax syntax) { return syntax == Syntax::Text ? "\u2212" : "-"; }
@@ -32,9 +21,9 @@ const char* Minus(Syntax syntax) { return syntax == Syntax::Text ? "\u2212" : "-
 // |coef| and its radical: 3√5, 3*sqrt(5), √5, 3.
 void AppendTermBody(std::string& out, const Integer& magnitude, const std::string& radical,
                     Syntax syntax) {
-  if (radical.empty()) return AppendDigits(out, magnitude);
+  if (radical.empty()) return AppendInteger(out, magnitude);
   if (magnitude != 1) {
-    AppendDigits(out, magnitude);
+    AppendInteger(out, magnitude);
     if (syntax == Syntax::Json) out += '*';
   }
   out += radical;
@@ -69,7 +58,7 @@ std::string RadicalOf(const Integer& k, Syntax syntax) {
   std::string out = syntax == Syntax::Text    ? "\u221a"
                     : syntax == Syntax::Latex ? "\\sqrt{"
                                               : "sqrt(";
-  AppendDigits(out, k);
+  AppendInteger(out, k);
   if (syntax != Syntax::Text) out += syntax == Syntax::Latex ? '}' : ')';
   return out;
 }
@@ -143,11 +132,11 @@ std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_deno
   if (denominator == 1) return out;
   if (syntax == Syntax::Latex) {
     out += "}{";
-    AppendDigits(out, denominator);
+    AppendInteger(out, denominator);
     out += '}';
   } else {
     out += '/';
-    AppendDigits(out, denominator);
+    AppendInteger(out, denominator);
   }
   return out;
 }

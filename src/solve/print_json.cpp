@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "exact/digits.h"
 #include "solve/json_writer.h"
 #include "solve/print_internal.h"
 
@@ -12,21 +13,10 @@ namespace {
 
 // Decimal digits, appended; machine words skip the general conversion.
 void AppendDecimal(std::string& out, const exact::Integer& n) {
-  const std::optional<std::int64_t> small = exact::AsInt64(n);
-  if (!small) {
-    out += n.str();
-    return;
+  if (const std::optional<std::int64_t> small = exact::AsInt64(n)) {
+    return exact::AppendDigits(out, *small);
   }
-  std::uint64_t magnitude =
-      *small < 0 ? 0 - static_cast<std::uint64_t>(*small) : static_cast<std::uint64_t>(*small);
-  char buffer[24];
-  char* p = buffer + sizeof buffer;
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (*small < 0) *--p = '-';
-  out.append(p, buffer + sizeof buffer);
+  out += n.str();
 }
 
 // n or n/d: digits, '-' and '/' only, so the JSON string needs no escaping.
@@ -89,11 +79,12 @@ class Json {
     fresh_ = false;
   }
 
+  // `exact` in the JSON syntax: digits, + - * / ( ), spaces and sqrt, nothing to escape.
   void Number(const std::string& exact, double value) {
     Separate();
-    out_ += "{\"exact\": ";
-    AppendJsonString(out_, exact);
-    out_ += ", \"value\": ";
+    out_ += "{\"exact\": \"";
+    out_ += exact;
+    out_ += "\", \"value\": ";
     AppendJsonNumber(out_, value);
     out_ += '}';
   }
@@ -199,7 +190,7 @@ void Properties(Json& json, const Solution& s, bool original) {
 
 std::string PrintJson(const Solution& s, const SolutionContext& context) {
   std::string out;
-  out.reserve(2048);
+  out.reserve(8192);
   Json json(out);
   json.Open('{');
   json.Key("line").Value(context.line);
