@@ -215,7 +215,7 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       Syntax syntax;
       std::string plain, times_d;  // √u and √(du)
     };
-    constexpr std::size_t kKept = 8;
+    constexpr std::size_t kKept = 16;
     thread_local Radicals kept[kKept];
     thread_local std::size_t next = 0;
     Radicals* found = nullptr;
