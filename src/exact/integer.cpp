@@ -34,6 +34,11 @@ void Integer::Free(BigInteger* big) { delete big; }
 
 int Integer::BigSign() const { return big_->value.sign(); }
 
+uint64_t Integer::BigToUnsigned() const {
+  if (big_->value > UINT64_MAX) return UINT64_MAX;
+  return big_->value.convert_to<uint64_t>();
+}
+
 std::string Integer::str() const {
   if (!big_) return std::to_string(small_);
   return big_->value.str();

@@ -71,6 +71,9 @@ class Integer {
   // The value for a type it fits in; out of range it saturates, as Boost's conversion does.
   template <std::integral T>
   T convert_to() const {
+    if (big_ && !std::numeric_limits<T>::is_signed && sizeof(T) == 8 && BigSign() > 0) {
+      return static_cast<T>(BigToUnsigned());
+    }
     if (big_ || small_ > static_cast<int64_t>(std::numeric_limits<T>::max()) ||
         (std::numeric_limits<T>::is_signed &&
          small_ < static_cast<int64_t>(std::numeric_limits<T>::min())) ||
@@ -143,6 +146,8 @@ class Integer {
   static BigInteger* Clone(const BigInteger& big);
   static void Free(BigInteger* big);
   int BigSign() const;
+  // A positive heap value as a uint64_t, saturated.
+  uint64_t BigToUnsigned() const;
   // The general arithmetic, through cpp_int.
   static Integer Add(const Integer& x, const Integer& y);
   static Integer Subtract(const Integer& x, const Integer& y);

@@ -5,6 +5,7 @@
 
 #include "exact/approx.h"
 #include "exact/print_terms.h"
+#include "exact/square_split.h"
 
 namespace conic::exact {
 
@@ -77,7 +78,7 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
   const Integer g = Gcd(Abs(ai), Abs(bi));
-  const RationalRoot content = SqrtOfRational(Rational(g) / Rational(l), Effort::Light);
+  const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
@@ -184,12 +185,71 @@ Root Root::Inverse() const {
 
 namespace {
 
+// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
+// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
+struct OneRadical {
+  Integer coef;  // signed
+  Integer denominator;
+  Integer wa, wb;  // w = wa + wb√d
+};
+
+OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
+  // q = cq·q'/δ and u = k·u'/l with q', u' primitive integral and k the content of u, already
+  // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
+  // primes that divide both norms (or d, or 2), so it is small and splits completely.
+  const Integer& d = u.d();
+  const Integer cq = Gcd(Abs(q.num_a()), Abs(q.num_b()));
+  const Integer qa = Quotient(q.num_a(), cq), qb = Quotient(q.num_b(), cq);
+  const Integer k = Gcd(Abs(u.num_a()), Abs(u.num_b()));
+  const Integer ua = Quotient(u.num_a(), k), ub = Quotient(u.num_b(), k);
+  const Integer m = qa * qa + qb * qb * d, n = 2 * qa * qb;  // q'² = m + n√d
+  OneRadical r;
+  r.wa = m * ua + n * ub * d;
+  r.wb = m * ub + n * ua;
+  const Integer c = Gcd(Abs(r.wa), Abs(r.wb));
+  Integer root = 1, kernel = k;
+  const Integer rest = c * u.den();
+  if (rest != 1) {
+    // k·c'·l = root²·kernel, with k squarefree.
+    const SquareSplit split = SplitSquare(rest);
+    const Integer g = k == 1 ? Integer(1) : Gcd(k, split.kernel);
+    root = split.root * g;
+    kernel = Quotient(k, g) * Quotient(split.kernel, g);
+  }
+  if (c != 1 || kernel != 1) {
+    r.wa = Quotient(r.wa, c) * kernel;
+    r.wb = Quotient(r.wb, c) * kernel;
+  }
+  r.coef = Integer(q.Sign()) * cq * root;
+  r.denominator = q.den() * u.den();
+  return r;
+}
+
+// The same value is printed more than once (grouped, in several syntaxes): its radical is worked
+// out once.
+const OneRadical& CachedOneRadical(const Surd& q, const Surd& u) {
+  struct Entry {
+    Surd q, u;
+    OneRadical radical;
+  };
+  thread_local Entry last{0, 0, {}};
+  if (!(last.q == q) || !(last.u == u)) {
+    last.q = q;
+    last.u = u;
+    last.radical = OneRadicalOf(q, u);
+  }
+  return last.radical;
+}
+
 // The terms of p + q√u over their common denominator.
 std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
-  const Integer l = Lcm(p.den(), q.den());
+  const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
+  const OneRadical* single = one_radical ? &CachedOneRadical(q, u) : nullptr;
+  const Integer& q_den = one_radical ? single->denominator : q.den();
+  const Integer l = Lcm(p.den(), q_den);
   *denominator = l;
-  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q.den());
+  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
   std::vector<Term> terms;
   terms.reserve(4);
   auto add = [&](Integer coef, std::string radical) {
@@ -207,19 +267,24 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       const Integer g = Gcd(d, k);
       add(q.num_b() * sq * g, RadicalOf(Quotient(d, g) * Quotient(k, g), syntax));
     }
+  } else if (one_radical) {
+    std::vector<Term> inner;
+    if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
+    inner.push_back({single->wb, RadicalOf(d, syntax)});
+    add(single->coef * sq, RadicalOf(PrintTerms(inner, 1, syntax), true, syntax));
   } else {
     // The values of one solution share a few radicands, used in turn: the last few are kept,
     // each printed once per syntax.
-    struct Radicals {
+    struct Radical {
       Surd u;
       Syntax syntax;
-      std::string plain, times_d;  // √u and √(du)
+      std::string printed;
     };
     constexpr std::size_t kKept = 16;
-    thread_local Radicals kept[kKept];
+    thread_local Radical kept[kKept];
     thread_local std::size_t next = 0;
-    Radicals* found = nullptr;
-    for (Radicals& r : kept) {
+    Radical* found = nullptr;
+    for (Radical& r : kept) {
       if (r.syntax == syntax && r.u == u) {
         found = &r;
         break;
@@ -230,19 +295,9 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       next = (next + 1) % kKept;
       found->u = u;
       found->syntax = syntax;
-      found->plain.clear();
-      found->times_d.clear();
+      found->printed = RadicalOf(u.Print(syntax), true, syntax);
     }
-    Radicals& cache = *found;
-    if (!q.num_a().is_zero()) {
-      if (cache.plain.empty()) cache.plain = RadicalOf(u.Print(syntax), true, syntax);
-      add(q.num_a() * sq, cache.plain);
-    }
-    if (!q.num_b().is_zero()) {
-      if (cache.times_d.empty())
-        cache.times_d = RadicalOf((Surd(Rational(u.d())) * u).Print(syntax), true, syntax);
-      add(q.num_b() * sq, cache.times_d);
-    }
+    add(q.num_a() * sq, found->printed);
   }
   return terms;
 }

@@ -5,6 +5,7 @@
 
 #include "exact/approx.h"
 #include "exact/print_terms.h"
+#include "exact/square_split.h"
 
 namespace conic::exact {
 

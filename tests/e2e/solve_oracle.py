@@ -8,7 +8,8 @@ the canonical equation transformed back into the entered one, the focal and dire
 at the vertices, points on the curve, asymptotes as null directions through the centre, the lines
 of a degenerate curve multiplying back to the equation, e = c/a, each decimal the nearest double of
 its exact value, and the textbook form of the strings (reduced fractions, square factors out of
-roots, no root left nested that denests, a >= b, p > 0).
+roots and out of the integer content of nested radicands, one radical for q*sqrt(u), no root left
+nested that denests, a >= b, p > 0).
 
 Usage: solve_oracle.py BINARY plain|sweep|book
   plain: a few dozen chosen equations of every kind and sub-kind, and a few random ones;
@@ -16,6 +17,7 @@ Usage: solve_oracle.py BINARY plain|sweep|book
   book:  published problem-book answers.
 """
 
+import functools
 import json
 import math
 import os
@@ -186,26 +188,39 @@ def equal(a, b):
     return is_zero(a - b)
 
 
-def squarefree_part_problem(n):
-    """A square factor p^2 of the integer n, or None."""
+TRIAL_LIMIT = 10**6   # trial division and rho steps of sympy's bounded search
+FULL_LIMIT = 10**30   # a cofactor below this is factored completely, which takes sympy moments
+
+
+@functools.lru_cache(maxsize=None)
+def square_factor(n, seeds=()):
+    """A number q > 1 whose square divides the integer n, or None when n has no square factor.
+    Complete whenever what sympy's bounded search leaves is prime or below FULL_LIMIT; beyond,
+    the cofactor is tested for a perfect square and split against the prime factors of `seeds`:
+    numbers this script computes itself from the entered equation (its coefficients, invariants
+    and discriminant), of which the radicands are products and quotients."""
     n = abs(int(n))
-    if n < 2:
+    if n < 4:
         return None
-    for p, k in sympy.factorint(n).items():
+    rest = 1
+    for p, k in sympy.factorint(n, limit=TRIAL_LIMIT).items():
         if k >= 2:
             return p
-    return None
-
-
-SMALL_PRIMES = list(sympy.primerange(2, 1000))
-
-
-def nested_square_factor(content, d):
-    """A prime whose square divides the integer content of a radicand a + b sqrt(d): those below
-    1000 and the prime factors of d (a 16-bit discriminant factors at once) are looked for."""
-    for p in SMALL_PRIMES + [p for p in sympy.factorint(d) if p >= 1000]:
-        if content % (p * p) == 0:
-            return p
+        if p > TRIAL_LIMIT and not sympy.isprime(p):
+            rest *= p
+    if rest == 1:
+        return None
+    if rest < FULL_LIMIT:
+        return next((p for p, k in sympy.factorint(rest).items() if k >= 2), None)
+    root, exact = sympy.integer_nthroot(rest, 2)
+    if exact:
+        return root
+    for seed in seeds:
+        g = math.gcd(rest, seed)
+        if 1 < g < FULL_LIMIT:
+            for p in sympy.factorint(g):
+                if rest % (p * p) == 0:
+                    return p
     return None
 
 
@@ -255,9 +270,11 @@ class Checker:
         self.obj = obj
         self.small = small  # coefficients within 16 bits: every root fully simplified
         self.faults = []
-        self.faults_known = []  # known: see KNOWN below
         A, B, C, D, E, F = self.k
         self.form = A * x**2 + 2 * B * x * y + C * y**2 + 2 * D * x + 2 * E * y + F
+        _, invariants = classify(*self.k)
+        numbers = list(self.k) + list(invariants.values()) + [A - C, (A - C)**2 + 4 * B * B]
+        self.seeds = tuple(sorted({abs(int(part)) for r in numbers for part in (r.p, r.q) if abs(int(part)) > 1}))
 
     def fault(self, field, expected, got):
         self.faults.append((field, str(expected), str(got)))
@@ -302,9 +319,8 @@ class Checker:
                     self.fault(f"{field}.exact", "the root of a positive integer", text)
                 elif radicand == 1 or sympy.sqrt(radicand).is_Rational:
                     self.fault(f"{field}.exact", "no root of a perfect square", text)
-                elif self.small and squarefree_part_problem(radicand):
-                    self.fault(f"{field}.exact",
-                               f"no square factor {squarefree_part_problem(radicand)}^2 under a root", text)
+                else:
+                    self.check_square_free(int(radicand), field, text)
                 continue
             if not nested:
                 continue
@@ -322,10 +338,21 @@ class Checker:
             n = a * a - b * b * d
             if a > 0 and n > 0 and sympy.sqrt(n).is_Rational:
                 self.fault(f"{field}.exact", f"sqrt({radicand}) denested", text)
-            if self.small and a.q == 1 and b.q == 1:
-                square = nested_square_factor(math.gcd(int(a), int(b)), int(d))
-                if square:
-                    self.faults_known.append((f"{field}.exact", f"no square factor {square}^2 under a root", text))
+            if a.q != 1 or b.q != 1:
+                self.fault(f"{field}.exact", "a radicand with integer parts", text)
+            else:
+                self.check_square_free(math.gcd(int(a), int(b)), field, text)
+        # q*sqrt(u) with an irrational q is one radical, not a sum of two.
+        nested = {str(r) for r, n in parsed.roots if n}
+        if len(nested) > 1:
+            self.fault(f"{field}.exact", "a single nested radical", text)
+
+    def check_square_free(self, n, field, text):
+        """No square factor in a radicand or a radicand's integer content: none at all for 16-bit
+        input, none that trial division to 10^6 finds otherwise (or any, below 2^64)."""
+        q = square_factor(n, self.seeds if self.small else ())
+        if q and (self.small or q <= TRIAL_LIMIT or n < 2**64):
+            self.fault(f"{field}.exact", f"no square factor {q}^2 under a root", text)
 
     def point(self, node, field):
         return (self.number(node[0], field + "[0]"), self.number(node[1], field + "[1]"))
@@ -389,7 +416,6 @@ class Checker:
             if f not in unique:
                 unique.append(f)
         self.faults = unique
-        self.faults_known = [f for i, f in enumerate(self.faults_known) if f not in self.faults_known[:i]]
         return self.faults
 
     def walk(self, node, field):
@@ -413,12 +439,6 @@ class Checker:
         if not is_zero(cos**2 + sin**2 - 1):
             self.fault("rotation", "cos^2 + sin^2 = 1", (cos, sin))
             return
-        # cos φ = sqrt((1 + (A - C)/sqrt(D))/2) and sin φ alike: each one radical, at most nested.
-        for name in ("cos", "sin"):
-            parsed = Exact(obj["rotation"][name]["exact"])
-            nested = {str(r) for r, n in parsed.roots if n}
-            if len(nested) > 1:
-                self.faults_known.append((f"rotation.{name}.exact", "a single radical", parsed.text))
         x0, y0 = self.point(obj["origin"], "origin")
         text = obj["canonical"]
         if text.count("=") != 1:
@@ -692,6 +712,7 @@ CHOSEN = [
     "2 1 2 -3 -3 3",               # ellipse, eigenvalues 3 and 1 at 45 degrees
     "0 1 0 1 1 1",                 # 2xy + 2x + 2y + 1: hyperbola with a shifted centre
     "1 0 -1 0 0 0",                # x^2 = y^2
+    "-8 13 -6 7 1 4",              # intersecting lines, D = 4*2*5*17: sin = sqrt(14450 + 85 sqrt 170)/170
 ]
 
 
@@ -700,6 +721,10 @@ HEAVY = [
     "-32768 32767 32767 -32768 32767 32767",
     "-5/2 -17 15/2 -5 3 -30",
     "0.25 1/3 -7 2 3 1",           # decimals and fractions, non-square discriminant
+    # Square factors of big primes in nested contents: 53^2 in the directrices; D = 4*1777*21589
+    # and I2 = 9*30131687 give 1777^2 21589^2 30131687^2 in a 45-digit content of the vertices.
+    "28477 24477 -16722 25875 14565 -11039",
+    "23787 102 11401 -671 30233 24424",
 ]
 
 
@@ -779,16 +804,6 @@ def in_16_bits(values):
     return all(v.q == 1 and -32768 <= v <= 32767 for v in values)
 
 
-# Known faults of the printed form, all with a discriminant D that is not a perfect square:
-# sin φ comes out as a sum of two nested roots rather than one (1 1 3 1 1 -7 gives
-# (sqrt(2 + sqrt(2)) - sqrt(4 + 2*sqrt(2)))/2 = -sqrt(2 - sqrt(2))/2), and the second of them keeps
-# the square of D's prime factors in its integer content (97² for -32768 32767 32767 -32768 32767
-# 32767), which the values built on the rotation inherit; a directrix of the canonical frame keeps
-# a 4 under a root (sqrt(4*sqrt(2)) for 1 1 3 1 1 -7). The values are right. These faults are
-# printed as `known:` and fail only with CONIC_ORACLE_STRICT=1.
-STRICT = os.environ.get("CONIC_ORACLE_STRICT") == "1"
-
-
 def check_all(binary, lines):
     failures = []
     for line, obj in zip(lines, solve(binary, lines)):
@@ -800,12 +815,6 @@ def check_all(binary, lines):
             faults = [("json", "well-formed fields", f"{type(error).__name__}: {error}")]
         for field, expected, got in faults:
             failures.append(f"input {line!r}: {field}: expected {expected}, got {got}")
-        for field, expected, got in checker.faults_known:
-            message = f"input {line!r}: {field}: expected {expected}, got {got}"
-            if STRICT:
-                failures.append(message)
-            else:
-                print("known: " + message)
     return failures
 
 

@@ -12,6 +12,7 @@
 
 #include "exact/approx.h"
 #include "exact/big_integer.h"
+#include "exact/square_split.h"
 
 namespace conic::exact {
 namespace {
@@ -64,6 +65,47 @@ TEST(SplitSquareTest, EverySixteenBitDiscriminantIsFullySplit) {
       }
     }
   }
+}
+
+TEST(SplitSquareTest, PrimeFactorsOfSixtyFourBitNumbers) {
+  struct Case {
+    uint64_t n;
+    std::vector<uint64_t> primes;
+  } cases[] = {
+      {1, {}},
+      {2, {2}},
+      {561, {3, 11, 17}},                                 // a Carmichael number
+      {18446744073709551557u, {18446744073709551557u}},  // the largest 64-bit prime
+      {4294967291u * uint64_t(4294967279u), {4294967279u, 4294967291u}},  // two 32-bit primes
+      {1000003u * uint64_t(1000003u) * 1000003u, {1000003, 1000003, 1000003}},
+      {uint64_t(7129) * 7129 * 7129 * 7129 * 7129, {7129, 7129, 7129, 7129, 7129}},
+      {uint64_t(1) << 63, std::vector<uint64_t>(63, 2)},
+      {9 * uint64_t(30131687) * 1777 * 21589, {3, 3, 1777, 21589, 30131687}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrimeFactors(c.n), c.primes) << c.n;
+}
+
+TEST(SplitSquareTest, LargeNumbersSplitAgainstTheirSeeds) {
+  // p^2 q r with primes p, q, r all beyond 10^6 and the product beyond 2^64: no bounded search
+  // finds p, the prime factors of a seed divisible by p do.
+  const Integer p = 30131687, q = 1000000007, r = 998244353;
+  const Integer n = p * p * q * r;
+  const SquareSplit unseeded = SplitSquare(n);
+  EXPECT_EQ(unseeded.root * unseeded.root * unseeded.kernel, n);
+  {
+    const SquareSeeds seeds({Integer(-9) * p, 0, 1});
+    const SquareSplit split = SplitSquare(n);
+    EXPECT_EQ(split.root, p);
+    EXPECT_EQ(split.kernel, q * r);
+    {
+      const SquareSeeds inner({Integer(7)});
+      EXPECT_EQ(SplitSquare(n).root, unseeded.root) << "the inner scope replaces the outer";
+    }
+    EXPECT_EQ(SplitSquare(n).root, p) << "and gives it back when it ends";
+  }
+  // Squares of primes below 10^6 come out of any size of number, seeds or none.
+  const Integer big = Integer(999983) * 999983 * q * r * 1000000009;
+  EXPECT_EQ(SplitSquare(big).root, 999983);
 }
 
 TEST(SurdTest, ArithmeticAndSign) {

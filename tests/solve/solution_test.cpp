@@ -160,6 +160,62 @@ TEST(SolveTest, HugeAndFractionalCoefficients) {
   }
 }
 
+// A discriminant that is not a square: every value is one radical at most nested once, with no
+// square factor in a radicand's integer content, whatever that content is made of (the last case
+// has 1777² 21589² 30131687² in a 45-digit one before the split; D = 4·1777·21589, I2 =
+// 9·30131687). By hand for the first: sin²φ = (2 - √2)/4, (a²/c)² = 8 + 6√2.
+TEST(SolveTest, NonSquareDiscriminantSimplestForms) {
+  struct Case {
+    Coefficients coefficients;
+    const char* sin;
+    const char* rotated_D;       // the coefficient of 2x′ after the rotation
+    const char* origin_rotated;  // x′0
+    const char* directrix_canonical;
+    const char* directrix;  // its free term in the entered frame
+    const char* focus;      // x of the first
+    const char* vertex;     // y of the first
+  } cases[] = {
+      {Co(1, 1, 3, 1, 1, -7), "-sqrt(2 - sqrt(2))/2", "sqrt(4 - 2*sqrt(2))/2",
+       "-sqrt(2 + sqrt(2))/2", "-sqrt(8 + 6*sqrt(2))", "1 - 2*sqrt(2 + 2*sqrt(2))",
+       "2*sqrt(1 + sqrt(2)) - 1", "-sqrt(2)"},
+      {Big("3/2", "-3/4", "9/4", "1/2", "-1/8", "-7/2"), "sqrt(50 - 10*sqrt(5))/10",
+       "sqrt(850 - 10*sqrt(5))/80", "-sqrt(250 + 82*sqrt(5))/60", "-7*sqrt(5 + 3*sqrt(5))/10",
+       "(10 + sqrt(5) - 21*sqrt(5 + 5*sqrt(5)))/30", "(21*sqrt(1 + sqrt(5)) - 11)/30",
+       "(21*sqrt(2) - 2)/30"},
+      {Co(23787, 102, 11401, -671, 30233, 24424),
+       "-sqrt(2943539743008818 + 475172206058*sqrt(38363653))/76727306",
+       "-sqrt(672955389605434928646385 + 108606819215685520554*sqrt(38363653))/38363653",
+       "sqrt(380742298200696762116851746339521 + 61465623045138221566411794286*sqrt(38363653))/"
+       "10403654259353499",
+       "-8*sqrt(6120760915963895669232180552296 + 1577469231981445112586999946*sqrt(38363653))/"
+       "10403654259353499",
+       "(-1485076448761 - 239740271*sqrt(38363653) - 16*sqrt(23010825535573396996781 + "
+       "3715230383201107693*sqrt(38363653)))/9220296222",
+       "(10733837 + 16*sqrt(59093665369*sqrt(38363653) - 365967069630217))/271185183",
+       "(-9197312566769963 - 8*sqrt(459735452452329665050035614406 + "
+       "74219802189850190507074070*sqrt(38363653)))/3467884753117833"},
+  };
+  for (const Case& c : cases) {
+    const Solution s = Solve(c.coefficients);
+    SCOPED_TRACE(CanonicalEquation(s, Syntax::Json));
+    EXPECT_EQ(J(s.sin_phi), c.sin);
+    EXPECT_EQ(J(s.e2.x), J(-s.sin_phi));
+    EXPECT_EQ(J(s.after_rotation.D), c.rotated_D);
+    EXPECT_EQ(J(s.origin_rotated.x), c.origin_rotated);
+    ASSERT_EQ(s.directrices.size(), 2u);
+    EXPECT_EQ(J(s.directrices[0].canonical.c), c.directrix_canonical);
+    EXPECT_EQ(J(s.directrices[0].original.c), c.directrix);
+    EXPECT_EQ(J(s.foci[0].original.x), c.focus);
+    EXPECT_EQ(J(s.vertices[0].original.y), c.vertex);
+    EXPECT_EQ(CheckFacts(s), "");
+  }
+  // The same one radical in the other two syntaxes.
+  const Solution s = Solve(Co(1, 1, 3, 1, 1, -7));
+  EXPECT_EQ(s.sin_phi.Print(Syntax::Text), "\u2212\u221a(2 \u2212 \u221a2)/2");
+  EXPECT_EQ(s.sin_phi.Print(Syntax::Latex), "-\\frac{\\sqrt{2 - \\sqrt{2}}}{2}");
+  EXPECT_EQ(s.directrices[1].canonical.c.PrintGrouped(Syntax::Text), "\u221a(8 + 6\u221a2)");
+}
+
 // Curves a hair away from a degenerate kind keep their kind and their exact size.
 TEST(SolveTest, NearlyDegenerate) {
   struct Case {

@@ -1,0 +1,312 @@
+#include "exact/square_split.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace conic::exact {
+
+namespace {
+
+// Trial division by the primes below kSmallLimit comes first everywhere: most numbers here are
+// made of small primes. What is left of a 64-bit number then goes to Pollard's rho; a larger one
+// is tried against its seeds, then divided by the primes up to kTrialLimit.
+constexpr uint32_t kSmallLimit = 1000;
+constexpr uint32_t kTrialLimit = 1000000;
+
+std::vector<uint32_t> PrimesUpTo(uint32_t limit) {
+  // Odd numbers only, a byte each: the table to 10^6 is built in a few milliseconds.
+  std::vector<uint8_t> composite(limit / 2 + 1, 0);  // index i stands for 2i + 1
+  std::vector<uint32_t> list = {2};
+  for (uint32_t i = 1; 2 * i + 1 <= limit; ++i) {
+    if (composite[i]) continue;
+    const uint64_t p = 2 * i + 1;
+    list.push_back(static_cast<uint32_t>(p));
+    for (uint64_t j = p * p; j <= limit; j += 2 * p) composite[j / 2] = 1;
+  }
+  return list;
+}
+
+const std::vector<uint32_t>& SmallPrimes() {
+  static const std::vector<uint32_t> primes = PrimesUpTo(kSmallLimit);
+  return primes;
+}
+
+// Built the first time a number beyond 64 bits outlasts its seeds, so most runs never pay for it.
+const std::vector<uint32_t>& TrialPrimes() {
+  static const std::vector<uint32_t> primes = PrimesUpTo(kTrialLimit);
+  return primes;
+}
+
+uint64_t Isqrt64(uint64_t n) {
+  // Integer Newton steps from above; no floating point.
+  if (n < 2) return n;
+  uint64_t x = n, y = x / 2 + 1;
+  while (y < x) {
+    x = y;
+    y = (x + n / x) / 2;
+  }
+  return x;
+}
+
+uint64_t MulMod(uint64_t a, uint64_t b, uint64_t m) {
+  return static_cast<uint64_t>(static_cast<unsigned __int128>(a) * b % m);
+}
+
+uint64_t PowMod(uint64_t base, uint64_t exponent, uint64_t m) {
+  uint64_t result = 1;
+  base %= m;
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = MulMod(result, base, m);
+    base = MulMod(base, base, m);
+  }
+  return result;
+}
+
+// Miller-Rabin with the first twelve primes as bases: no composite below 3.3·10^24 passes them
+// all, so the answer is exact for every 64-bit n.
+bool IsPrime64(uint64_t n) {
+  if (n < 2) return false;
+  static constexpr uint64_t kBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+  for (uint64_t p : kBases) {
+    if (n % p == 0) return n == p;
+  }
+  uint64_t odd = n - 1;
+  int twos = 0;
+  while (odd % 2 == 0) {
+    odd /= 2;
+    ++twos;
+  }
+  for (uint64_t a : kBases) {
+    uint64_t x = PowMod(a, odd, n);
+    if (x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int i = 1; i < twos && composite; ++i) {
+      x = MulMod(x, x, n);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
+  return true;
+}
+
+uint64_t Distance(uint64_t a, uint64_t b) { return a > b ? a - b : b - a; }
+
+// A divisor of the odd composite n by Brent's variant of Pollard's rho with x -> x^2 + c; n itself
+// when this c fails (the caller tries the next). Deterministic: fixed start and constants.
+uint64_t RhoDivisor(uint64_t n, uint64_t c) {
+  const auto step = [&](uint64_t v) {
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(v) * v + c) % n);
+  };
+  constexpr uint64_t kBatch = 64;  // differences multiplied together between two gcds
+  uint64_t y = 2, x = 2, saved = 2, product = 1, g = 1;
+  for (uint64_t span = 1; g == 1; span *= 2) {
+    x = y;
+    for (uint64_t i = 0; i < span; ++i) y = step(y);
+    for (uint64_t done = 0; done < span && g == 1; done += kBatch) {
+      saved = y;
+      for (uint64_t i = 0; i < std::min(kBatch, span - done); ++i) {
+        y = step(y);
+        product = MulMod(product, Distance(x, y), n);
+      }
+      g = std::gcd(product, n);
+    }
+  }
+  if (g == n) {
+    // The batch overshot: walk it again one step at a time.
+    do {
+      saved = step(saved);
+      g = std::gcd(Distance(x, saved), n);
+    } while (g == 1);
+  }
+  return g;
+}
+
+// The prime factors of n (no factor below kSmallLimit left in it), appended with multiplicity.
+void FactorRest(uint64_t n, std::vector<uint64_t>& primes) {
+  if (n == 1) return;
+  if (IsPrime64(n)) {
+    primes.push_back(n);
+    return;
+  }
+  const uint64_t s = Isqrt64(n);
+  if (s * s == n) {
+    FactorRest(s, primes);
+    FactorRest(s, primes);
+    return;
+  }
+  uint64_t divisor = n;
+  for (uint64_t c = 1; divisor == n; ++c) divisor = RhoDivisor(n, c);
+  FactorRest(divisor, primes);
+  FactorRest(n / divisor, primes);
+}
+
+struct Split64 {
+  uint64_t root;
+  uint64_t kernel;
+};
+
+// Complete for every 64-bit n: trial division by the small primes, stopped once p^3 exceeds what
+// is left (which then has at most two prime factors, so a perfect square is the only square
+// factor still possible), and Pollard's rho beyond.
+Split64 SplitSquare64(uint64_t n) {
+  uint64_t root = 1, kernel = 1, rest = n;
+  const auto take = [&](uint64_t p, int count) {
+    for (int i = 0; i + 1 < count; i += 2) root *= p;
+    if (count % 2 == 1) kernel *= p;
+  };
+  for (uint32_t p32 : SmallPrimes()) {
+    const uint64_t p = p32;
+    if (p * p * p > rest) {
+      const uint64_t s = Isqrt64(rest);
+      if (s * s == rest) {
+        root *= s;
+      } else {
+        kernel *= rest;
+      }
+      return {root, kernel};
+    }
+    // 32-bit division where it suffices: it is several times faster.
+    if (rest <= UINT32_MAX ? static_cast<uint32_t>(rest) % p32 != 0 : rest % p != 0) continue;
+    int count = 0;
+    do {
+      rest /= p;
+      ++count;
+    } while (rest % p == 0);
+    take(p, count);
+  }
+  std::vector<uint64_t> primes;
+  FactorRest(rest, primes);
+  std::sort(primes.begin(), primes.end());
+  for (size_t i = 0; i < primes.size();) {
+    size_t j = i;
+    while (j < primes.size() && primes[j] == primes[i]) ++j;
+    take(primes[i], static_cast<int>(j - i));
+    i = j;
+  }
+  return {root, kernel};
+}
+
+Split64 SplitSquare64Memo(uint64_t n) {
+  // The same few discriminants and radicands recur across a batch of equations.
+  thread_local std::unordered_map<uint64_t, Split64> memo;
+  auto found = memo.find(n);
+  if (found == memo.end()) {
+    if (memo.size() > (1u << 16)) memo.clear();
+    found = memo.emplace(n, SplitSquare64(n)).first;
+  }
+  return found->second;
+}
+
+thread_local const std::vector<Integer>* current_seeds = nullptr;
+
+bool Fits64(const Integer& n) { return AsUint64(n).has_value(); }
+
+SquareSplit SplitSquareBig(Integer rest) {
+  Integer s = sqrt(rest);
+  if (s * s == rest) return {s, 1};
+  Integer root = 1, kernel = 1;
+  const auto strip = [&](uint64_t p) {
+    int count = 0;
+    while (integer_modulus(rest, p) == 0) {
+      rest /= p;
+      ++count;
+    }
+    for (int i = 0; i + 1 < count; i += 2) root *= p;
+    if (count % 2 == 1) kernel *= p;
+  };
+  const auto finish64 = [&]() {
+    const Split64 tail = SplitSquare64Memo(*AsUint64(rest));
+    return SquareSplit{root * tail.root, kernel * tail.kernel};
+  };
+  if (current_seeds) {
+    for (const Integer& seed : *current_seeds) {
+      const Integer g = Gcd(rest, seed);
+      if (g == 1 || !Fits64(g)) continue;
+      const std::vector<uint64_t> primes = PrimeFactors(*AsUint64(g));
+      for (size_t i = 0; i < primes.size(); ++i) {
+        if (i == 0 || primes[i] != primes[i - 1]) strip(primes[i]);
+      }
+      if (Fits64(rest)) return finish64();
+    }
+  }
+  for (uint32_t p : SmallPrimes()) {
+    if (Fits64(rest)) return finish64();
+    if (integer_modulus(rest, p) == 0) strip(p);
+  }
+  for (uint32_t p : TrialPrimes()) {
+    if (Fits64(rest)) return finish64();
+    if (p > kSmallLimit && integer_modulus(rest, p) == 0) strip(p);
+  }
+  s = sqrt(rest);
+  if (s * s == rest) {
+    root *= s;
+  } else {
+    kernel *= rest;
+  }
+  return {root, kernel};
+}
+
+}  // namespace
+
+std::vector<uint64_t> PrimeFactors(uint64_t n) {
+  std::vector<uint64_t> primes;
+  if (n == 0) throw std::logic_error("PrimeFactors needs a positive number");
+  for (uint32_t p : SmallPrimes()) {
+    if (uint64_t(p) * p > n) break;
+    while (n % p == 0) {
+      primes.push_back(p);
+      n /= p;
+    }
+  }
+  FactorRest(n, primes);
+  std::sort(primes.begin(), primes.end());
+  return primes;
+}
+
+SquareSeeds::SquareSeeds(std::vector<Integer> seeds) : outer_(current_seeds) {
+  for (Integer& seed : seeds) {
+    if (seed < 0) seed = -seed;
+    if (seed > 1) seeds_.push_back(std::move(seed));
+  }
+  current_seeds = &seeds_;
+}
+
+SquareSeeds::~SquareSeeds() { current_seeds = outer_; }
+
+SquareSplit SplitSquare(const Integer& n) {
+  if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
+  if (!Fits64(n)) return SplitSquareBig(n);
+  const Split64 split = SplitSquare64Memo(*AsUint64(n));
+  return {Integer(split.root), Integer(split.kernel)};
+}
+
+RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator) {
+  // sqrt(n/m) = sn*sqrt(kn) / (sm*sqrt(km)) = sn*g/(sm*km) * sqrt(kn*km/g^2), g = gcd(kn, km).
+  const SquareSplit n = SplitSquare(numerator);
+  if (denominator == 1) return {Rational(n.root), n.kernel};
+  const SquareSplit m = SplitSquare(denominator);
+  const Integer g = Gcd(n.kernel, m.kernel);
+  const Integer kernel = Quotient(n.kernel, g) * Quotient(m.kernel, g);
+  return {Rational(n.root * g) / Rational(m.root * m.kernel), kernel};
+}
+
+RationalRoot SqrtOfRational(const Rational& r) {
+  if (r.sign() < 0) throw std::logic_error("square root of a negative rational");
+  if (r.is_zero()) return {Rational(0), Integer(1)};
+  return SqrtOfQuotient(Numerator(r), Denominator(r));
+}
+
+bool IsRationalSquare(const Rational& r, Rational* root) {
+  if (r.sign() < 0) return false;
+  const Integer n = Numerator(r), m = Denominator(r);
+  const Integer sn = sqrt(n);
+  if (sn * sn != n) return false;
+  const Integer sm = sqrt(m);
+  if (sm * sm != m) return false;
+  if (root) *root = Rational(sn) / Rational(sm);
+  return true;
+}
+
+}  // namespace conic::exact

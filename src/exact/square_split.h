@@ -1,0 +1,55 @@
+// Square factors out of integers and rationals: the split behind every root of the exact path.
+// Every number below 2^64 splits completely (trial division by small primes, then Miller-Rabin
+// and Pollard's rho on what is left). Larger numbers, such as the integer content of a nested
+// radicand, split completely against the primes of the numbers they are made of (the seeds of a
+// SquareSeeds scope), and beyond those as far as trial division to 10^6 and a perfect-square
+// test find. Deterministic and exact either way.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "exact/number.h"
+
+namespace conic::exact {
+
+// n = root^2 * kernel for n > 0.
+struct SquareSplit {
+  Integer root;
+  Integer kernel;
+};
+SquareSplit SplitSquare(const Integer& n);
+
+// sqrt(r) = factor * sqrt(kernel) with r >= 0, factor rational, kernel an integer without the
+// square factors SplitSquare finds (1 when r is a square).
+struct RationalRoot {
+  Rational factor;
+  Integer kernel;
+};
+RationalRoot SqrtOfRational(const Rational& r);
+// The same for r = numerator/denominator, both > 0, without forming the rational.
+RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator);
+
+// The exact square root of r when r is the square of a rational.
+bool IsRationalSquare(const Rational& r, Rational* root);
+
+// The prime factors of n < 2^64 in increasing order, each once per power.
+std::vector<uint64_t> PrimeFactors(uint64_t n);
+
+// While it lives, the splits of numbers beyond 64 bits look first for the primes of `seeds`: the
+// numbers a computation builds its radicands from (coefficients, invariants, the discriminant),
+// whose products and quotients can exceed 64 bits while the seeds themselves do not. Scopes nest;
+// the inner one replaces the outer.
+class SquareSeeds {
+ public:
+  explicit SquareSeeds(std::vector<Integer> seeds);
+  ~SquareSeeds();
+  SquareSeeds(const SquareSeeds&) = delete;
+  SquareSeeds& operator=(const SquareSeeds&) = delete;
+
+ private:
+  std::vector<Integer> seeds_;
+  const std::vector<Integer>* outer_;
+};
+
+}  // namespace conic::exact
