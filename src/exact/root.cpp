@@ -270,10 +270,11 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Integer& q_den = one_radical ? single->denominator : q.den();
   const Integer l = Lcm(p.den(), q_den);
   *denominator = l;
-  const Integer sp = l / p.den(), sq = l / q_den;
+  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
   std::vector<Term> terms;
-  auto add = [&](const Integer& coef, const std::string& radical) {
-    if (!coef.is_zero()) terms.push_back({coef, radical});
+  terms.reserve(4);
+  auto add = [&](Integer coef, std::string radical) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), std::move(radical)});
   };
   add(p.num_a() * sp, "");
   const Integer d = !p.num_b().is_zero() ? p.d() : q.d();
@@ -293,19 +294,31 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
     inner.push_back({single->wb, RadicalOf(d, syntax)});
     add(single->coef * sq, RadicalOf(PrintTerms(inner, 1, syntax), true, syntax));
   } else {
-    // The values of one solution share a few radicands: each is printed once per syntax.
+    // The values of one solution share a few radicands, used in turn: the last few are kept,
+    // each printed once per syntax.
     struct Radical {
       Surd u;
       Syntax syntax;
       std::string printed;
     };
-    thread_local Radical cache{0, Syntax::Text, ""};
-    if (!(cache.u == u) || cache.syntax != syntax) {
-      cache.u = u;
-      cache.syntax = syntax;
-      cache.printed = RadicalOf(u.Print(syntax), true, syntax);
+    constexpr std::size_t kKept = 16;
+    thread_local Radical kept[kKept];
+    thread_local std::size_t next = 0;
+    Radical* found = nullptr;
+    for (Radical& r : kept) {
+      if (r.syntax == syntax && r.u == u) {
+        found = &r;
+        break;
+      }
     }
-    add(q.num_a() * sq, cache.printed);
+    if (!found) {
+      found = &kept[next];
+      next = (next + 1) % kKept;
+      found->u = u;
+      found->syntax = syntax;
+      found->printed = RadicalOf(u.Print(syntax), true, syntax);
+    }
+    add(q.num_a() * sq, found->printed);
   }
   return terms;
 }
