@@ -17,10 +17,9 @@ Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
 
 }  // namespace
 
-Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
-  if (q.IsZero()) return Root(p);
+Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
+  if (q.IsZero()) return Root(std::move(p));
   Root x;
-  x.p_ = p;
   if (u.IsRational()) {
     const Integer& k = u.num_a();  // u is the integer k
     const Integer& field = CommonField(p, q);
@@ -33,12 +32,15 @@ Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
     if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
+      // field may be p's own d: p is moved only after its last use.
       x.q_ = q * Surd(0, Rational(g) / Rational(field), field);
       x.u_ = Surd(Rational(m));
+      x.p_ = std::move(p);
       return x;
     }
   }
-  x.q_ = q;
+  x.p_ = std::move(p);
+  x.q_ = std::move(q);
   x.u_ = u;
   return x;
 }
