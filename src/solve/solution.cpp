@@ -60,11 +60,10 @@ std::array<InBoth<Point>, 2> PointPair(const Solution& s, const Surd& len2, Axis
   const Root dy = Along(1, len2, axis == Axis::X ? s.sin_phi : s.cos_phi);
   std::array<InBoth<Point>, 2> pair;
   for (int i = 0; i < 2; ++i) {
-    const Root sign = i == 0 ? 1 : -1;
-    const Root l = length * sign;
+    const Root l = i == 0 ? length : -length;
     pair[i].canonical = axis == Axis::X ? Point{l, 0} : Point{0, l};
-    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + sign * dx,
-                        dy.IsZero() ? s.origin.y : s.origin.y + sign * dy};
+    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + (i == 0 ? dx : -dx),
+                        dy.IsZero() ? s.origin.y : s.origin.y + (i == 0 ? dy : -dy)};
   }
   return pair;
 }
