@@ -46,7 +46,8 @@ Root SqrtOfProduct(const Surd& x, const Surd& y) {
 // √(len2 · component²), one radical, where forming the product would nest two.
 Root Along(int sign, const Surd& len2, const Root& component) {
   if (component.IsZero() || len2.IsZero()) return 0;
-  return Root(sign * component.Sign()) * SqrtOfProduct(len2, component.Square());
+  Root r = SqrtOfProduct(len2, component.Square());
+  return sign * component.Sign() > 0 ? r : -r;
 }
 
 // The points O′ + √len2·e and O′ − √len2·e for e = e1 (along X) or e2 (along Y), in both
