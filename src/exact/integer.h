@@ -37,7 +37,7 @@ class Integer {
   explicit Integer(const std::string& digits) : Integer(std::string_view(digits)) {}
 
   Integer(const Integer& other) : small_(other.small_) {
-    if (other.big_) big_ = Clone(*other.big_);
+    if (other.big_) [[unlikely]] big_ = Clone(*other.big_);
   }
   Integer(Integer&& other) noexcept : small_(other.small_), big_(other.big_) {
     other.big_ = nullptr;
@@ -56,7 +56,7 @@ class Integer {
     return *this;
   }
   ~Integer() {
-    if (big_) Free(big_);
+    if (big_) [[unlikely]] Free(big_);
   }
 
   // The inline value, valid when IsSmall().
