@@ -92,15 +92,23 @@ Line LineYZero(const Solution& s) {
   return MakeLine(-t, 1, t * Surd(x0) - Surd(y0));
 }
 
-// The directrix X = sign · a²/c (a²/c = a/e) for a2, c2 = a², c² in Q(√d).
-Line Directrix(const Solution& s, int sign, const Surd& a2, const Surd& c2) {
-  // k / cos φ with k = ±a²/c: a²/(c cos φ) = a²/√(c² cos² φ).
+// The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2, c2 = a², c² in Q(√d), in both
+// frames. The second is the first reflected through O′, so its roots are the first's negated.
+std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Surd& c2) {
+  const Root k = Root(a2) / *s.c;
+  // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
-  if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - Root(sign) * Root(a2) / Root::Sqrt(c2));
-  const Surd& t = *s.tan_phi;
-  const Root c_cos = SqrtOfProduct(c2, s.cos_phi.Square());
-  const Root k_over_cos = Root(sign * s.cos_phi.Sign()) * Root(a2) / c_cos;
-  return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
+  Root a = 0, b = 1, base = -y0, k_over_cos = Root(a2) / Root::Sqrt(c2);
+  if (s.tan_phi) {
+    const Surd& t = *s.tan_phi;
+    a = 1;
+    b = t;
+    base = Root(-Surd(x0) - t * Surd(y0));
+    const Root c_cos = SqrtOfProduct(c2, s.cos_phi.Square());
+    k_over_cos = Root(s.cos_phi.Sign()) * Root(a2) / c_cos;
+  }
+  return {{{MakeLine(1, 0, -k), MakeLine(a, b, base - k_over_cos)},
+           {MakeLine(1, 0, k), MakeLine(a, b, base + k_over_cos)}}};
 }
 
 void SetBasis(Solution& s) {
@@ -280,10 +288,7 @@ void SolveCentral(Solution& s) {
     AddPair(s.vertices, PointPair(s, s.a2, Axis::X));
     AddPair(s.vertices, PointPair(s, s.b2, Axis::Y));
     if (!s.is_circle) {
-      for (int sign : {1, -1}) {
-        const Root k_canonical = Root(sign) * Root(s.a2) / *s.c;
-        s.directrices.push_back({MakeLine(1, 0, -k_canonical), Directrix(s, sign, s.a2, c2)});
-      }
+      for (InBoth<Line>& line : Directrices(s, s.a2, c2)) s.directrices.push_back(std::move(line));
       s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
       s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
     }
@@ -295,10 +300,7 @@ void SolveCentral(Solution& s) {
     s.eccentricity = Root::Sqrt(c2 / s.a2);
     AddPair(s.foci, PointPair(s, c2, Axis::X));
     AddPair(s.vertices, PointPair(s, s.a2, Axis::X));
-    for (int sign : {1, -1}) {
-      const Root k_canonical = Root(sign) * Root(s.a2) / *s.c;
-      s.directrices.push_back({MakeLine(1, 0, -k_canonical), Directrix(s, sign, s.a2, c2)});
-    }
+    for (InBoth<Line>& line : Directrices(s, s.a2, c2)) s.directrices.push_back(std::move(line));
     s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
     s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
   }
