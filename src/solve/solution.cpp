@@ -80,7 +80,7 @@ Line LineXEquals(const Solution& s, const Root& k) {
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
   if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - k);
   const Surd& t = *s.tan_phi;
-  const Root k_over_cos = k * s.cos_phi.Inverse();
+  const Root k_over_cos = k.IsZero() ? Root(0) : k * s.cos_phi.Inverse();
   return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
 }
 
@@ -230,8 +230,8 @@ void SolveCentral(Solution& s) {
   }
   SetBasis(s);
   s.origin = {x0, y0};
-  s.origin_rotated = {Root(-1) * s.after_rotation.D / Root(s.lambda_X),
-                      Root(-1) * s.after_rotation.E / Root(s.lambda_Y)};
+  s.origin_rotated = {-s.after_rotation.D / Root(s.lambda_X),
+                      -s.after_rotation.E / Root(s.lambda_Y)};
   s.reduced_XX = s.lambda_X;
   s.reduced_YY = s.lambda_Y;
   s.reduced_X = 0;
