@@ -44,9 +44,9 @@ Root SqrtOfProduct(const Surd& x, const Surd& y) {
 
 // sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it is
 // √(len2 · component²), one radical, where forming the product would nest two.
-Root Along(int sign, const Surd& len2, const Root& component) {
+Root Along(int sign, const Surd& len2, const Root& component, const Surd& component2) {
   if (component.IsZero() || len2.IsZero()) return 0;
-  Root r = SqrtOfProduct(len2, component.Square());
+  Root r = SqrtOfProduct(len2, component2);
   return sign * component.Sign() > 0 ? r : -r;
 }
 
@@ -54,11 +54,21 @@ Root Along(int sign, const Surd& len2, const Root& component) {
 // frames. The pair shares its square roots, so they are worked out once.
 enum class Axis { X, Y };
 
-std::array<InBoth<Point>, 2> PointPair(const Solution& s, const Surd& len2, Axis axis) {
+// cos²φ and sin²φ, which every point and line off O′ needs.
+struct SquaredBasis {
+  Surd cos2, sin2;
+};
+
+SquaredBasis SquaresOf(const Solution& s) { return {s.cos_phi.Square(), s.sin_phi.Square()}; }
+
+std::array<InBoth<Point>, 2> PointPair(const Solution& s, const SquaredBasis& sq, const Surd& len2,
+                                       Axis axis) {
   const Root length = Root::Sqrt(len2);
   // e1 = (cos φ, sin φ), e2 = (−sin φ, cos φ)
-  const Root dx = axis == Axis::X ? Along(1, len2, s.cos_phi) : Along(-1, len2, s.sin_phi);
-  const Root dy = Along(1, len2, axis == Axis::X ? s.sin_phi : s.cos_phi);
+  const Root dx =
+      axis == Axis::X ? Along(1, len2, s.cos_phi, sq.cos2) : Along(-1, len2, s.sin_phi, sq.sin2);
+  const Root dy =
+      axis == Axis::X ? Along(1, len2, s.sin_phi, sq.sin2) : Along(1, len2, s.cos_phi, sq.cos2);
   std::array<InBoth<Point>, 2> pair;
   for (int i = 0; i < 2; ++i) {
     const Root l = i == 0 ? length : -length;
@@ -94,7 +104,8 @@ Line LineYZero(const Solution& s) {
 
 // The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2, c2 = a², c² in Q(√d), in both
 // frames. The second is the first reflected through O′, so its roots are the first's negated.
-std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Surd& c2) {
+std::array<InBoth<Line>, 2> Directrices(const Solution& s, const SquaredBasis& sq, const Surd& a2,
+                                        const Surd& c2) {
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
@@ -104,7 +115,7 @@ std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const
     a = 1;
     b = t;
     base = Root(-Surd(x0) - t * Surd(y0));
-    const Root c_cos = SqrtOfProduct(c2, s.cos_phi.Square());
+    const Root c_cos = SqrtOfProduct(c2, sq.cos2);
     k_over_cos = Root(s.cos_phi.Sign()) * Root(a2) / c_cos;
   }
   return {{{MakeLine(1, 0, -k), MakeLine(a, b, base - k_over_cos)},
@@ -275,6 +286,7 @@ void SolveCentral(Solution& s) {
 
   s.centre = InBoth<Point>{{0, 0}, s.origin};
   if (s.kind == Kind::Ellipse) {
+    const SquaredBasis sq = SquaresOf(s);
     s.a = Root::Sqrt(s.a2);
     s.b = Root::Sqrt(s.b2);
     const Surd c2 = s.a2 - s.b2;
@@ -283,24 +295,27 @@ void SolveCentral(Solution& s) {
     if (s.is_circle) {
       s.foci.push_back(*s.centre);
     } else {
-      AddPair(s.foci, PointPair(s, c2, Axis::X));
+      AddPair(s.foci, PointPair(s, sq, c2, Axis::X));
     }
-    AddPair(s.vertices, PointPair(s, s.a2, Axis::X));
-    AddPair(s.vertices, PointPair(s, s.b2, Axis::Y));
+    AddPair(s.vertices, PointPair(s, sq, s.a2, Axis::X));
+    AddPair(s.vertices, PointPair(s, sq, s.b2, Axis::Y));
     if (!s.is_circle) {
-      for (InBoth<Line>& line : Directrices(s, s.a2, c2)) s.directrices.push_back(std::move(line));
+      for (InBoth<Line>& line : Directrices(s, sq, s.a2, c2))
+        s.directrices.push_back(std::move(line));
       s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
       s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
     }
   } else if (s.kind == Kind::Hyperbola) {
+    const SquaredBasis sq = SquaresOf(s);
     s.a = Root::Sqrt(s.a2);
     s.b = Root::Sqrt(s.b2);
     const Surd c2 = s.a2 + s.b2;
     s.c = Root::Sqrt(c2);
     s.eccentricity = Root::Sqrt(c2 / s.a2);
-    AddPair(s.foci, PointPair(s, c2, Axis::X));
-    AddPair(s.vertices, PointPair(s, s.a2, Axis::X));
-    for (InBoth<Line>& line : Directrices(s, s.a2, c2)) s.directrices.push_back(std::move(line));
+    AddPair(s.foci, PointPair(s, sq, c2, Axis::X));
+    AddPair(s.vertices, PointPair(s, sq, s.a2, Axis::X));
+    for (InBoth<Line>& line : Directrices(s, sq, s.a2, c2))
+      s.directrices.push_back(std::move(line));
     s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
     s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
   }
