@@ -79,9 +79,9 @@ std::array<InBoth<Point>, 2> PointPair(const Solution& s, const SquaredBasis& sq
   return pair;
 }
 
-void AddPair(std::vector<InBoth<Point>>& points, const std::array<InBoth<Point>, 2>& pair) {
-  points.push_back(pair[0]);
-  points.push_back(pair[1]);
+void AddPair(std::vector<InBoth<Point>>& points, std::array<InBoth<Point>, 2>&& pair) {
+  points.push_back(std::move(pair[0]));
+  points.push_back(std::move(pair[1]));
 }
 
 // The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
