@@ -130,8 +130,15 @@ void SetBasis(Solution& s) {
   r.A = s.lambda_X;
   r.B = 0;
   r.C = s.lambda_Y;
-  r.D = Root(k.D) * s.cos_phi + Root(k.E) * s.sin_phi;
-  r.E = Root(-k.D) * s.sin_phi + Root(k.E) * s.cos_phi;
+  if (s.tan_phi) {
+    // sin φ = t cos φ: D cos φ + E sin φ = (D + E t) cos φ, one product of roots for each.
+    const Surd& t = *s.tan_phi;
+    r.D = Root(Surd(k.D) + Surd(k.E) * t) * s.cos_phi;
+    r.E = Root(Surd(k.E) - Surd(k.D) * t) * s.cos_phi;
+  } else {
+    r.D = Root(k.D) * s.cos_phi + Root(k.E) * s.sin_phi;
+    r.E = Root(-k.D) * s.sin_phi + Root(k.E) * s.cos_phi;
+  }
   r.F = k.F;
 }
 
