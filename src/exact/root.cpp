@@ -103,10 +103,11 @@ Root Root::Sqrt(const Surd& u) {
   for (const Entry& e : kept) {
     if (e.u == u) return e.root;
   }
-  Root root = Make(0, 1, u);
-  kept[next] = {u, root};
+  Entry& e = kept[next];
   next = (next + 1) % kKept;
-  return root;
+  e.root = Make(0, 1, u);  // first, so that a radicand Make refuses is never kept
+  e.u = u;
+  return e.root;
 }
 
 const Surd& Root::AsSurd() const {

@@ -148,6 +148,22 @@ TEST(RootTest, NormalForms) {
   EXPECT_THROW(Root::Sqrt(-1), std::logic_error);
 }
 
+// Root::Sqrt keeps its last results: more radicands than it keeps, each asked for twice, still
+// square back to themselves, and a refused radicand stays refused.
+TEST(RootTest, RepeatedRootsStayRight) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int n = 2; n < 30; ++n) {
+      const Surd u = n % 3 ? Surd(n) : S(n, 1, 5);
+      if (!(u.Sign() > 0)) continue;
+      const Root r = Root::Sqrt(u);
+      EXPECT_TRUE(SameValue(r * r, Root(u))) << n << " pass " << pass;
+      EXPECT_GT(r.Sign(), 0) << n;
+    }
+    EXPECT_THROW(Root::Sqrt(S(1, -1, 5)), std::logic_error);
+    EXPECT_THROW(Root::Sqrt(S(1, -1, 5)), std::logic_error);  // not answered from memory
+  }
+}
+
 TEST(RootTest, Arithmetic) {
   const Root a = Root::Sqrt(S(2, 1, 5));  // √(2 + √5)
   EXPECT_EQ(a * a, Root(S(2, 1, 5)));
