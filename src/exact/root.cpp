@@ -82,7 +82,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
-  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel), Rational(Quotient(bi, g) * content.kernel), d);
+  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel),
+              Rational(Quotient(bi, g) * content.kernel), d);
   return x;
 }
 

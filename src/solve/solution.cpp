@@ -461,9 +461,8 @@ Solution Solve(const Coefficients& coefficients) {
       const exact::SquareSplit split = exact::SplitSquare(Numerator(s.discriminant));
       seeds = {split.root, split.kernel};
     }
-    for (const Rational* r :
-         std::initializer_list<const Rational*>{&k.A, &k.B, &k.C, &k.D, &k.E, &k.F, &s.I1, &s.I2,
-                                                &s.I3, &s.K1}) {
+    for (const Rational* r : std::initializer_list<const Rational*>{
+             &k.A, &k.B, &k.C, &k.D, &k.E, &k.F, &s.I1, &s.I2, &s.I3, &s.K1}) {
       seeds.push_back(Numerator(*r));
       seeds.push_back(Denominator(*r));
     }
