@@ -87,6 +87,12 @@ inline Bounded FromInteger(__int128 n) {
   return {{hi, static_cast<double>(n - static_cast<__int128>(hi))}, 0};
 }
 
+inline Bounded FromInteger(std::int64_t n) {
+  constexpr std::int64_t k53 = std::int64_t{1} << 53;
+  if (n <= k53 && n >= -k53) return {{static_cast<double>(n), 0}, 0};  // one double holds it
+  return FromInteger(static_cast<__int128>(n));
+}
+
 inline Bounded operator+(const Bounded& x, const Bounded& y) {
   const Pair v = Add(x.v, y.v);
   return {v, x.err + y.err + kOpError * std::fabs(v.hi)};

@@ -50,35 +50,57 @@ std::optional<double> FastRatio(const Integer& n, const Integer& d) {
   return n.sign() < 0 ? -x : x;
 }
 
+// The square root of a field's d, worked out once for the three parts of a root.
+struct FieldRoot {
+  std::int64_t d = 0;
+  dd::Bounded root;
+};
+
+const dd::Bounded& RootOf(std::int64_t d, FieldRoot* field) {
+  if (field->d != d) *field = {d, dd::Sqrt(dd::FromInteger(d))};
+  return field->root;
+}
+
 // The value of a surd in double-double, when its four integers are machine words.
-std::optional<dd::Bounded> Estimate(const Surd& s) {
+std::optional<dd::Bounded> Estimate(const Surd& s, FieldRoot* field) {
   const std::optional<std::int64_t> a = AsInt64(s.num_a()), b = AsInt64(s.num_b()),
                                     c = AsInt64(s.den()), d = AsInt64(s.d());
   if (!a || !b || !c || !d) return std::nullopt;
-  const dd::Bounded A = dd::FromInteger(*a), C = dd::FromInteger(*c);
-  if (*b == 0) return A / C;
-  const dd::Bounded T = dd::FromInteger(*b) * dd::Sqrt(dd::FromInteger(*d));
-  if ((*a >= 0) == (*b >= 0)) return (A + T) / C;
+  const dd::Bounded A = dd::FromInteger(*a);
+  const auto over_c = [&](const dd::Bounded& x) {
+    return *c == 1 ? x : x / dd::FromInteger(*c);  // dividing by 1 changes nothing
+  };
+  if (*b == 0) return over_c(A);
+  const dd::Bounded T = dd::FromInteger(*b) * RootOf(*d, field);
+  if ((*a >= 0) == (*b >= 0)) return over_c(A + T);
   // a + b√d cancels; (a^2 - b^2 d)/(a - b√d) does not, when the norm fits 126 bits.
-  __int128 aa, bb, bbd, norm;
-  if (!__builtin_mul_overflow(__int128{*a}, __int128{*a}, &aa) &&
-      !__builtin_mul_overflow(__int128{*b}, __int128{*b}, &bb) &&
-      !__builtin_mul_overflow(bb, __int128{*d}, &bbd) && !__builtin_sub_overflow(aa, bbd, &norm) &&
-      norm < (__int128{1} << 126) && norm > -(__int128{1} << 126)) {
-    return dd::FromInteger(norm) / (A + -T) / C;
+  constexpr std::int64_t k31 = std::int64_t{1} << 31;
+  __int128 norm;
+  if (*a<k31&& * a> - k31 && *b<k31&& * b> - k31 && *d < (std::int64_t{1} << 62)) {
+    norm = __int128{*a} * *a - __int128{*b} * *b * *d;  // below 2^124
+  } else {
+    __int128 aa, bb, bbd;
+    if (__builtin_mul_overflow(__int128{*a}, __int128{*a}, &aa) ||
+        __builtin_mul_overflow(__int128{*b}, __int128{*b}, &bb) ||
+        __builtin_mul_overflow(bb, __int128{*d}, &bbd) || __builtin_sub_overflow(aa, bbd, &norm) ||
+        norm >= (__int128{1} << 126) || norm <= -(__int128{1} << 126)) {
+      return over_c(A + T);
+    }
   }
-  return (A + T) / C;
+  return over_c(dd::FromInteger(norm) / (A + -T));
 }
 
 std::optional<dd::Bounded> Estimate(const Root& x) {
-  if (x.IsSurd()) return Estimate(x.p());
-  const std::optional<dd::Bounded> p = Estimate(x.p()), q = Estimate(x.q()), u = Estimate(x.u());
+  FieldRoot field;
+  if (x.IsSurd()) return Estimate(x.p(), &field);
+  const std::optional<dd::Bounded> p = Estimate(x.p(), &field), q = Estimate(x.q(), &field),
+                                   u = Estimate(x.u(), &field);
   if (!p || !q || !u) return std::nullopt;
   const dd::Bounded t = *q * dd::Sqrt(*u);
   const dd::Bounded sum = *p + t;
   if ((p->v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) return sum;
   // p + q√u cancels badly: (p^2 - q^2 u)/(p - q√u), the norm exact.
-  const std::optional<dd::Bounded> norm = Estimate(x.p() * x.p() - x.q() * x.q() * x.u());
+  const std::optional<dd::Bounded> norm = Estimate(x.p() * x.p() - x.q() * x.q() * x.u(), &field);
   if (!norm) return sum;
   return *norm / (*p + -t);
 }
@@ -130,7 +152,7 @@ double ToDouble(const Rational& r) {
 double Surd::ToDouble() const {
   if (IsRational()) {
     if (const std::optional<double> x = FastRatio(num_a(), den())) return *x;
-  } else if (const std::optional<dd::Bounded> e = Estimate(*this)) {
+  } else if (FieldRoot field; const std::optional<dd::Bounded> e = Estimate(*this, &field)) {
     const auto sign_above = [this](const Rational& m) { return (*this - Surd(m)).Sign(); };
     if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
   }

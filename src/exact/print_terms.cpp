@@ -1,102 +1,151 @@
 #include "exact/print_terms.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <optional>
+
+#include "exact/digits.h"
 
 namespace conic::exact {
 
 namespace {
 
-// Decimal digits; the common small numbers skip Boost's general conversion.
-std::string Digits(const Integer& n) {
-  if (n >= INT64_MIN && n <= INT64_MAX) return std::to_string(static_cast<int64_t>(n));
-  return n.str();
+// Decimal digits of n, appended; machine words skip the general conversion.
+void AppendInteger(std::string& out, const Integer& n) {
+  if (const std::optional<std::int64_t> small = AsInt64(n)) return AppendDigits(out, *small);
+  out += n.str();
 }
 
 const char* Minus(Syntax syntax) { return syntax == Syntax::Text ? "\u2212" : "-"; }
 
-std::string TermBody(const Integer& magnitude, const std::string& radical, Syntax syntax) {
-  if (radical.empty()) return Digits(magnitude);
-  if (magnitude == 1) return radical;
-  return Digits(magnitude) + (syntax == Syntax::Json ? "*" : "") + radical;
+// |coef| and its radical: 3√5, 3*sqrt(5), √5, 3.
+void AppendTermBody(std::string& out, const Integer& magnitude, const std::string& radical,
+                    Syntax syntax) {
+  if (radical.empty()) return AppendInteger(out, magnitude);
+  if (magnitude != 1) {
+    AppendInteger(out, magnitude);
+    if (syntax == Syntax::Json) out += '*';
+  }
+  out += radical;
+}
+
+// The factor common to the denominator and every coefficient, >= 1: (3√2)/6 is √2/2.
+Integer CommonFactor(const std::vector<Term>& terms, const Integer& denominator) {
+  if (std::optional<std::int64_t> d = AsInt64(denominator)) {
+    std::uint64_t common =
+        *d < 0 ? 0 - static_cast<std::uint64_t>(*d) : static_cast<std::uint64_t>(*d);
+    bool small = true;
+    for (const Term& t : terms) {
+      const std::optional<std::int64_t> c = AsInt64(t.coef);
+      if (!c) {
+        small = false;
+        break;
+      }
+      common = std::gcd(
+          common, *c < 0 ? 0 - static_cast<std::uint64_t>(*c) : static_cast<std::uint64_t>(*c));
+    }
+    if (small) return common == 0 ? Integer(1) : Integer(common);
+  }
+  Integer common = denominator;
+  for (const Term& t : terms) common = Gcd(common, t.coef);
+  if (common < 0) common = -common;
+  return common == 0 ? Integer(1) : common;
 }
 
 }  // namespace
 
 std::string RadicalOf(const Integer& k, Syntax syntax) {
-  return RadicalOf(Digits(k), false, syntax);
+  std::string out = syntax == Syntax::Text    ? "\u221a"
+                    : syntax == Syntax::Latex ? "\\sqrt{"
+                                              : "sqrt(";
+  AppendInteger(out, k);
+  if (syntax != Syntax::Text) out += syntax == Syntax::Latex ? '}' : ')';
+  return out;
 }
 
 std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax) {
+  std::string out;
+  out.reserve(inner.size() + 8);
   switch (syntax) {
     case Syntax::Text:
-      return compound ? "\u221a(" + inner + ")" : "\u221a" + inner;
+      out += compound ? "\u221a(" : "\u221a";
+      out += inner;
+      if (compound) out += ')';
+      return out;
     case Syntax::Latex:
-      return "\\sqrt{" + inner + "}";
+      out += "\\sqrt{";
+      out += inner;
+      out += '}';
+      return out;
     case Syntax::Json:
-      return "sqrt(" + inner + ")";
+      out += "sqrt(";
+      out += inner;
+      out += ')';
+      return out;
   }
   return inner;
 }
 
-namespace {
-
-// The terms and the denominator divided by their common factor: (3√2)/6 is √2/2.
-void Reduce(std::vector<Term>& terms, Integer& denominator) {
-  Integer common = denominator;
-  for (const Term& t : terms) common = Gcd(common, t.coef);
-  if (common < 0) common = -common;
-  if (common <= 1) return;
-  for (Term& t : terms) t.coef = Quotient(t.coef, common);
-  denominator = Quotient(denominator, common);
-}
-
-}  // namespace
-
-std::string PrintTerms(const std::vector<Term>& given, const Integer& given_denominator,
+std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_denominator,
                        Syntax syntax) {
-  if (given.empty()) return "0";
-  std::vector<Term> terms = given;
-  Integer denominator = given_denominator;
-  Reduce(terms, denominator);
+  if (terms.empty()) return "0";
+  const Integer common = CommonFactor(terms, given_denominator);
+  const bool reduce = common != 1;
+  const auto reduced = [&](const Integer& n) { return reduce ? Quotient(n, common) : n; };
+  const Integer denominator = reduced(given_denominator);
   // A positive term leads where there is one: √5 − 2, not −2 + √5.
-  for (size_t i = 0; i < terms.size(); ++i) {
-    if (terms[i].coef > 0) {
-      std::rotate(terms.begin(), terms.begin() + i, terms.begin() + i + 1);
-      break;
+  std::size_t lead = 0;
+  while (lead < terms.size() && terms[lead].coef <= 0) ++lead;
+  if (lead == terms.size()) lead = 0;
+
+  std::size_t size = 16;
+  for (const Term& t : terms) size += t.radical.size() + 24;
+  std::string out;
+  out.reserve(size);
+  const bool latex_fraction = syntax == Syntax::Latex && denominator != 1;
+  if (latex_fraction && terms.size() == 1 && terms[0].coef < 0) {
+    // A single term keeps its sign in front of the fraction: -\frac{3\sqrt{5}}{2}.
+    out += Minus(syntax);
+    out += "\\frac{";
+    AppendTermBody(out, reduced(-terms[0].coef), terms[0].radical, syntax);
+  } else {
+    if (latex_fraction) out += "\\frac{";
+    const bool parenthesised = syntax != Syntax::Latex && denominator != 1 && terms.size() > 1;
+    if (parenthesised) out += '(';
+    for (std::size_t n = 0; n < terms.size(); ++n) {
+      // The lead first, then the others in their order.
+      const Term& t = terms[n == 0 ? lead : n <= lead ? n - 1 : n];
+      const bool negative = t.coef < 0;
+      if (n == 0) {
+        if (negative) out += Minus(syntax);
+      } else if (negative) {
+        out += ' ';
+        out += Minus(syntax);
+        out += ' ';
+      } else {
+        out += " + ";
+      }
+      AppendTermBody(out, reduced(negative ? Integer(-t.coef) : t.coef), t.radical, syntax);
     }
+    if (parenthesised) out += ')';
   }
-  std::string sum;
-  for (size_t i = 0; i < terms.size(); ++i) {
-    const bool negative = terms[i].coef < 0;
-    const Integer magnitude = negative ? Integer(-terms[i].coef) : terms[i].coef;
-    if (i == 0) {
-      if (negative) sum += Minus(syntax);
-    } else {
-      sum += negative ? std::string(" ") + Minus(syntax) + " " : std::string(" + ");
-    }
-    sum += TermBody(magnitude, terms[i].radical, syntax);
+  if (denominator == 1) return out;
+  if (syntax == Syntax::Latex) {
+    out += "}{";
+    AppendInteger(out, denominator);
+    out += '}';
+  } else {
+    out += '/';
+    AppendInteger(out, denominator);
   }
-  if (denominator == 1) return sum;
-  const std::string den = Digits(denominator);
-  if (terms.size() == 1) {
-    // A single term keeps its sign in front of the fraction: -3√5/2, -\frac{3\sqrt{5}}{2}.
-    const bool negative = terms[0].coef < 0;
-    const Integer magnitude = negative ? Integer(-terms[0].coef) : terms[0].coef;
-    const std::string body = TermBody(magnitude, terms[0].radical, syntax);
-    const std::string sign = negative ? Minus(syntax) : "";
-    if (syntax == Syntax::Latex) return sign + "\\frac{" + body + "}{" + den + "}";
-    return sign + body + "/" + den;
-  }
-  if (syntax == Syntax::Latex) return "\\frac{" + sum + "}{" + den + "}";
-  return "(" + sum + ")/" + den;
+  return out;
 }
 
-bool IsOneFactor(const std::vector<Term>& given, const Integer& given_denominator) {
-  std::vector<Term> terms = given;
-  Integer denominator = given_denominator;
-  Reduce(terms, denominator);
-  return terms.empty() || (terms.size() == 1 && terms[0].coef > 0 && denominator == 1);
+bool IsOneFactor(const std::vector<Term>& terms, const Integer& denominator) {
+  if (terms.empty()) return true;
+  if (terms.size() != 1 || terms[0].coef <= 0) return false;
+  // One positive term over a denominator that divides it.
+  return CommonFactor(terms, denominator) == denominator;
 }
 
 std::string Grouped(const std::string& printed, bool one_factor) {

@@ -17,28 +17,31 @@ Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
 
 }  // namespace
 
-Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
-  if (q.IsZero()) return Root(p);
+Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
+  if (q.IsZero()) return Root(std::move(p));
   Root x;
-  x.p_ = p;
-  x.q_ = q;
-  x.u_ = u;
   if (u.IsRational()) {
     const Integer& k = u.num_a();  // u is the integer k
-    const Integer field = CommonField(p, q);
+    const Integer& field = CommonField(p, q);
     // q√k inside Q(√k), or with p and q rational, is a surd.
     if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);
     const Integer m = Quotient(field, g) * Quotient(k, g);
-    if (p.IsRational() && q.a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
+      // field may be p's own d: p is moved only after its last use.
       x.q_ = q * Surd(0, Rational(g) / Rational(field), field);
       x.u_ = Surd(Rational(m));
+      x.p_ = std::move(p);
+      return x;
     }
   }
+  x.p_ = std::move(p);
+  x.q_ = std::move(q);
+  x.u_ = u;
   return x;
 }
 
@@ -85,6 +88,25 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel),
               Rational(Quotient(bi, g) * content.kernel), d);
   return x;
+}
+
+Root Root::Sqrt(const Surd& u) {
+  // A solution takes the roots of a few radicands again and again (a², c², c²cos²φ for the
+  // vertices, the foci, the directrices): the last ones are kept.
+  struct Entry {
+    Surd u;
+    Root root;
+  };
+  constexpr int kKept = 8;
+  thread_local Entry kept[kKept];
+  thread_local int next = 0;
+  for (const Entry& e : kept) {
+    if (e.u == u) return e.root;
+  }
+  Root root = Make(0, 1, u);
+  kept[next] = {u, root};
+  next = (next + 1) % kKept;
+  return root;
 }
 
 const Surd& Root::AsSurd() const {
@@ -250,10 +272,11 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Integer& q_den = one_radical ? single->denominator : q.den();
   const Integer l = Lcm(p.den(), q_den);
   *denominator = l;
-  const Integer sp = l / p.den(), sq = l / q_den;
+  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
   std::vector<Term> terms;
-  auto add = [&](const Integer& coef, const std::string& radical) {
-    if (!coef.is_zero()) terms.push_back({coef, radical});
+  terms.reserve(4);
+  auto add = [&](Integer coef, std::string radical) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), std::move(radical)});
   };
   add(p.num_a() * sp, "");
   const Integer d = !p.num_b().is_zero() ? p.d() : q.d();
@@ -273,19 +296,31 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
     inner.push_back({single->wb, RadicalOf(d, syntax)});
     add(single->coef * sq, RadicalOf(PrintTerms(inner, 1, syntax), true, syntax));
   } else {
-    // The values of one solution share a few radicands: each is printed once per syntax.
+    // The values of one solution share a few radicands, used in turn: the last few are kept,
+    // each printed once per syntax.
     struct Radical {
       Surd u;
       Syntax syntax;
       std::string printed;
     };
-    thread_local Radical cache{0, Syntax::Text, ""};
-    if (!(cache.u == u) || cache.syntax != syntax) {
-      cache.u = u;
-      cache.syntax = syntax;
-      cache.printed = RadicalOf(u.Print(syntax), true, syntax);
+    constexpr std::size_t kKept = 16;
+    thread_local Radical kept[kKept];
+    thread_local std::size_t next = 0;
+    Radical* found = nullptr;
+    for (Radical& r : kept) {
+      if (r.syntax == syntax && r.u == u) {
+        found = &r;
+        break;
+      }
     }
-    add(q.num_a() * sq, cache.printed);
+    if (!found) {
+      found = &kept[next];
+      next = (next + 1) % kKept;
+      found->u = u;
+      found->syntax = syntax;
+      found->printed = RadicalOf(u.Print(syntax), true, syntax);
+    }
+    add(q.num_a() * sq, found->printed);
   }
   return terms;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "exact/surd.h"
 
@@ -15,13 +16,15 @@ namespace conic::exact {
 class Root {
  public:
   Root() = default;
-  Root(int n) : p_(n) {}              // NOLINT: the smaller types are roots
-  Root(const Rational& r) : p_(r) {}  // NOLINT
-  Root(const Surd& s) : p_(s) {}      // NOLINT
+  Root(int n) : p_(n) {}                // NOLINT: the smaller types are roots
+  Root(const Rational& r) : p_(r) {}    // NOLINT
+  Root(const Surd& s) : p_(s) {}        // NOLINT
+  Root(Surd&& s) : p_(std::move(s)) {}  // NOLINT
 
   // p + q*sqrt(u), normalised. Throws std::logic_error for u < 0 or parts of different fields.
   static Root Make(const Surd& p, const Surd& q, const Surd& u);
-  static Root Sqrt(const Surd& u) { return Make(0, 1, u); }
+  // Make(0, 1, u), remembered for the last few u.
+  static Root Sqrt(const Surd& u);
 
   const Surd& p() const { return p_; }
   const Surd& q() const { return q_; }
@@ -60,7 +63,7 @@ class Root {
 
  private:
   // p + q√u for a u already in normal form: only the folds that a new p or q can bring.
-  static Root FromNormal(const Surd& p, const Surd& q, const Surd& u);
+  static Root FromNormal(Surd p, Surd q, const Surd& u);
   // The d of the field Q(√d) that p, q and an irrational u lie in.
   Integer Field() const;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exact/digits.h"
 #include "lang/lang.h"
 #include "solve/shortest_digits.h"
 
@@ -16,6 +17,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
+    // Printable ASCII other than the quote and the backslash goes through in one piece.
+    std::size_t plain = i;
+    while (plain < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[plain]);
+      if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    out.append(text.data() + i, plain - i);
+    if (plain == text.size()) break;
+    i = plain;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       // Copy a run of non-ASCII bytes through the same UTF-8 check as quoted input.
@@ -167,25 +178,15 @@ void AppendJsonNumber(std::string& out, double value) {
     return;
   }
   // Whole numbers, the most common values, are exact as integers below 2^53.
-  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
-    const long long whole = static_cast<long long>(value);
-    unsigned long long magnitude = whole < 0 ? 0ull - static_cast<unsigned long long>(whole)
-                                             : static_cast<unsigned long long>(whole);
-    char buffer[24];
-    char* p = buffer + sizeof buffer;
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude > 0);
-    if (whole < 0) *--p = '-';
-    out.append(p, buffer + sizeof buffer);
+  if (std::fabs(value) < 9007199254740992.0 &&
+      value == static_cast<double>(static_cast<long long>(value))) {
+    exact::AppendDigits(out, static_cast<std::int64_t>(value));
     return;
   }
   DecimalDigits d;
   if (ShortestDigits(value, &d)) {
     char digits[20];
-    std::uint64_t rest = d.digits;
-    for (int i = d.count; i-- > 0; rest /= 10) digits[i] = static_cast<char>('0' + rest % 10);
+    exact::WriteDigits(digits + d.count, d.digits);
     AppendLayout(out, value < 0, std::string_view(digits, static_cast<std::size_t>(d.count)),
                  d.exponent);
     return;

@@ -1,7 +1,9 @@
 // The JSON printer: one line per solution, every number {"exact": ..., "value": ...}, points
 // [x, y] and lines [a, b, c] in the original coordinates, the canonical frame's values apart.
 #include <cstdint>
+#include <optional>
 
+#include "exact/digits.h"
 #include "solve/json_writer.h"
 #include "solve/print_internal.h"
 
@@ -9,29 +11,47 @@ namespace conic::solve {
 
 namespace {
 
-// Boost's general conversion costs several times std::to_string for the usual small numbers.
-std::string Decimal(const exact::Integer& n) {
-  if (n >= INT64_MIN && n <= INT64_MAX) return std::to_string(n.convert_to<std::int64_t>());
-  return n.str();
+// Decimal digits, appended; machine words skip the general conversion.
+void AppendDecimal(std::string& out, const exact::Integer& n) {
+  if (const std::optional<std::int64_t> small = exact::AsInt64(n)) {
+    return exact::AppendDigits(out, *small);
+  }
+  out += n.str();
+}
+
+// n or n/d: digits, '-' and '/' only, so the JSON string needs no escaping.
+void AppendRational(std::string& out, const Rational& r) {
+  const exact::Integer& d = exact::Denominator(r);
+  AppendDecimal(out, exact::Numerator(r));
+  if (d == 1) return;
+  out += '/';
+  AppendDecimal(out, d);
 }
 
 }  // namespace
 
 std::string JsonRational(const Rational& r) {
-  const exact::Integer n = exact::Numerator(r), d = exact::Denominator(r);
-  return d == 1 ? Decimal(n) : Decimal(n) + "/" + Decimal(d);
+  std::string out;
+  AppendRational(out, r);
+  return out;
 }
 
-double NearestDouble(const Rational& r) {
+namespace {
+
+double RatioDouble(const exact::Integer& n, const exact::Integer& d) {
   // Most values of a solution are small rationals: when numerator and denominator are exact as
-  // doubles, one IEEE division gives the nearest double, the same on every platform, at a
-  // fraction of the cost of the software arithmetic.
+  // doubles, one IEEE division gives the nearest double, the same on every platform.
   constexpr std::int64_t kExact = std::int64_t{1} << 53;
-  const exact::Integer n = exact::Numerator(r), d = exact::Denominator(r);
-  if (n < kExact && n > -kExact && d < kExact)
-    return static_cast<double>(n.convert_to<std::int64_t>()) /
-           static_cast<double>(d.convert_to<std::int64_t>());
-  return exact::ToDouble(r);
+  const std::optional<std::int64_t> a = exact::AsInt64(n), b = exact::AsInt64(d);
+  if (a && b && *a<kExact&& * a> - kExact && *b < kExact)
+    return static_cast<double>(*a) / static_cast<double>(*b);
+  return exact::ToDouble(Rational(n) / Rational(d));
+}
+
+}  // namespace
+
+double NearestDouble(const Rational& r) {
+  return RatioDouble(exact::Numerator(r), exact::Denominator(r));
 }
 
 namespace {
@@ -40,10 +60,12 @@ class Json {
  public:
   explicit Json(std::string& out) : out_(out) {}
 
+  // `key` is one of the printer's own names: letters, digits and underscores only.
   Json& Key(std::string_view key) {
     Separate();
-    AppendJsonString(out_, key);
-    out_ += ": ";
+    out_ += '"';
+    out_ += key;
+    out_ += "\": ";
     fresh_ = true;
     return *this;
   }
@@ -57,21 +79,42 @@ class Json {
     fresh_ = false;
   }
 
+  // `exact` in the JSON syntax: digits, + - * / ( ), spaces and sqrt, nothing to escape.
   void Number(const std::string& exact, double value) {
     Separate();
-    out_ += "{\"exact\": ";
-    AppendJsonString(out_, exact);
-    out_ += ", \"value\": ";
+    out_ += "{\"exact\": \"";
+    out_ += exact;
+    out_ += "\", \"value\": ";
     AppendJsonNumber(out_, value);
     out_ += '}';
   }
-  void Value(const Rational& r) { Number(JsonRational(r), NearestDouble(r)); }
+  void Value(const Rational& r) {
+    Separate();
+    out_ += "{\"exact\": \"";
+    AppendRational(out_, r);
+    out_ += "\", \"value\": ";
+    AppendJsonNumber(out_, NearestDouble(r));
+    out_ += '}';
+  }
+  // A rational surd or root straight from its integers, without forming the rational.
+  void Ratio(const exact::Integer& n, const exact::Integer& d) {
+    Separate();
+    out_ += "{\"exact\": \"";
+    AppendDecimal(out_, n);
+    if (d != 1) {
+      out_ += '/';
+      AppendDecimal(out_, d);
+    }
+    out_ += "\", \"value\": ";
+    AppendJsonNumber(out_, RatioDouble(n, d));
+    out_ += '}';
+  }
   void Value(const Surd& s) {
-    if (s.IsRational()) return Value(s.a());
+    if (s.IsRational()) return Ratio(s.num_a(), s.den());
     Number(s.Print(Syntax::Json), s.ToDouble());
   }
   void Value(const Root& r) {
-    if (r.IsRational()) return Value(r.AsSurd().a());
+    if (r.IsRational()) return Ratio(r.p().num_a(), r.p().den());
     Number(r.Print(Syntax::Json), r.ToDouble());
   }
   void Value(const Point& p) {
@@ -121,27 +164,17 @@ class Json {
   bool fresh_ = true;
 };
 
-template <class T>
-std::vector<T> Originals(const std::vector<InBoth<T>>& items) {
-  std::vector<T> out;
-  for (const InBoth<T>& i : items) out.push_back(i.original);
-  return out;
-}
-
-template <class T>
-std::vector<T> Canonicals(const std::vector<InBoth<T>>& items) {
-  std::vector<T> out;
-  for (const InBoth<T>& i : items) out.push_back(i.canonical);
-  return out;
-}
-
 // The properties of one frame: `original` picks the entered coordinates, else the canonical.
 void Properties(Json& json, const Solution& s, bool original) {
-  const auto pick = [&](const auto& both) { return original ? both.original : both.canonical; };
+  const auto pick = [&](const auto& both) -> const auto& {
+    return original ? both.original : both.canonical;
+  };
   const auto list = [&](std::string_view key, const auto& items) {
     if (items.empty()) return;
     json.Key(key);
-    json.List(original ? Originals(items) : Canonicals(items));
+    json.Open('[');
+    for (const auto& item : items) json.Value(pick(item));
+    json.Close(']');
   };
   if (s.centre) json.Key("centre").Value(pick(*s.centre));
   if (s.vertex) json.Key("vertex").Value(pick(*s.vertex));
@@ -157,7 +190,7 @@ void Properties(Json& json, const Solution& s, bool original) {
 
 std::string PrintJson(const Solution& s, const SolutionContext& context) {
   std::string out;
-  out.reserve(2048);
+  out.reserve(8192);
   Json json(out);
   json.Open('{');
   json.Key("line").Value(context.line);

@@ -60,11 +60,10 @@ std::array<InBoth<Point>, 2> PointPair(const Solution& s, const Surd& len2, Axis
   const Root dy = Along(1, len2, axis == Axis::X ? s.sin_phi : s.cos_phi);
   std::array<InBoth<Point>, 2> pair;
   for (int i = 0; i < 2; ++i) {
-    const Root sign = i == 0 ? 1 : -1;
-    const Root l = length * sign;
+    const Root l = i == 0 ? length : -length;
     pair[i].canonical = axis == Axis::X ? Point{l, 0} : Point{0, l};
-    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + sign * dx,
-                        dy.IsZero() ? s.origin.y : s.origin.y + sign * dy};
+    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + (i == 0 ? dx : -dx),
+                        dy.IsZero() ? s.origin.y : s.origin.y + (i == 0 ? dy : -dy)};
   }
   return pair;
 }
@@ -440,6 +439,13 @@ Solution Solve(const Coefficients& coefficients) {
     throw std::invalid_argument("the coefficients of x^2, xy and y^2 are all zero");
   }
   Solution s;
+  // Room for the most any kind has: the elements are large, and growing a vector moves them all.
+  s.foci.reserve(2);
+  s.vertices.reserve(4);
+  s.directrices.reserve(2);
+  s.asymptotes.reserve(2);
+  s.axes.reserve(2);
+  s.lines.reserve(2);
   s.coefficients = k;
   s.matrix = {{{k.A, k.B}, {k.B, k.C}}};
   s.extended = {{{k.A, k.B, k.D}, {k.B, k.C, k.E}, {k.D, k.E, k.F}}};

@@ -1,0 +1,40 @@
+// Decimal digits of a machine integer, appended to a string two at a time: the printers' most
+// common step, without a temporary string.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace conic::exact {
+
+// Writes the digits of n so that they end just before `end`; returns where they begin.
+inline char* WriteDigits(char* end, std::uint64_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (n >= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * n, 2);
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+  return end;
+}
+
+inline void AppendDigits(std::string& out, std::int64_t n) {
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* begin =
+      WriteDigits(end, n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
+  if (n < 0) *--begin = '-';
+  out.append(begin, end);
+}
+
+}  // namespace conic::exact
