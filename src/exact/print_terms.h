@@ -19,6 +19,9 @@ std::string RadicalOf(const Integer& k, Syntax syntax);
 std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax);
 
 std::string PrintTerms(const std::vector<Term>& terms, const Integer& denominator, Syntax syntax);
+// The same, appended to `out`.
+void AppendTerms(std::string& out, const std::vector<Term>& terms, const Integer& denominator,
+                 Syntax syntax);
 // Whether the printed form is one factor: a single term, positive, over denominator 1.
 bool IsOneFactor(const std::vector<Term>& terms, const Integer& denominator);
 std::string Grouped(const std::string& printed, bool one_factor);
