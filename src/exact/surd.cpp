@@ -17,6 +17,7 @@ Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) 
 std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
   *denominator = s.den();
   std::vector<Term> terms;
+  terms.reserve(2);
   if (!s.num_a().is_zero()) terms.push_back({s.num_a(), ""});
   if (!s.num_b().is_zero()) terms.push_back({s.num_b(), RadicalOf(s.d(), syntax)});
   return terms;
