@@ -30,7 +30,7 @@ void AppendTermBody(std::string& out, const Integer& magnitude, const std::strin
 }
 
 // The factor common to the denominator and every coefficient, >= 1: (3√2)/6 is √2/2.
-Integer CommonFactor(const std::vector<Term>& terms, const Integer& denominator) {
+Integer CommonFactor(const Terms& terms, const Integer& denominator) {
   if (std::optional<std::int64_t> d = AsInt64(denominator)) {
     std::uint64_t common =
         *d < 0 ? 0 - static_cast<std::uint64_t>(*d) : static_cast<std::uint64_t>(*d);
@@ -86,13 +86,13 @@ std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax) {
   return inner;
 }
 
-std::string PrintTerms(const std::vector<Term>& terms, const Integer& denominator, Syntax syntax) {
+std::string PrintTerms(const Terms& terms, const Integer& denominator, Syntax syntax) {
   std::string out;
   AppendTerms(out, terms, denominator, syntax);
   return out;
 }
 
-void AppendTerms(std::string& out, const std::vector<Term>& terms, const Integer& given_denominator,
+void AppendTerms(std::string& out, const Terms& terms, const Integer& given_denominator,
                  Syntax syntax) {
   if (terms.empty()) {
     out += '0';
@@ -147,7 +147,7 @@ void AppendTerms(std::string& out, const std::vector<Term>& terms, const Integer
   }
 }
 
-bool IsOneFactor(const std::vector<Term>& terms, const Integer& denominator) {
+bool IsOneFactor(const Terms& terms, const Integer& denominator) {
   if (terms.empty()) return true;
   if (terms.size() != 1 || terms[0].coef <= 0) return false;
   // One positive term over a denominator that divides it.

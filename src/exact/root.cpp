@@ -252,7 +252,7 @@ CachedRadical& CachedOneRadical(const Surd& q, const Surd& u) {
 }
 
 // The terms of p + q√u over their common denominator.
-std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
+Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
   const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
   CachedRadical* cached = one_radical ? &CachedOneRadical(q, u) : nullptr;
@@ -261,8 +261,7 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Integer l = Lcm(p.den(), q_den);
   *denominator = l;
   const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
-  std::vector<Term> terms;
-  terms.reserve(4);
+  Terms terms;
   auto add = [&](Integer coef, std::string radical) {
     if (!coef.is_zero()) terms.push_back({std::move(coef), std::move(radical)});
   };
@@ -280,7 +279,7 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
     }
   } else if (one_radical) {
     if (cached->printed.empty() || cached->syntax != syntax) {
-      std::vector<Term> inner;
+      Terms inner;
       if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
       inner.push_back({single->wb, RadicalOf(d, syntax)});
       cached->printed = RadicalOf(PrintTerms(inner, 1, syntax), true, syntax);
@@ -327,13 +326,13 @@ std::string Root::Print(Syntax syntax) const {
 
 void Root::Print(std::string& out, Syntax syntax) const {
   Integer denominator;
-  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, syntax, &denominator);
   AppendTerms(out, terms, denominator, syntax);
 }
 
 std::string Root::PrintGrouped(Syntax syntax) const {
   Integer denominator;
-  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, syntax, &denominator);
   return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
 }
 
