@@ -21,24 +21,25 @@ Root Root::FromNormal(const Surd& p, const Surd& q, const Surd& u) {
   if (q.IsZero()) return Root(p);
   Root x;
   x.p_ = p;
-  x.q_ = q;
-  x.u_ = u;
   if (u.IsRational()) {
     const Integer& k = u.num_a();  // u is the integer k
-    const Integer field = CommonField(p, q);
+    const Integer& field = CommonField(p, q);
     // q√k inside Q(√k), or with p and q rational, is a surd.
     if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);
     const Integer m = Quotient(field, g) * Quotient(k, g);
-    if (p.IsRational() && q.a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
       x.q_ = q * Surd(0, Rational(g) / Rational(field), field);
       x.u_ = Surd(Rational(m));
+      return x;
     }
   }
+  x.q_ = q;
+  x.u_ = u;
   return x;
 }
 
@@ -82,8 +83,28 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   Root x;
   x.p_ = p;
   x.q_ = q * Surd(content.factor);
-  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel), Rational(Quotient(bi, g) * content.kernel), d);
+  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel),
+              Rational(Quotient(bi, g) * content.kernel), d);
   return x;
+}
+
+Root Root::Sqrt(const Surd& u) {
+  // A solution takes the roots of a few radicands again and again (a², c², c²cos²φ for the
+  // vertices, the foci, the directrices): the last ones are kept.
+  struct Entry {
+    Surd u;
+    Root root;
+  };
+  constexpr int kKept = 8;
+  thread_local Entry kept[kKept];
+  thread_local int next = 0;
+  for (const Entry& e : kept) {
+    if (e.u == u) return e.root;
+  }
+  Root root = Make(0, 1, u);
+  kept[next] = {u, root};
+  next = (next + 1) % kKept;
+  return root;
 }
 
 const Surd& Root::AsSurd() const {
@@ -198,15 +219,15 @@ OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
   // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
   // primes that divide both norms (or d, or 2), so it is small and splits completely.
   const Integer& d = u.d();
-  const Integer cq = Gcd(Abs(q.num_a()), Abs(q.num_b()));
+  const Integer cq = Gcd(q.num_a(), q.num_b());  // gcds are >= 0 whatever the signs
   const Integer qa = Quotient(q.num_a(), cq), qb = Quotient(q.num_b(), cq);
-  const Integer k = Gcd(Abs(u.num_a()), Abs(u.num_b()));
+  const Integer k = Gcd(u.num_a(), u.num_b());
   const Integer ua = Quotient(u.num_a(), k), ub = Quotient(u.num_b(), k);
   const Integer m = qa * qa + qb * qb * d, n = 2 * qa * qb;  // q'² = m + n√d
   OneRadical r;
   r.wa = m * ua + n * ub * d;
   r.wb = m * ub + n * ua;
-  const Integer c = Gcd(Abs(r.wa), Abs(r.wb));
+  const Integer c = Gcd(r.wa, r.wb);
   Integer root = 1, kernel = k;
   const Integer rest = c * u.den();
   if (rest != 1) {

@@ -115,7 +115,27 @@ Surd operator+(const Surd& x, const Surd& y) {
 
 Surd operator-(const Surd& x, const Surd& y) { return x + (-y); }
 
+namespace {
+
+bool IsWhole(const Surd& s) { return s.IsRational() && s.den() == 1; }
+
+}  // namespace
+
+// x·k for an integer k: with g = gcd(k, c), (k/g)(a + b√d)/(c/g) is already in lowest terms,
+// since a prime of c/g that divided both parts would divide a, b and c.
+Surd Surd::TimesInteger(const Integer& k) const {
+  if (k.is_zero()) return 0;
+  if (k == 1) return *this;
+  if (k == -1) return -*this;
+  const Integer g = c_ == 1 ? Integer(1) : Gcd(k, c_);
+  if (g == 1) return Same(a_ * k, b_ * k, c_, d_);
+  const Integer m = k / g;
+  return Same(a_ * m, b_ * m, c_ / g, d_);
+}
+
 Surd operator*(const Surd& x, const Surd& y) {
+  if (IsWhole(y)) return x.TimesInteger(y.a_);
+  if (IsWhole(x)) return y.TimesInteger(x.a_);
   Surd s;
   s.d_ = CommonField(x, y);
   if (x.IsRational()) {

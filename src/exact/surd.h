@@ -30,13 +30,13 @@ class Surd {
   bool IsRational() const { return b_.is_zero(); }
   bool IsZero() const { return a_.is_zero() && b_.is_zero(); }
   int Sign() const;
-  Surd Conjugate() const { return Same(a_, -b_, *this); }
+  Surd Conjugate() const { return Same(a_, -b_, c_, d_); }
   Rational Norm() const;  // (a+b√d)(a-b√d)
   // Norm() times the squared denominator: an integer with the sign of the norm, and a perfect
   // square exactly when the norm is the square of a rational.
   Integer NormNumerator() const { return a_ * a_ - b_ * b_ * d_; }
 
-  Surd operator-() const { return Same(-a_, -b_, *this); }
+  Surd operator-() const { return Same(-a_, -b_, c_, d_); }
   friend Surd operator+(const Surd& x, const Surd& y);
   friend Surd operator-(const Surd& x, const Surd& y);
   friend Surd operator*(const Surd& x, const Surd& y);
@@ -62,15 +62,16 @@ class Surd {
   // (a + b√d)/c brought to the normal form.
   static Surd Parts(Integer a, Integer b, Integer c, Integer d);
   void Normalize();
-  // (a + b√d)/c with c and d of `like` and parts that keep its normal form (±a, ±b).
-  static Surd Same(Integer a, Integer b, const Surd& like) {
+  // (a + b√d)/c already in the normal form.
+  static Surd Same(Integer a, Integer b, Integer c, const Integer& d) {
     Surd s;
     s.a_ = std::move(a);
     s.b_ = std::move(b);
-    s.c_ = like.c_;
-    s.d_ = like.d_;
+    s.c_ = std::move(c);
+    if (!s.b_.is_zero()) s.d_ = d;
     return s;
   }
+  Surd TimesInteger(const Integer& k) const;
 
   Integer a_;
   Integer b_;

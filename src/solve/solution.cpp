@@ -440,6 +440,13 @@ Solution Solve(const Coefficients& coefficients) {
     throw std::invalid_argument("the coefficients of x^2, xy and y^2 are all zero");
   }
   Solution s;
+  // Room for the most any kind has: the elements are large, and growing a vector moves them all.
+  s.foci.reserve(2);
+  s.vertices.reserve(4);
+  s.directrices.reserve(2);
+  s.asymptotes.reserve(2);
+  s.axes.reserve(2);
+  s.lines.reserve(2);
   s.coefficients = k;
   s.matrix = {{{k.A, k.B}, {k.B, k.C}}};
   s.extended = {{{k.A, k.B, k.D}, {k.B, k.C, k.E}, {k.D, k.E, k.F}}};
