@@ -57,6 +57,8 @@ class Root {
   friend bool SameValue(const Root& x, const Root& y);
 
   std::string Print(Syntax syntax) const;
+  // The same, appended to `out`: a printer writing many values into one buffer.
+  void Print(std::string& out, Syntax syntax) const;
   // Print, in parentheses unless it reads as one factor (a non-negative integer or k√m).
   std::string PrintGrouped(Syntax syntax) const;
   double ToDouble() const;
