@@ -123,7 +123,14 @@ std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above)
   if (!std::isfinite(v.hi) || v.hi == 0 || !std::isnormal(v.hi)) return std::nullopt;
   // The doubles either side of hi and the midpoints between; the lower gap is half as wide at a
   // power of two.
-  const double up = std::nextafter(v.hi, INFINITY), down = std::nextafter(v.hi, -INFINITY);
+  // Neighbours by the bit pattern: one step of the significand either way, for a normal hi.
+  std::uint64_t bits;
+  std::memcpy(&bits, &v.hi, sizeof bits);
+  const std::uint64_t away_bits = bits + 1, toward_bits = bits - 1;
+  double away, toward;
+  std::memcpy(&away, &away_bits, sizeof away);
+  std::memcpy(&toward, &toward_bits, sizeof toward);
+  const double up = v.hi > 0 ? away : toward, down = v.hi > 0 ? toward : away;
   const double half_up = (up - v.hi) / 2, half_down = (v.hi - down) / 2;
   // Twice the bound covers the rounding of the bound's own arithmetic and of lo ± err.
   const double margin = 2 * estimate.err + std::fabs(v.hi) * 0x1p-100;

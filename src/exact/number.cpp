@@ -19,7 +19,7 @@ std::optional<uint64_t> AsUint64(const Integer& n) {
 }
 
 std::string Print(const Rational& r, Syntax syntax) {
-  std::vector<Term> terms;
+  Terms terms;
   if (!r.is_zero()) terms.push_back({Numerator(r), ""});
   return PrintTerms(terms, Denominator(r), syntax);
 }

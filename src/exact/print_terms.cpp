@@ -30,7 +30,7 @@ void AppendTermBody(std::string& out, const Integer& magnitude, const std::strin
 }
 
 // The factor common to the denominator and every coefficient, >= 1: (3√2)/6 is √2/2.
-Integer CommonFactor(const std::vector<Term>& terms, const Integer& denominator) {
+Integer CommonFactor(const Terms& terms, const Integer& denominator) {
   if (std::optional<std::int64_t> d = AsInt64(denominator)) {
     std::uint64_t common =
         *d < 0 ? 0 - static_cast<std::uint64_t>(*d) : static_cast<std::uint64_t>(*d);
@@ -86,10 +86,20 @@ std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax) {
   return inner;
 }
 
-std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_denominator,
-                       Syntax syntax) {
-  if (terms.empty()) return "0";
-  const Integer common = CommonFactor(terms, given_denominator);
+std::string PrintTerms(const Terms& terms, const Integer& denominator, Syntax syntax) {
+  std::string out;
+  AppendTerms(out, terms, denominator, syntax);
+  return out;
+}
+
+void AppendTerms(std::string& out, const Terms& terms, const Integer& given_denominator,
+                 Syntax syntax) {
+  if (terms.empty()) {
+    out += '0';
+    return;
+  }
+  const Integer common =
+      given_denominator == 1 ? Integer(1) : CommonFactor(terms, given_denominator);
   const bool reduce = common != 1;
   const auto reduced = [&](const Integer& n) { return reduce ? Quotient(n, common) : n; };
   const Integer denominator = reduced(given_denominator);
@@ -98,9 +108,8 @@ std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_deno
   while (lead < terms.size() && terms[lead].coef <= 0) ++lead;
   if (lead == terms.size()) lead = 0;
 
-  std::size_t size = 16;
+  std::size_t size = out.size() + 16;
   for (const Term& t : terms) size += t.radical.size() + 24;
-  std::string out;
   out.reserve(size);
   const bool latex_fraction = syntax == Syntax::Latex && denominator != 1;
   if (latex_fraction && terms.size() == 1 && terms[0].coef < 0) {
@@ -119,9 +128,7 @@ std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_deno
       if (n == 0) {
         if (negative) out += Minus(syntax);
       } else if (negative) {
-        out += ' ';
-        out += Minus(syntax);
-        out += ' ';
+        out += syntax == Syntax::Text ? " \u2212 " : " - ";
       } else {
         out += " + ";
       }
@@ -129,7 +136,7 @@ std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_deno
     }
     if (parenthesised) out += ')';
   }
-  if (denominator == 1) return out;
+  if (denominator == 1) return;
   if (syntax == Syntax::Latex) {
     out += "}{";
     AppendInteger(out, denominator);
@@ -138,10 +145,9 @@ std::string PrintTerms(const std::vector<Term>& terms, const Integer& given_deno
     out += '/';
     AppendInteger(out, denominator);
   }
-  return out;
 }
 
-bool IsOneFactor(const std::vector<Term>& terms, const Integer& denominator) {
+bool IsOneFactor(const Terms& terms, const Integer& denominator) {
   if (terms.empty()) return true;
   if (terms.size() != 1 || terms[0].coef <= 0) return false;
   // One positive term over a denominator that divides it.

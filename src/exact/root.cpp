@@ -251,31 +251,41 @@ OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
 
 // The same value is printed more than once (grouped, in several syntaxes): its radical is worked
 // out once.
-const OneRadical& CachedOneRadical(const Surd& q, const Surd& u) {
-  struct Entry {
-    Surd q, u;
-    OneRadical radical;
-  };
-  thread_local Entry last{0, 0, {}};
-  if (!(last.q == q) || !(last.u == u)) {
-    last.q = q;
-    last.u = u;
-    last.radical = OneRadicalOf(q, u);
+struct CachedRadical {
+  Surd q, u;
+  OneRadical radical;
+  Syntax syntax = Syntax::Text;
+  std::string printed;  // √w in `syntax`, empty until asked for
+};
+
+// The values of one solution share a few of these, used in turn: the last few are kept.
+CachedRadical& CachedOneRadical(const Surd& q, const Surd& u) {
+  constexpr std::size_t kKept = 16;
+  thread_local CachedRadical kept[kKept];
+  thread_local std::size_t next = 0;
+  for (CachedRadical& entry : kept) {
+    if (entry.q == q && entry.u == u) return entry;
   }
-  return last.radical;
+  CachedRadical& entry = kept[next];
+  next = (next + 1) % kKept;
+  entry.q = q;
+  entry.u = u;
+  entry.radical = OneRadicalOf(q, u);
+  entry.printed.clear();
+  return entry;
 }
 
 // The terms of p + q√u over their common denominator.
-std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
+Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
   const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
-  const OneRadical* single = one_radical ? &CachedOneRadical(q, u) : nullptr;
+  CachedRadical* cached = one_radical ? &CachedOneRadical(q, u) : nullptr;
+  const OneRadical* single = one_radical ? &cached->radical : nullptr;
   const Integer& q_den = one_radical ? single->denominator : q.den();
   const Integer l = Lcm(p.den(), q_den);
   *denominator = l;
   const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
-  std::vector<Term> terms;
-  terms.reserve(4);
+  Terms terms;
   auto add = [&](Integer coef, std::string radical) {
     if (!coef.is_zero()) terms.push_back({std::move(coef), std::move(radical)});
   };
@@ -292,10 +302,14 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       add(q.num_b() * sq * g, RadicalOf(Quotient(d, g) * Quotient(k, g), syntax));
     }
   } else if (one_radical) {
-    std::vector<Term> inner;
-    if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
-    inner.push_back({single->wb, RadicalOf(d, syntax)});
-    add(single->coef * sq, RadicalOf(PrintTerms(inner, 1, syntax), true, syntax));
+    if (cached->printed.empty() || cached->syntax != syntax) {
+      Terms inner;
+      if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
+      inner.push_back({single->wb, RadicalOf(d, syntax)});
+      cached->printed = RadicalOf(PrintTerms(inner, 1, syntax), true, syntax);
+      cached->syntax = syntax;
+    }
+    add(single->coef * sq, cached->printed);
   } else {
     // The values of one solution share a few radicands, used in turn: the last few are kept,
     // each printed once per syntax.
@@ -329,14 +343,20 @@ std::vector<Term> TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
 }  // namespace
 
 std::string Root::Print(Syntax syntax) const {
+  std::string out;
+  Print(out, syntax);
+  return out;
+}
+
+void Root::Print(std::string& out, Syntax syntax) const {
   Integer denominator;
-  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
-  return PrintTerms(terms, denominator, syntax);
+  const Terms terms = TermsOf(*this, syntax, &denominator);
+  AppendTerms(out, terms, denominator, syntax);
 }
 
 std::string Root::PrintGrouped(Syntax syntax) const {
   Integer denominator;
-  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, syntax, &denominator);
   return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
 }
 

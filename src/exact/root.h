@@ -56,7 +56,11 @@ class Root {
   // exactly, for any two roots over one field.
   friend bool SameValue(const Root& x, const Root& y);
 
+  // q√u with q irrational prints as one radical, sign(q)·c·√(q²u/c²) with the square content c²
+  // taken out (sin φ = -√(2 - √2)/2), so the printed radicand need not be u.
   std::string Print(Syntax syntax) const;
+  // The same, appended to `out`: a printer writing many values into one buffer.
+  void Print(std::string& out, Syntax syntax) const;
   // Print, in parentheses unless it reads as one factor (a non-negative integer or k√m).
   std::string PrintGrouped(Syntax syntax) const;
   double ToDouble() const;

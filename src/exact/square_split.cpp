@@ -199,7 +199,7 @@ Split64 SplitSquare64Memo(uint64_t n) {
   return found->second;
 }
 
-thread_local const std::vector<Integer>* current_seeds = nullptr;
+thread_local SquareSeeds* current_seeds = nullptr;
 
 bool Fits64(const Integer& n) { return AsUint64(n).has_value(); }
 
@@ -221,7 +221,7 @@ SquareSplit SplitSquareBig(Integer rest) {
     return SquareSplit{root * tail.root, kernel * tail.kernel};
   };
   if (current_seeds) {
-    for (const Integer& seed : *current_seeds) {
+    for (const Integer& seed : current_seeds->Seeds()) {
       const Integer g = Gcd(rest, seed);
       if (g == 1 || !Fits64(g)) continue;
       const std::vector<uint64_t> primes = PrimeFactors(*AsUint64(g));
@@ -265,12 +265,28 @@ std::vector<uint64_t> PrimeFactors(uint64_t n) {
   return primes;
 }
 
-SquareSeeds::SquareSeeds(std::vector<Integer> seeds) : outer_(current_seeds) {
-  for (Integer& seed : seeds) {
-    if (seed < 0) seed = -seed;
-    if (seed > 1) seeds_.push_back(std::move(seed));
+SquareSeeds::SquareSeeds(std::vector<Integer> seeds)
+    : list_([given = std::move(seeds)](std::vector<Integer>& out) { out = given; }),
+      outer_(current_seeds) {
+  current_seeds = this;
+}
+
+SquareSeeds::SquareSeeds(std::function<void(std::vector<Integer>&)> list)
+    : list_(std::move(list)), outer_(current_seeds) {
+  current_seeds = this;
+}
+
+const std::vector<Integer>& SquareSeeds::Seeds() {
+  if (!listed_) {
+    listed_ = true;
+    std::vector<Integer> listed;
+    list_(listed);
+    for (Integer& seed : listed) {
+      if (seed < 0) seed = -seed;
+      if (seed > 1) seeds_.push_back(std::move(seed));
+    }
   }
-  current_seeds = &seeds_;
+  return seeds_;
 }
 
 SquareSeeds::~SquareSeeds() { current_seeds = outer_; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "exact/number.h"
@@ -36,20 +37,27 @@ bool IsRationalSquare(const Rational& r, Rational* root);
 // The prime factors of n < 2^64 in increasing order, each once per power.
 std::vector<uint64_t> PrimeFactors(uint64_t n);
 
-// While it lives, the splits of numbers beyond 64 bits look first for the primes of `seeds`: the
-// numbers a computation builds its radicands from (coefficients, invariants, the discriminant),
-// whose products and quotients can exceed 64 bits while the seeds themselves do not. Scopes nest;
-// the inner one replaces the outer.
+// While it lives, the splits of numbers beyond 64 bits look first for the primes of its seeds:
+// the numbers a computation builds its radicands from (coefficients, invariants, the
+// discriminant), whose products and quotients can exceed 64 bits while the seeds themselves do
+// not. Most computations never need them, so they can be given as a function that lists them,
+// called the first time a split does. Scopes nest; the inner one replaces the outer.
 class SquareSeeds {
  public:
   explicit SquareSeeds(std::vector<Integer> seeds);
+  explicit SquareSeeds(std::function<void(std::vector<Integer>&)> list);
   ~SquareSeeds();
   SquareSeeds(const SquareSeeds&) = delete;
   SquareSeeds& operator=(const SquareSeeds&) = delete;
 
+  // The seeds as magnitudes above 1.
+  const std::vector<Integer>& Seeds();
+
  private:
+  std::function<void(std::vector<Integer>&)> list_;
   std::vector<Integer> seeds_;
-  const std::vector<Integer>* outer_;
+  bool listed_ = false;
+  SquareSeeds* outer_;
 };
 
 }  // namespace conic::exact

@@ -14,9 +14,9 @@ namespace {
 Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
 
 // The terms of (a + b√d)/c.
-std::vector<Term> TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
+Terms TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
   *denominator = s.den();
-  std::vector<Term> terms;
+  Terms terms;
   if (!s.num_a().is_zero()) terms.push_back({s.num_a(), ""});
   if (!s.num_b().is_zero()) terms.push_back({s.num_b(), RadicalOf(s.d(), syntax)});
   return terms;
@@ -162,13 +162,13 @@ Surd operator/(const Surd& x, const Surd& y) {
 
 std::string Surd::Print(Syntax syntax) const {
   Integer denominator;
-  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, syntax, &denominator);
   return PrintTerms(terms, denominator, syntax);
 }
 
 std::string Surd::PrintGrouped(Syntax syntax) const {
   Integer denominator;
-  const std::vector<Term> terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, syntax, &denominator);
   return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
 }
 

@@ -115,7 +115,12 @@ class Json {
   }
   void Value(const Root& r) {
     if (r.IsRational()) return Ratio(r.p().num_a(), r.p().den());
-    Number(r.Print(Syntax::Json), r.ToDouble());
+    Separate();
+    out_ += "{\"exact\": \"";
+    r.Print(out_, Syntax::Json);
+    out_ += "\", \"value\": ";
+    AppendJsonNumber(out_, r.ToDouble());
+    out_ += '}';
   }
   void Value(const Point& p) {
     Open('[');

@@ -1,7 +1,9 @@
 #include "solve/shortest_digits.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace conic::solve {
 
@@ -28,7 +30,14 @@ constexpr std::uint64_t kPow10[] = {1,
                                     10000000000000000,
                                     100000000000000000};
 
-constexpr std::uint64_t Pow5(int k) { return k == 0 ? 1 : 5 * Pow5(k - 1); }
+constexpr std::uint64_t Pow5Of(int k) { return k == 0 ? 1 : 5 * Pow5Of(k - 1); }
+
+template <int... k>
+constexpr std::array<std::uint64_t, sizeof...(k)> Pow5Table(std::integer_sequence<int, k...>) {
+  return {Pow5Of(k)...};
+}
+
+constexpr std::array<std::uint64_t, 26> kPow5 = Pow5Table(std::make_integer_sequence<int, 26>());
 
 // q + rem/den rounded to an integer, an exact half to even, as printf rounds.
 std::uint64_t Rounded(std::uint64_t q, U128 rem, U128 den) {
@@ -59,7 +68,7 @@ bool ShortestDigits(double value, DecimalDigits* out) {
     const int k = 16 - exponent;
     if (attempt == 3 || k < 0 || k > 25) return false;
     const int t = e + k - 2;
-    unit = U128(Pow5(k)) << (t > 0 ? t : 0);
+    unit = U128(kPow5[static_cast<std::size_t>(k)]) << (t > 0 ? t : 0);
     shift = t < 0 ? -t : 0;
     A = 4 * U128(m) * unit;
     q = A >> shift;

@@ -487,15 +487,18 @@ Solution Solve(const Coefficients& coefficients) {
 
   // The radicands are products and quotients of these numbers: their contents can far exceed 64
   // bits, but their square factors are made of the primes of these.
-  const exact::SquareSplit split_discriminant =
-      s.discriminant.is_zero() ? exact::SquareSplit{0, 0} : exact::SplitSquare(Numerator(s.discriminant));
-  std::vector<Integer> seeds = {split_discriminant.root, split_discriminant.kernel};
-  for (const Rational* r : std::initializer_list<const Rational*>{&k.A, &k.B, &k.C, &k.D, &k.E, &k.F, &s.I1, &s.I2, &s.I3, &s.K1}) {
-    seeds.push_back(Numerator(*r));
-    seeds.push_back(Denominator(*r));
-  }
-  seeds.push_back(Numerator(k.A - k.C));
-  const exact::SquareSeeds square_seeds(std::move(seeds));
+  const exact::SquareSeeds square_seeds([&k, &s](std::vector<Integer>& seeds) {
+    if (!s.discriminant.is_zero()) {
+      const exact::SquareSplit split = exact::SplitSquare(Numerator(s.discriminant));
+      seeds = {split.root, split.kernel};
+    }
+    for (const Rational* r : std::initializer_list<const Rational*>{
+             &k.A, &k.B, &k.C, &k.D, &k.E, &k.F, &s.I1, &s.I2, &s.I3, &s.K1}) {
+      seeds.push_back(Numerator(*r));
+      seeds.push_back(Denominator(*r));
+    }
+    seeds.push_back(Numerator(k.A - k.C));
+  });
 
   const Surd root = Surd::Sqrt(s.discriminant);
   s.lambda1 = (Surd(s.I1) + root) / Surd(2);

@@ -13,7 +13,8 @@ nested that denests, a >= b, p > 0).
 
 Usage: solve_oracle.py BINARY plain|sweep|book
   plain: a few dozen chosen equations of every kind and sub-kind, and a few random ones;
-  sweep: a few hundred random ones from a fixed seed (labelled `sweep` in CTest);
+  sweep: a few hundred random ones from a fixed seed (labelled `sweep` in CTest), and the printed
+         form alone of ten times as many random 16-bit ones;
   book:  published problem-book answers.
 """
 
@@ -429,6 +430,18 @@ class Checker:
         elif isinstance(node, list):
             for i, v in enumerate(node):
                 self.walk(v, f"{field}[{i}]")
+
+    def walk_forms(self, node, field):
+        """The printed form alone of every number object (no values), cheap enough for thousands."""
+        if isinstance(node, dict):
+            if set(node) == {"exact", "value"}:
+                self.check_form(Exact(node["exact"]), field)
+            else:
+                for k, v in node.items():
+                    self.walk_forms(v, f"{field}.{k}" if field else k)
+        elif isinstance(node, list):
+            for i, v in enumerate(node):
+                self.walk_forms(v, f"{field}[{i}]")
 
     def check_frame(self, kind):
         """cos^2 + sin^2 = 1, and the entered equation in the canonical frame is a constant
@@ -888,15 +901,43 @@ def check_book(binary):
     return failures
 
 
+def sixteen_bit_cases(rng, count):
+    out = []
+    for _ in range(count):
+        c = [rng.randint(-32768, 32767) for _ in range(6)]
+        if c[0] == c[1] == c[2] == 0:
+            c[0] = 1
+        out.append(" ".join(map(str, c)))
+    return out
+
+
+def check_forms(binary, lines):
+    """The textbook form of every printed number, over many random 16-bit equations: nested
+    radicands are mostly there, and each must come out fully simplified."""
+    failures = []
+    for line, obj in zip(lines, solve(binary, lines)):
+        checker = Checker(parse_input(line), obj, in_16_bits(parse_input(line)))
+        try:
+            checker.walk_forms(obj, "")
+        except Syntax as error:
+            checker.fault("json", "well-formed numbers", error)
+        for field, expected, got in checker.faults:
+            failures.append(f"input {line!r}: {field}: expected {expected}, got {got}")
+    return failures
+
+
 def main():
     binary, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     if part == "plain":
         lines = CHOSEN + random_cases(random.Random(20261220), 13, large=False)
         failures = check_all(binary, lines)
     elif part == "sweep":
-        lines = HEAVY + random_cases(random.Random(int(os.environ.get("CONIC_ORACLE_SEED", "1729"))),
-                                     int(os.environ.get("CONIC_ORACLE_COUNT", "200")))
+        rng = random.Random(int(os.environ.get("CONIC_ORACLE_SEED", "1729")))
+        lines = HEAVY + random_cases(rng, int(os.environ.get("CONIC_ORACLE_COUNT", "200")))
         failures = check_all(binary, lines)
+        forms = sixteen_bit_cases(rng, 10 * int(os.environ.get("CONIC_ORACLE_COUNT", "200")))
+        failures += check_forms(binary, forms)
+        lines += forms
     elif part == "book":
         lines = BOOK
         failures = check_book(binary)

@@ -74,7 +74,7 @@ TEST(SplitSquareTest, PrimeFactorsOfSixtyFourBitNumbers) {
   } cases[] = {
       {1, {}},
       {2, {2}},
-      {561, {3, 11, 17}},                                 // a Carmichael number
+      {561, {3, 11, 17}},                                // a Carmichael number
       {18446744073709551557u, {18446744073709551557u}},  // the largest 64-bit prime
       {4294967291u * uint64_t(4294967279u), {4294967279u, 4294967291u}},  // two 32-bit primes
       {1000003u * uint64_t(1000003u) * 1000003u, {1000003, 1000003, 1000003}},
