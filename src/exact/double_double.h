@@ -81,10 +81,13 @@ struct Bounded {
   double Magnitude() const { return std::fabs(v.hi) * (1 + 0x1p-50); }
 };
 
-// Exact for every 128-bit integer below 2^126 in magnitude.
+// Exact below 2^106 in magnitude; above, lo is the rounded remainder and err bounds its rounding.
+// |n| must stay below 2^126 so that hi converts back to 128 bits.
 inline Bounded FromInteger(__int128 n) {
   const double hi = static_cast<double>(n);
-  return {{hi, static_cast<double>(n - static_cast<__int128>(hi))}, 0};
+  const __int128 rest = n - static_cast<__int128>(hi);
+  const double lo = static_cast<double>(rest);
+  return {{hi, lo}, rest == static_cast<__int128>(lo) ? 0 : std::fabs(lo) * 0x1p-52};
 }
 
 inline Bounded FromInteger(std::int64_t n) {

@@ -63,6 +63,12 @@ std::string RadicalOf(const Integer& k, Syntax syntax) {
   return out;
 }
 
+const char* RadicalOpen(Syntax syntax) {
+  return syntax == Syntax::Text ? "\u221a(" : syntax == Syntax::Latex ? "\\sqrt{" : "sqrt(";
+}
+
+const char* RadicalClose(Syntax syntax) { return syntax == Syntax::Latex ? "}" : ")"; }
+
 std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax) {
   std::string out;
   out.reserve(inner.size() + 8);

@@ -20,6 +20,9 @@ using Terms = boost::container::small_vector<Term, 4>;
 std::string RadicalOf(const Integer& k, Syntax syntax);
 // sqrt of an expression already printed in `syntax`; `compound` when it is not a lone integer.
 std::string RadicalOf(const std::string& inner, bool compound, Syntax syntax);
+// The two ends of the radical of a compound expression: √( and ), \sqrt{ and }, sqrt( and ).
+const char* RadicalOpen(Syntax syntax);
+const char* RadicalClose(Syntax syntax);
 
 std::string PrintTerms(const Terms& terms, const Integer& denominator, Syntax syntax);
 // The same, appended to `out`.

@@ -306,7 +306,9 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       Terms inner;
       if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
       inner.push_back({single->wb, RadicalOf(d, syntax)});
-      cached->printed = RadicalOf(PrintTerms(inner, 1, syntax), true, syntax);
+      cached->printed = RadicalOpen(syntax);
+      AppendTerms(cached->printed, inner, 1, syntax);
+      cached->printed += RadicalClose(syntax);
       cached->syntax = syntax;
     }
     add(single->coef * sq, cached->printed);
@@ -333,7 +335,9 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       next = (next + 1) % kKept;
       found->u = u;
       found->syntax = syntax;
-      found->printed = RadicalOf(u.Print(syntax), true, syntax);
+      found->printed = RadicalOpen(syntax);
+      u.Print(found->printed, syntax);
+      found->printed += RadicalClose(syntax);
     }
     add(q.num_a() * sq, found->printed);
   }

@@ -161,9 +161,15 @@ Surd operator/(const Surd& x, const Surd& y) {
 }
 
 std::string Surd::Print(Syntax syntax) const {
+  std::string out;
+  Print(out, syntax);
+  return out;
+}
+
+void Surd::Print(std::string& out, Syntax syntax) const {
   Integer denominator;
   const Terms terms = TermsOf(*this, syntax, &denominator);
-  return PrintTerms(terms, denominator, syntax);
+  AppendTerms(out, terms, denominator, syntax);
 }
 
 std::string Surd::PrintGrouped(Syntax syntax) const {

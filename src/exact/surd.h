@@ -54,6 +54,8 @@ class Surd {
   friend bool operator>=(const Surd& x, const Surd& y) { return (x - y).Sign() >= 0; }
 
   std::string Print(Syntax syntax) const;
+  // The same, appended to `out`.
+  void Print(std::string& out, Syntax syntax) const;
   // Print, in parentheses unless it reads as one factor (a non-negative integer or k√d).
   std::string PrintGrouped(Syntax syntax) const;
   double ToDouble() const;

@@ -94,20 +94,15 @@ bool ShortestDigits(double value, DecimalDigits* out) {
     return even ? low <= x && x <= high : low < x && x < high;
   };
 
-  const std::uint64_t d17 = Rounded(q17, r, B);
-  const std::uint64_t d16 = Rounded(q17 / 10, (q17 % 10) * B + r, 10 * B);
-  const std::uint64_t d15 = Rounded(q17 / 100, (q17 % 100) * B + r, 100 * B);
-  std::uint64_t d;
-  int count;
-  if (!reads_back(U128(d16) * 10)) {
-    d = d17;
+  std::uint64_t d = Rounded(q17 / 10, (q17 % 10) * B + r, 10 * B);
+  int count = 16;
+  if (!reads_back(U128(d) * 10)) {
+    d = Rounded(q17, r, B);
     count = 17;
-  } else if (reads_back(U128(d15) * 100)) {
+  } else if (const std::uint64_t d15 = Rounded(q17 / 100, (q17 % 100) * B + r, 100 * B);
+             reads_back(U128(d15) * 100)) {
     d = d15;
     count = 15;
-  } else {
-    d = d16;
-    count = 16;
   }
   if (d == kPow10[count]) {  // 9.99... rounded up to 10.0...
     d = 1;

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "exact/double_double.h"
 #include "exact/root.h"
 
 namespace conic::exact {
@@ -111,6 +112,24 @@ TEST(NearestDoubleTest, SurdsAndRootsOfEveryMagnitude) {
   EXPECT_TRUE(RoundsTo(s, s.ToDouble()));
   const Root x = Root::Make(Surd(Rational(-big)), 1, Surd(Rational(big * big + 1)));
   EXPECT_TRUE(RoundsTo(x, x.ToDouble()));
+}
+
+TEST(NearestDoubleTest, LargeIntegersConvertWithinTheirBound) {
+  // Beyond 106 bits a double-double cannot hold an integer exactly: the bound must cover the
+  // part that is lost.
+  std::mt19937_64 random(13);
+  for (int i = 0; i < 20000; ++i) {
+    const int bits = 1 + static_cast<int>(random() % 125);
+    const __int128 n = ((static_cast<__int128>(random()) << 64) | random()) >> (128 - bits) |
+                       (__int128{1} << (bits - 1));
+    const dd::Bounded x = dd::FromInteger(i % 2 ? n : -n);
+    const __int128 lost =
+        (i % 2 ? n : -n) - static_cast<__int128>(x.v.hi) - static_cast<__int128>(x.v.lo);
+    ASSERT_LE(static_cast<double>(lost < 0 ? -lost : lost), x.err) << bits;
+    if (bits <= 106) {
+      ASSERT_EQ(x.err, 0) << bits;
+    }
+  }
 }
 
 // Solutions of N^2 - 2b^2 = ±1 make b√2 - N = ±1/(b√2 + N) as small as machine words allow: a
