@@ -16,6 +16,12 @@ namespace conic::exact {
 class Root {
  public:
   Root() = default;
+  Root(const Root&) = default;
+  Root(Root&&) noexcept = default;
+  Root& operator=(const Root&) = default;
+  Root& operator=(Root&&) noexcept = default;
+  // Twelve checks for heap parts, inline for the same reason as Surd's.
+  [[gnu::always_inline]] ~Root() {}
   Root(int n) : p_(n) {}                // NOLINT: the smaller types are roots
   Root(const Rational& r) : p_(r) {}    // NOLINT
   Root(const Surd& s) : p_(s) {}        // NOLINT

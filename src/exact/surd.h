@@ -11,6 +11,13 @@ namespace conic::exact {
 class Surd {
  public:
   Surd() = default;
+  Surd(const Surd&) = default;
+  Surd(Surd&&) noexcept = default;
+  Surd& operator=(const Surd&) = default;
+  Surd& operator=(Surd&&) noexcept = default;
+  // Four checks for heap parts: cheaper inline than as a call, which the compiler would
+  // otherwise make of it in the larger functions.
+  [[gnu::always_inline]] ~Surd() {}
   Surd(int n) : a_(n) {}    // NOLINT: integers and rationals are surds
   Surd(const Rational& r);  // NOLINT
   // a + b*sqrt(d); d must be a squarefree integer >= 1.
