@@ -16,7 +16,7 @@ namespace {
 
 bool FitsSyntax(const conic::solve::Rational& r) {
   std::ostringstream s;
-  s << abs(boost::multiprecision::numerator(r)) << ' ' << boost::multiprecision::denominator(r);
+  s << abs(conic::exact::Numerator(r)) << ' ' << conic::exact::Denominator(r);
   const std::string t = s.str();
   const std::size_t blank = t.find(' ');
   return blank <= 18 && t.size() - blank - 1 <= 18;
