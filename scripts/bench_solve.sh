@@ -29,17 +29,20 @@ for i in range(n):
         print(f"{k[0]}x^2 + {2 * k[1]}xy + {k[2]}y^2 + {2 * k[3]}x + {2 * k[4]}y + {k[5]} = 0")
 PY
 
-pin=()
-command -v taskset >/dev/null && pin=(taskset -c 0)
-python3 - "$count" "$work/input" "${pin[@]}" "$binary" <<'PY'
-import subprocess, sys, time
+# The figure is per second of the program's own CPU time (user + system): it runs on one core,
+# and on a shared machine the wall clock also counts the time it waits for that core.
+python3 - "$count" "$work/input" "$binary" <<'PY'
+import os, subprocess, sys, time
 count, path, command = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
 with open(path, "rb") as f:
     start = time.perf_counter()
     out = subprocess.run(command + ["solve", "--format", "json"], stdin=f, capture_output=True).stdout
     seconds = time.perf_counter() - start
+usage = os.times()
+cpu = usage.children_user + usage.children_system
 lines = out.count(b"\n")
 if lines != count:
     sys.exit(f"bench_solve: {lines} output lines for {count} equations")
-print(f"{count} equations in {seconds:.3f} s: {count / seconds:,.0f} equations per second")
+print(f"{count} equations in {cpu:.3f} s of CPU time ({seconds:.3f} s wall clock): "
+      f"{count / cpu:,.0f} equations per second")
 PY
