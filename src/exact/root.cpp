@@ -126,7 +126,15 @@ Surd Root::Square() const {
   throw std::logic_error("the square of p + q√u is not a surd");
 }
 
-Root Root::operator-() const { return FromNormal(-p_, -q_, u_); }
+// Every fold of FromNormal depends on q being zero, on the fields and on u, none of which a sign
+// changes: the negation of a normal root is normal as it stands.
+Root Root::operator-() const {
+  Root x;
+  x.p_ = -p_;
+  x.q_ = -q_;
+  x.u_ = u_;
+  return x;
+}
 
 namespace {
 
