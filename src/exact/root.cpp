@@ -13,8 +13,6 @@ namespace {
 
 Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
 
-Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
-
 }  // namespace
 
 Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
@@ -80,7 +78,7 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
-  const Integer g = Gcd(Abs(ai), Abs(bi));
+  const Integer g = Gcd(ai, bi);  // >= 0 whatever the signs
   const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;

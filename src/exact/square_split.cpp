@@ -1,9 +1,9 @@
 #include "exact/square_split.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace conic::exact {
 
@@ -189,14 +189,21 @@ Split64 SplitSquare64(uint64_t n) {
 }
 
 Split64 SplitSquare64Memo(uint64_t n) {
-  // The same few discriminants and radicands recur across a batch of equations.
-  thread_local std::unordered_map<uint64_t, Split64> memo;
-  auto found = memo.find(n);
-  if (found == memo.end()) {
-    if (memo.size() > (1u << 16)) memo.clear();
-    found = memo.emplace(n, SplitSquare64(n)).first;
+  // The same few discriminants and radicands recur across a batch of equations. A table indexed
+  // by a hash of n, one entry per slot, finds them in a few instructions where a hash map's
+  // lookup takes a division and a walk; a number whose slot another took is split again.
+  struct Entry {
+    uint64_t n = 0;  // 0: empty (only n > 0 is ever split)
+    Split64 split{};
+  };
+  constexpr int kSlotBits = 13;
+  thread_local std::array<Entry, std::size_t{1} << kSlotBits> memo;
+  Entry& entry = memo[(n * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+  if (entry.n != n) {
+    entry.split = SplitSquare64(n);
+    entry.n = n;
   }
-  return found->second;
+  return entry.split;
 }
 
 thread_local SquareSeeds* current_seeds = nullptr;
@@ -293,8 +300,14 @@ SquareSeeds::~SquareSeeds() { current_seeds = outer_; }
 
 SquareSplit SplitSquare(const Integer& n) {
   if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
-  if (!Fits64(n)) return SplitSquareBig(n);
-  const Split64 split = SplitSquare64Memo(*AsUint64(n));
+  std::optional<uint64_t> word;
+  if (n.IsSmall()) {
+    word = static_cast<uint64_t>(n.Small());
+  } else {
+    word = AsUint64(n);
+    if (!word) return SplitSquareBig(n);
+  }
+  const Split64 split = SplitSquare64Memo(*word);
   return {Integer(split.root), Integer(split.kernel)};
 }
 

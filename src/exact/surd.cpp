@@ -62,6 +62,14 @@ Surd::Surd(const Rational& r) : a_(Numerator(r)), c_(Denominator(r)) {}
 
 Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
   if (d < 1) throw std::logic_error("a surd needs d >= 1");
+  if (a.IsInteger() && b.IsInteger()) {
+    // Integer parts are over 1 already: no common denominator to find, nothing to reduce.
+    a_ = Numerator(a);
+    b_ = Numerator(b);
+    d_ = d;
+    Normalize();
+    return;
+  }
   const Integer da = Denominator(a), db = Denominator(b);
   const Integer c = Lcm(da, db);
   *this = Parts(Numerator(a) * (c / da), Numerator(b) * (c / db), c, d);

@@ -133,6 +133,8 @@ std::string CharacterAt(std::string_view s, std::size_t i) {
 
 std::vector<Token> Lex(std::string_view s) {
   std::vector<Token> tokens;
+  // At most one token per byte: the list never grows, and its tokens are never moved.
+  tokens.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
     const char c = s[i];
@@ -238,27 +240,29 @@ Poly Constant(const Rational& r) {
   return p;
 }
 
-Poly Add(const Poly& a, const Poly& b, int sign) {
-  Poly r = a;
+// r += sign * b, in place: a sum of many terms copies no polynomial.
+void AddTo(Poly& r, const Poly& b, int sign) {
   for (int m = 0; m < kMonomials; ++m) {
     if (b.c[m].is_zero()) continue;
-    if (sign > 0)
+    if (r.c[m].is_zero()) {
+      r.c[m] = sign > 0 ? b.c[m] : -b.c[m];
+    } else if (sign > 0) {
       r.c[m] += b.c[m];
-    else
+    } else {
       r.c[m] -= b.c[m];
+    }
     CheckSize(r.c[m]);
   }
-  return r;
 }
 
-Poly Multiply(const Poly& a, const Poly& b) {
+Poly Multiply(Poly a, Poly b) {
   // Over the rationals the top-degree parts of two nonzero polynomials never cancel.
   const int da = a.Degree(), db = b.Degree();
   if (da > 0 && db > 0 && da + db > 2) Fail("solve.error.degree", {std::to_string(da + db)});
   // A number times a polynomial, the common case (4xy, 32x), needs no search for monomials.
   if (da <= 0 || db <= 0) {
     const Poly& k = da <= 0 ? a : b;
-    Poly r = da <= 0 ? b : a;
+    Poly r = std::move(da <= 0 ? b : a);
     if (k.c[kOne] == 1) return r;
     for (Rational& c : r.c) {
       if (c.is_zero()) continue;
@@ -314,7 +318,7 @@ class Parser {
     while (At(Tok::kPlus) || At(Tok::kMinus)) {
       const int sign = Peek().kind == Tok::kPlus ? 1 : -1;
       ++pos_;
-      p = Add(p, Product(), sign);
+      AddTo(p, Product(), sign);
     }
     return p;
   }
@@ -324,7 +328,7 @@ class Parser {
     for (;;) {
       if (At(Tok::kTimes)) {
         ++pos_;
-        p = Multiply(p, Signed());
+        p = Multiply(std::move(p), Signed());
       } else if (At(Tok::kDivide)) {
         ++pos_;
         const Poly d = Signed();
@@ -336,7 +340,7 @@ class Parser {
           CheckSize(r);
         }
       } else if (At(Tok::kX) || At(Tok::kY) || At(Tok::kOpen)) {
-        p = Multiply(p, Power());  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
+        p = Multiply(std::move(p), Power());  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
       } else if (At(Tok::kNumber)) {
         const Token& before = tokens_[pos_ - 1];
         if (before.kind == Tok::kNumber)
@@ -387,8 +391,8 @@ class Parser {
       const int d = base.Degree();
       if (d > 0 && d * n > 2) Fail("solve.error.degree", {std::to_string(d * n)});
       Poly r = Constant(1);
-      for (int k = 0; k < n; ++k) r = Multiply(r, base);
-      base = r;
+      for (int k = 0; k < n; ++k) r = Multiply(std::move(r), base);
+      base = std::move(r);
     }
   }
 
@@ -517,9 +521,10 @@ EquationCoefficients Equation(std::string_view s) {
   if (equals == tokens.size()) Fail("solve.error.no_equals");
   if (equals == 0) Fail("solve.error.empty_left");
   if (equals + 1 == tokens.size()) Fail("solve.error.empty_right");
-  const Poly left = Parser(tokens, 0, equals).Side();
+  Poly left = Parser(tokens, 0, equals).Side();
   const Poly right = Parser(tokens, equals + 1, tokens.size()).Side();
-  return FromPolynomial(Add(left, right, -1));
+  AddTo(left, right, -1);
+  return FromPolynomial(left);
 }
 
 }  // namespace

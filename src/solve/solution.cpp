@@ -109,7 +109,8 @@ std::array<InBoth<Line>, 2> Directrices(const Solution& s, const SquaredBasis& s
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
-  Root a = 0, b = 1, base = -y0, k_over_cos = Root(a2) / Root::Sqrt(c2);
+  Root a = 0, b = 1, base = -y0, k_over_cos;  // cos φ = 0: k itself, c being √c²
+  if (!s.tan_phi) k_over_cos = k;
   if (s.tan_phi) {
     const Surd& t = *s.tan_phi;
     a = 1;
@@ -177,6 +178,12 @@ std::vector<NullLine> NullLines(const Solution& s) {
       line = MakeLine(0, 1, -y0);
       dx = 1;
       dy = 0;
+    }
+    // The canonical slopes of the two lines are b/a and -b/a, never 0: the second line's sign
+    // is the first's negated.
+    if (sign < 0) {
+      result.push_back({line, -result[0].canonical_slope_sign});
+      continue;
     }
     // Canonical components X = d·e1, Y = d·e2; with e1 = cos φ (1, t) their signs are those of
     // dx + t dy and dy - t dx (cos φ > 0 for central curves).
