@@ -20,7 +20,7 @@ std::optional<uint64_t> AsUint64(const Integer& n) {
 
 std::string Print(const Rational& r, Syntax syntax) {
   Terms terms;
-  if (!r.is_zero()) terms.push_back({Numerator(r), ""});
+  if (!r.is_zero()) terms.push_back({Numerator(r)});
   return PrintTerms(terms, Denominator(r), syntax);
 }
 

@@ -18,15 +18,25 @@ void AppendInteger(std::string& out, const Integer& n) {
 
 const char* Minus(Syntax syntax) { return syntax == Syntax::Text ? "\u2212" : "-"; }
 
+void AppendRadical(std::string& out, const Integer& k, Syntax syntax) {
+  out += syntax == Syntax::Text ? "\u221a" : syntax == Syntax::Latex ? "\\sqrt{" : "sqrt(";
+  AppendInteger(out, k);
+  if (syntax != Syntax::Text) out += syntax == Syntax::Latex ? '}' : ')';
+}
+
 // |coef| and its radical: 3√5, 3*sqrt(5), √5, 3.
-void AppendTermBody(std::string& out, const Integer& magnitude, const std::string& radical,
-                    Syntax syntax) {
-  if (radical.empty()) return AppendInteger(out, magnitude);
+void AppendTermBody(std::string& out, const Integer& magnitude, const Term& term, Syntax syntax) {
+  const bool integer_radical = !term.radicand.is_zero();
+  if (!integer_radical && term.radical.empty()) return AppendInteger(out, magnitude);
   if (magnitude != 1) {
     AppendInteger(out, magnitude);
     if (syntax == Syntax::Json) out += '*';
   }
-  out += radical;
+  if (integer_radical) {
+    AppendRadical(out, term.radicand, syntax);
+  } else {
+    out += term.radical;
+  }
 }
 
 // The factor common to the denominator and every coefficient, >= 1: (3√2)/6 is √2/2.
@@ -55,11 +65,8 @@ Integer CommonFactor(const Terms& terms, const Integer& denominator) {
 }  // namespace
 
 std::string RadicalOf(const Integer& k, Syntax syntax) {
-  std::string out = syntax == Syntax::Text    ? "\u221a"
-                    : syntax == Syntax::Latex ? "\\sqrt{"
-                                              : "sqrt(";
-  AppendInteger(out, k);
-  if (syntax != Syntax::Text) out += syntax == Syntax::Latex ? '}' : ')';
+  std::string out;
+  AppendRadical(out, k, syntax);
   return out;
 }
 
@@ -115,14 +122,14 @@ void AppendTerms(std::string& out, const Terms& terms, const Integer& given_deno
   if (lead == terms.size()) lead = 0;
 
   std::size_t size = out.size() + 16;
-  for (const Term& t : terms) size += t.radical.size() + 24;
+  for (const Term& t : terms) size += t.radical.size() + 48;
   out.reserve(size);
   const bool latex_fraction = syntax == Syntax::Latex && denominator != 1;
   if (latex_fraction && terms.size() == 1 && terms[0].coef < 0) {
     // A single term keeps its sign in front of the fraction: -\frac{3\sqrt{5}}{2}.
     out += Minus(syntax);
     out += "\\frac{";
-    AppendTermBody(out, reduced(-terms[0].coef), terms[0].radical, syntax);
+    AppendTermBody(out, reduced(-terms[0].coef), terms[0], syntax);
   } else {
     if (latex_fraction) out += "\\frac{";
     const bool parenthesised = syntax != Syntax::Latex && denominator != 1 && terms.size() > 1;
@@ -138,7 +145,7 @@ void AppendTerms(std::string& out, const Terms& terms, const Integer& given_deno
       } else {
         out += " + ";
       }
-      AppendTermBody(out, reduced(negative ? Integer(-t.coef) : t.coef), t.radical, syntax);
+      AppendTermBody(out, reduced(negative ? Integer(-t.coef) : t.coef), t, syntax);
     }
     if (parenthesised) out += ')';
   }

@@ -4,14 +4,18 @@
 
 #include <boost/container/small_vector.hpp>
 #include <string>
+#include <string_view>
 
 #include "exact/number.h"
 
 namespace conic::exact {
 
+// A term is coef, coef·√radicand or coef·radical. The radical's text is not owned: it lives in
+// the caller's printed radicands and must outlive the printing, so that no term copies it.
 struct Term {
-  Integer coef;         // nonzero
-  std::string radical;  // empty for a rational term, else e.g. "√5", "\sqrt{5}", "sqrt(5)"
+  Integer coef;                // nonzero
+  std::string_view radical{};  // a radical already printed in the syntax, e.g. "sqrt(2 + sqrt(2))"
+  Integer radicand = 0;        // k > 1 for √k, printed in place; 0 otherwise
 };
 
 // At most four terms occur (p + q√u with p, q in Q(√d)): they stay inline, no allocation.

@@ -292,26 +292,30 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   *denominator = l;
   const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
   Terms terms;
-  auto add = [&](Integer coef, std::string radical) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), std::move(radical)});
+  // The radicals' texts stay where they are kept; integer radicands are printed in place.
+  auto add = [&](Integer coef, std::string_view radical) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), radical});
   };
-  add(p.num_a() * sp, "");
-  const Integer d = !p.num_b().is_zero() ? p.d() : q.d();
-  if (!p.num_b().is_zero()) add(p.num_b() * sp, RadicalOf(d, syntax));
+  auto add_root_of = [&](Integer coef, Integer k) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), {}, std::move(k)});
+  };
+  add(p.num_a() * sp, {});
+  const Integer& d = !p.num_b().is_zero() ? p.d() : q.d();
+  if (!p.num_b().is_zero()) add_root_of(p.num_b() * sp, d);
   if (q.IsZero()) return terms;
   if (u.IsRational()) {
     const Integer& k = u.num_a();
-    add(q.num_a() * sq, RadicalOf(k, syntax));
+    add_root_of(q.num_a() * sq, k);
     if (!q.num_b().is_zero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
       const Integer g = Gcd(d, k);
-      add(q.num_b() * sq * g, RadicalOf(Quotient(d, g) * Quotient(k, g), syntax));
+      add_root_of(q.num_b() * sq * g, Quotient(d, g) * Quotient(k, g));
     }
   } else if (one_radical) {
     if (cached->printed.empty() || cached->syntax != syntax) {
       Terms inner;
-      if (!single->wa.is_zero()) inner.push_back({single->wa, ""});
-      inner.push_back({single->wb, RadicalOf(d, syntax)});
+      if (!single->wa.is_zero()) inner.push_back({single->wa});
+      inner.push_back({single->wb, {}, d});
       cached->printed = RadicalOpen(syntax);
       AppendTerms(cached->printed, inner, 1, syntax);
       cached->printed += RadicalClose(syntax);

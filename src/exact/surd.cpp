@@ -14,11 +14,11 @@ namespace {
 Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
 
 // The terms of (a + b√d)/c.
-Terms TermsOf(const Surd& s, Syntax syntax, Integer* denominator) {
+Terms TermsOf(const Surd& s, Integer* denominator) {
   *denominator = s.den();
   Terms terms;
-  if (!s.num_a().is_zero()) terms.push_back({s.num_a(), ""});
-  if (!s.num_b().is_zero()) terms.push_back({s.num_b(), RadicalOf(s.d(), syntax)});
+  if (!s.num_a().is_zero()) terms.push_back({s.num_a()});
+  if (!s.num_b().is_zero()) terms.push_back({s.num_b(), {}, s.d()});
   return terms;
 }
 
@@ -176,13 +176,13 @@ std::string Surd::Print(Syntax syntax) const {
 
 void Surd::Print(std::string& out, Syntax syntax) const {
   Integer denominator;
-  const Terms terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, &denominator);
   AppendTerms(out, terms, denominator, syntax);
 }
 
 std::string Surd::PrintGrouped(Syntax syntax) const {
   Integer denominator;
-  const Terms terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(*this, &denominator);
   return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
 }
 
