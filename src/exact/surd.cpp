@@ -163,6 +163,8 @@ Surd operator*(const Surd& x, const Surd& y) {
 
 Surd operator/(const Surd& x, const Surd& y) {
   if (y.IsZero()) throw std::logic_error("division of a surd by zero");
+  // 1/(a/c) = c/a, in lowest terms already.
+  if (y.IsRational()) return x * Surd::Same(y.a_.sign() < 0 ? -y.c_ : y.c_, 0, abs(y.a_), 1);
   // 1/((a + b√d)/c) = c(a - b√d)/(a² - b²d)
   const Surd inverse = Surd::Parts(y.c_ * y.a_, -(y.c_ * y.b_), y.NormNumerator(), y.d_);
   return x * inverse;
