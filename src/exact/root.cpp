@@ -78,7 +78,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
-  const Integer g = Gcd(ai, bi);  // >= 0 whatever the signs
+  // gcds are >= 0 whatever the signs
+  const Integer g = Gcd(ai, bi);
   const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
