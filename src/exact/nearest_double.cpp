@@ -90,13 +90,27 @@ std::optional<dd::Bounded> Estimate(const Surd& s, FieldRoot* field) {
   return over_c(dd::FromInteger(norm) / (A + -T));
 }
 
+// The values of a solution lie in one field and share a few radicands, in runs: the field's
+// root and the last radicand's root are kept from one value to the next.
+thread_local FieldRoot kept_field;
+
+struct KeptRadicand {
+  Surd u;
+  std::optional<dd::Bounded> root;  // √u, nothing when u's parts are beyond machine words
+};
+thread_local KeptRadicand kept_radicand;
+
 std::optional<dd::Bounded> Estimate(const Root& x) {
-  FieldRoot field;
+  FieldRoot& field = kept_field;
   if (x.IsSurd()) return Estimate(x.p(), &field);
-  const std::optional<dd::Bounded> p = Estimate(x.p(), &field), q = Estimate(x.q(), &field),
-                                   u = Estimate(x.u(), &field);
-  if (!p || !q || !u) return std::nullopt;
-  const dd::Bounded t = *q * dd::Sqrt(*u);
+  if (!(kept_radicand.u == x.u())) {
+    const std::optional<dd::Bounded> u = Estimate(x.u(), &field);
+    kept_radicand = {x.u(), u ? std::optional<dd::Bounded>(dd::Sqrt(*u)) : std::nullopt};
+  }
+  const std::optional<dd::Bounded>& root_u = kept_radicand.root;
+  const std::optional<dd::Bounded> p = Estimate(x.p(), &field), q = Estimate(x.q(), &field);
+  if (!p || !q || !root_u) return std::nullopt;
+  const dd::Bounded t = *q * *root_u;
   const dd::Bounded sum = *p + t;
   if ((p->v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) return sum;
   // p + q√u cancels badly: (p^2 - q^2 u)/(p - q√u), the norm exact.
@@ -159,7 +173,7 @@ double ToDouble(const Rational& r) {
 double Surd::ToDouble() const {
   if (IsRational()) {
     if (const std::optional<double> x = FastRatio(num_a(), den())) return *x;
-  } else if (FieldRoot field; const std::optional<dd::Bounded> e = Estimate(*this, &field)) {
+  } else if (const std::optional<dd::Bounded> e = Estimate(*this, &kept_field)) {
     const auto sign_above = [this](const Rational& m) { return (*this - Surd(m)).Sign(); };
     if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
   }
