@@ -34,13 +34,16 @@ PY
 python3 - "$count" "$work/input" "$binary" <<'PY'
 import os, subprocess, sys, time
 count, path, command = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-with open(path, "rb") as f:
+# The output (about 5 kB a line) goes to a file: a pipe into this script would time the reader.
+with open(path, "rb") as f, open(path + ".out", "wb") as out:
     start = time.perf_counter()
-    out = subprocess.run(command + ["solve", "--format", "json"], stdin=f, capture_output=True).stdout
+    subprocess.run(command + ["solve", "--format", "json"], stdin=f, stdout=out,
+                   stderr=subprocess.DEVNULL)
     seconds = time.perf_counter() - start
 usage = os.times()
 cpu = usage.children_user + usage.children_system
-lines = out.count(b"\n")
+with open(path + ".out", "rb") as out:
+    lines = sum(1 for _ in out)
 if lines != count:
     sys.exit(f"bench_solve: {lines} output lines for {count} equations")
 print(f"{count} equations in {cpu:.3f} s of CPU time ({seconds:.3f} s wall clock): "
