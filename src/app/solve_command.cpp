@@ -1,5 +1,7 @@
 #include "app/solve_command.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -173,6 +175,13 @@ int RunSolveCommand(int argc, char** argv) {
                stdout);
     return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
   }
+
+  // A batch into a file or a pipe writes in large blocks: its lines are 5 kB of JSON each, which
+  // the standard 4 kB buffer would pass on in more than one write apiece. A terminal keeps its
+  // line buffering, so each answer shows as soon as it is solved.
+  // (The C library takes the size only with a buffer of the caller's, which must outlive stdout.)
+  static char output_buffer[std::size_t{1} << 16];
+  if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
 
   Batch batch(options);
   batch.Begin();

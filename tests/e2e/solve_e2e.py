@@ -139,6 +139,30 @@ class SolveCliTest(unittest.TestCase):
         self.assertEqual(result.returncode, 101)
         self.assertIn("conic solve: ", result.stderr.decode())
 
+    def test_batch_on_a_terminal_answers_each_line_as_it_comes(self):
+        # Into a file or a pipe the batch writes in large blocks; on a terminal each answer must
+        # show while the input is still open.
+        import pty
+        import select
+        leader, follower = pty.openpty()
+        process = subprocess.Popen([BINARY, "solve", "--format", "json"], stdin=follower,
+                                   stdout=follower, stderr=subprocess.DEVNULL)
+        os.close(follower)
+        try:
+            os.write(leader, b"x^2 + y^2 = 4\n")
+            seen = b""
+            while b'"kind": "ellipse"' not in seen:
+                ready, _, _ = select.select([leader], [], [], 30)
+                self.assertTrue(ready, "no answer while the input is open: " + repr(seen))
+                seen += os.read(leader, 65536)
+            self.assertIsNone(process.poll())
+            os.write(leader, b"\x04")
+            self.assertEqual(process.wait(timeout=30), 0)
+        finally:
+            if process.poll() is None:
+                process.kill()
+            os.close(leader)
+
 
 def value(number):
     """The value of a JSON number object, after checking it against its own exact string."""
