@@ -145,7 +145,14 @@ bool Fits(const Integer& field, const Surd& s) {
 
 }  // namespace
 
+// A rational r changes none of FromNormal's decisions (the fields of p and q stay what they
+// are), so p + r + q√u is normal as it stands when p + q√u is.
 Root operator+(const Root& x, const Root& y) {
+  if (!x.IsSurd() && y.IsRational()) {
+    Root r = x;
+    r.p_ += y.p_;
+    return r;
+  }
   if (x.IsSurd() && y.IsSurd()) {
     if (Fits(x.p_.d(), y.p_)) return Root(x.p_ + y.p_);
     // Two fields: the second radical becomes the root's.
@@ -162,6 +169,16 @@ Root operator+(const Root& x, const Root& y) {
   }
   if (x.u_ == y.u_) return Root::FromNormal(x.p_ + y.p_, x.q_ + y.q_, x.u_);
   throw std::logic_error("sum of roots of different radicands");
+}
+
+Root operator-(const Root& x, const Root& y) {
+  if (!x.IsSurd() && y.IsRational()) {
+    Root r = x;
+    r.p_ -= y.p_;
+    return r;
+  }
+  if (x.IsSurd() && y.IsSurd() && Fits(x.p_.d(), y.p_)) return Root(x.p_ - y.p_);
+  return x + (-y);
 }
 
 Root operator*(const Root& x, const Root& y) {

@@ -49,7 +49,7 @@ class Root {
   // q1√u1 * q2√u2 = q1q2√(u1u2), and a pure root times b√k of another field. Anything else
   // throws std::logic_error.
   friend Root operator+(const Root& x, const Root& y);
-  friend Root operator-(const Root& x, const Root& y) { return x + (-y); }
+  friend Root operator-(const Root& x, const Root& y);
   friend Root operator*(const Root& x, const Root& y);
   friend Root operator/(const Root& x, const Root& y) { return x * y.Inverse(); }
   Root Inverse() const;

@@ -121,7 +121,21 @@ Surd operator+(const Surd& x, const Surd& y) {
   return s;
 }
 
-Surd operator-(const Surd& x, const Surd& y) { return x + (-y); }
+Surd operator-(const Surd& x, const Surd& y) {
+  Surd s;
+  s.d_ = CommonField(x, y);
+  if (x.c_ == y.c_) {
+    s.a_ = x.a_ - y.a_;
+    s.b_ = x.b_ - y.b_;
+    s.c_ = x.c_;
+  } else {
+    s.a_ = x.a_ * y.c_ - y.a_ * x.c_;
+    s.b_ = x.b_ * y.c_ - y.b_ * x.c_;
+    s.c_ = x.c_ * y.c_;
+  }
+  s.Normalize();
+  return s;
+}
 
 namespace {
 

@@ -42,14 +42,6 @@ Root SqrtOfProduct(const Surd& x, const Surd& y) {
   return Root::Sqrt(x * y);
 }
 
-// sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it is
-// √(len2 · component²), one radical, where forming the product would nest two.
-Root Along(int sign, const Surd& len2, const Root& component, const Surd& component2) {
-  if (component.IsZero() || len2.IsZero()) return 0;
-  Root r = SqrtOfProduct(len2, component2);
-  return sign * component.Sign() > 0 ? r : -r;
-}
-
 // The points O′ + √len2·e and O′ − √len2·e for e = e1 (along X) or e2 (along Y), in both
 // frames. The pair shares its square roots, so they are worked out once.
 enum class Axis { X, Y };
@@ -61,27 +53,44 @@ struct SquaredBasis {
 
 SquaredBasis SquaresOf(const Solution& s) { return {s.cos_phi.Square(), s.sin_phi.Square()}; }
 
-std::array<InBoth<Point>, 2> PointPair(const Solution& s, const SquaredBasis& sq, const Surd& len2,
-                                       Axis axis) {
-  const Root length = Root::Sqrt(len2);
-  // e1 = (cos φ, sin φ), e2 = (−sin φ, cos φ)
-  const Root dx =
-      axis == Axis::X ? Along(1, len2, s.cos_phi, sq.cos2) : Along(-1, len2, s.sin_phi, sq.sin2);
-  const Root dy =
-      axis == Axis::X ? Along(1, len2, s.sin_phi, sq.sin2) : Along(1, len2, s.cos_phi, sq.cos2);
-  std::array<InBoth<Point>, 2> pair;
-  for (int i = 0; i < 2; ++i) {
-    const Root l = i == 0 ? length : -length;
-    pair[i].canonical = axis == Axis::X ? Point{l, 0} : Point{0, l};
-    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + (i == 0 ? dx : -dx),
-                        dy.IsZero() ? s.origin.y : s.origin.y + (i == 0 ? dy : -dy)};
-  }
-  return pair;
+// √(len2·cos²φ) and √(len2·sin²φ), the magnitudes of √len2·cos φ and √len2·sin φ, each as one
+// radical where forming the products would nest two; 0 where the factor is 0. The foci and the
+// directrices share those of c².
+struct Along {
+  Root cos, sin;
+};
+
+Along AlongOf(const Solution& s, const SquaredBasis& sq, const Surd& len2) {
+  Along along;
+  if (len2.IsZero()) return along;
+  if (!s.cos_phi.IsZero()) along.cos = SqrtOfProduct(len2, sq.cos2);
+  if (!s.sin_phi.IsZero()) along.sin = SqrtOfProduct(len2, sq.sin2);
+  return along;
 }
 
-void AddPair(std::vector<InBoth<Point>>& points, std::array<InBoth<Point>, 2>&& pair) {
-  points.push_back(std::move(pair[0]));
-  points.push_back(std::move(pair[1]));
+// base + sign·step.
+Root Offset(const Root& base, const Root& step, int sign) {
+  if (step.IsZero()) return base;
+  return sign > 0 ? base + step : base - step;
+}
+
+// The pair for length = √len2 and its components `along`, appended to `points`.
+void AddPointPair(std::vector<InBoth<Point>>& points, const Solution& s, const Root& length,
+                  const Along& along, Axis axis) {
+  // e1 = (cos φ, sin φ), e2 = (−sin φ, cos φ)
+  const int cos_sign = s.cos_phi.Sign(), sin_sign = s.sin_phi.Sign();
+  const Root& step_x = axis == Axis::X ? along.cos : along.sin;
+  const Root& step_y = axis == Axis::X ? along.sin : along.cos;
+  const int sign_x = axis == Axis::X ? cos_sign : -sin_sign;
+  const int sign_y = axis == Axis::X ? sin_sign : cos_sign;
+  for (int i = 0; i < 2; ++i) {
+    const int side = i == 0 ? 1 : -1;
+    InBoth<Point>& point = points.emplace_back();
+    Root& canonical = axis == Axis::X ? point.canonical.x : point.canonical.y;
+    canonical = i == 0 ? length : -length;
+    point.original.x = Offset(s.origin.x, step_x, side * sign_x);
+    point.original.y = Offset(s.origin.y, step_y, side * sign_y);
+  }
 }
 
 // The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
@@ -102,10 +111,9 @@ Line LineYZero(const Solution& s) {
   return MakeLine(-t, 1, t * Surd(x0) - Surd(y0));
 }
 
-// The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2, c2 = a², c² in Q(√d), in both
-// frames. The second is the first reflected through O′, so its roots are the first's negated.
-std::array<InBoth<Line>, 2> Directrices(const Solution& s, const SquaredBasis& sq, const Surd& a2,
-                                        const Surd& c2) {
+// The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2 = a² in Q(√d) and c_cos =
+// √(c² cos² φ), in both frames. The second is the first reflected through O′, so its roots are the first's negated.
+std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Root& c_cos) {
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
@@ -116,7 +124,6 @@ std::array<InBoth<Line>, 2> Directrices(const Solution& s, const SquaredBasis& s
     a = 1;
     b = t;
     base = Root(-Surd(x0) - t * Surd(y0));
-    const Root c_cos = SqrtOfProduct(c2, sq.cos2);
     k_over_cos = Root(s.cos_phi.Sign()) * Root(a2) / c_cos;
   }
   return {{{MakeLine(1, 0, -k), MakeLine(a, b, base - k_over_cos)},
@@ -306,15 +313,17 @@ void SolveCentral(Solution& s) {
     const Surd c2 = s.a2 - s.b2;
     s.c = Root::Sqrt(c2);
     s.eccentricity = Root::Sqrt(c2 / s.a2);
+    Along along_c;
     if (s.is_circle) {
       s.foci.push_back(*s.centre);
     } else {
-      AddPair(s.foci, PointPair(s, sq, c2, Axis::X));
+      along_c = AlongOf(s, sq, c2);
+      AddPointPair(s.foci, s, *s.c, along_c, Axis::X);
     }
-    AddPair(s.vertices, PointPair(s, sq, s.a2, Axis::X));
-    AddPair(s.vertices, PointPair(s, sq, s.b2, Axis::Y));
+    AddPointPair(s.vertices, s, *s.a, AlongOf(s, sq, s.a2), Axis::X);
+    AddPointPair(s.vertices, s, *s.b, AlongOf(s, sq, s.b2), Axis::Y);
     if (!s.is_circle) {
-      for (InBoth<Line>& line : Directrices(s, sq, s.a2, c2))
+      for (InBoth<Line>& line : Directrices(s, s.a2, along_c.cos))
         s.directrices.push_back(std::move(line));
       s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
       s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
@@ -326,9 +335,10 @@ void SolveCentral(Solution& s) {
     const Surd c2 = s.a2 + s.b2;
     s.c = Root::Sqrt(c2);
     s.eccentricity = Root::Sqrt(c2 / s.a2);
-    AddPair(s.foci, PointPair(s, sq, c2, Axis::X));
-    AddPair(s.vertices, PointPair(s, sq, s.a2, Axis::X));
-    for (InBoth<Line>& line : Directrices(s, sq, s.a2, c2))
+    const Along along_c = AlongOf(s, sq, c2);
+    AddPointPair(s.foci, s, *s.c, along_c, Axis::X);
+    AddPointPair(s.vertices, s, *s.a, AlongOf(s, sq, s.a2), Axis::X);
+    for (InBoth<Line>& line : Directrices(s, s.a2, along_c.cos))
       s.directrices.push_back(std::move(line));
     s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
     s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
