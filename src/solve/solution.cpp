@@ -160,21 +160,23 @@ struct NullLine {
 std::vector<NullLine> NullLines(const Solution& s) {
   const Coefficients& k = s.coefficients;
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
-  const Rational minus_i2 = -s.I2;
+  // √(B² - AC) is a surd of its own field, usually not that of the eigenvalues.
+  const Surd root = k.A != 0 || k.C != 0 ? Root::Sqrt(-s.I2).AsSurd() : Surd(0);
   std::vector<NullLine> result;
+  result.reserve(2);
   for (int sign : {1, -1}) {
     // Direction (dx, dy) = (m, -A) of A·x + m·y = const, m = B ± √(-I2); with A = 0 the roles
     // of x and y swap; with A = C = 0 the lines are x = x0 and y = y0.
-    Root dx, dy;
+    Surd dx, dy;
     Line line;
     if (k.A != 0) {
-      const Root m = Root::Make(k.B, sign, minus_i2);
-      line = MakeLine(k.A, m, Root(-k.A * x0) - m * Root(y0));
+      const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
+      line = MakeLine(k.A, m, Surd(-k.A * x0) - m * Surd(y0));
       dx = m;
       dy = -k.A;
     } else if (k.C != 0) {
-      const Root m = Root::Make(k.B, sign, minus_i2);
-      line = MakeLine(m, k.C, Root(-k.C * y0) - m * Root(x0));
+      const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
+      line = MakeLine(m, k.C, Surd(-k.C * y0) - m * Surd(x0));
       dx = k.C;
       dy = -m;
     } else if (sign > 0) {
@@ -189,21 +191,15 @@ std::vector<NullLine> NullLines(const Solution& s) {
     // The canonical slopes of the two lines are b/a and -b/a, never 0: the second line's sign
     // is the first's negated.
     if (sign < 0) {
-      result.push_back({line, -result[0].canonical_slope_sign});
+      result.push_back({std::move(line), -result[0].canonical_slope_sign});
       continue;
     }
-    // Canonical components X = d·e1, Y = d·e2; with e1 = cos φ (1, t) their signs are those of
-    // dx + t dy and dy - t dx (cos φ > 0 for central curves).
-    int sx, sy;
-    if (!s.tan_phi) {
-      sx = dy.Sign();
-      sy = -dx.Sign();
-    } else {
-      const Root t = *s.tan_phi;
-      sx = (dx + t * dy).Sign();
-      sy = (dy - t * dx).Sign();
-    }
-    result.push_back({line, sx * sy});
+    // The canonical components of v = (dx, dy) are X = v·e1, Y = v·e2. With
+    // M - (I1/2)·I = ((λX - λY)/2)(e1e1ᵀ - e2e2ᵀ) and e2 = e1 turned by 90°,
+    // XY = -(B(dx² - dy²) - (A - C)·dx·dy)/(λX - λY): one field, no rotation.
+    const Surd form = Surd(k.B) * (dx * dx - dy * dy) - Surd(k.A - k.C) * dx * dy;
+    const int gap = (s.lambda_X - s.lambda_Y).Sign();
+    result.push_back({std::move(line), -form.Sign() * gap});
   }
   if (result[0].canonical_slope_sign < 0) std::swap(result[0], result[1]);
   return result;
