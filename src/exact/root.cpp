@@ -89,25 +89,7 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   return x;
 }
 
-Root Root::Sqrt(const Surd& u) {
-  // A solution takes the roots of a few radicands again and again (a², c², c²cos²φ for the
-  // vertices, the foci, the directrices): the last ones are kept.
-  struct Entry {
-    Surd u;
-    Root root;
-  };
-  constexpr int kKept = 8;
-  thread_local Entry kept[kKept];
-  thread_local int next = 0;
-  for (const Entry& e : kept) {
-    if (e.u == u) return e.root;
-  }
-  Entry& e = kept[next];
-  next = (next + 1) % kKept;
-  e.root = Make(0, 1, u);  // first, so that a radicand Make refuses is never kept
-  e.u = u;
-  return e.root;
-}
+Root Root::Sqrt(const Surd& u) { return Make(0, 1, u); }
 
 const Surd& Root::AsSurd() const {
   if (!IsSurd()) throw std::logic_error("a root taken for a surd");
@@ -150,7 +132,11 @@ bool Fits(const Integer& field, const Surd& s) {
 Root operator+(const Root& x, const Root& y) {
   if (!x.IsSurd() && y.IsRational()) {
     Root r = x;
-    r.p_ += y.p_;
+    if (r.p_.IsZero()) {
+      r.p_ = y.p_;
+    } else {
+      r.p_ += y.p_;
+    }
     return r;
   }
   if (x.IsSurd() && y.IsSurd()) {
@@ -175,6 +161,15 @@ Root operator-(const Root& x, const Root& y) {
   if (!x.IsSurd() && y.IsRational()) {
     Root r = x;
     r.p_ -= y.p_;
+    return r;
+  }
+  if (x.IsRational() && !y.IsSurd()) {
+    Root r = -y;
+    if (r.p_.IsZero()) {
+      r.p_ = x.p_;
+    } else {
+      r.p_ += x.p_;
+    }
     return r;
   }
   if (x.IsSurd() && y.IsSurd() && Fits(x.p_.d(), y.p_)) return Root(x.p_ - y.p_);

@@ -29,7 +29,7 @@ class Root {
 
   // p + q*sqrt(u), normalised. Throws std::logic_error for u < 0 or parts of different fields.
   static Root Make(const Surd& p, const Surd& q, const Surd& u);
-  // Make(0, 1, u), remembered for the last few u.
+  // Make(0, 1, u).
   static Root Sqrt(const Surd& u);
 
   const Surd& p() const { return p_; }
