@@ -20,15 +20,16 @@ Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
 // their coefficients.
 Line MakeLine(Root a, Root b, Root c) {
   if (a.IsRational() && b.IsRational() && c.IsRational()) {
-    const Rational ra = a.AsSurd().a(), rb = b.AsSurd().a(), rc = c.AsSurd().a();
-    Integer l = 1;
-    for (const Rational* r : {&ra, &rb, &rc}) {
-      const Integer den = Denominator(*r);
-      l = l / Gcd(l, den) * den;
+    // A rational surd is num_a/den in lowest terms, so num_a·(l/den) is its multiple by l.
+    const Surd &sa = a.AsSurd(), &sb = b.AsSurd(), &sc = c.AsSurd();
+    Integer l = sa.den();
+    for (const Surd* r : {&sb, &sc}) {
+      const Integer& den = r->den();
+      if (den != l) l = l / Gcd(l, den) * den;
     }
-    Integer ia = Numerator(ra * Rational(l)), ib = Numerator(rb * Rational(l)),
-            ic = Numerator(rc * Rational(l));
-    Integer g = Gcd(Gcd(Abs(ia), Abs(ib)), Abs(ic));
+    const Integer ia = sa.num_a() * (l / sa.den()), ib = sb.num_a() * (l / sb.den()),
+                  ic = sc.num_a() * (l / sc.den());
+    Integer g = Gcd(Gcd(ia, ib), ic);  // >= 0 whatever the signs
     if (ia < 0 || (ia == 0 && ib < 0)) g = -g;
     return {Rational(ia / g), Rational(ib / g), Rational(ic / g)};
   }
