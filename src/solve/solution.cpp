@@ -158,13 +158,12 @@ struct NullLine {
   int canonical_slope_sign;
 };
 
-std::vector<NullLine> NullLines(const Solution& s) {
+std::array<NullLine, 2> NullLines(const Solution& s) {
   const Coefficients& k = s.coefficients;
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
   // √(B² - AC) is a surd of its own field, usually not that of the eigenvalues.
   const Surd root = k.A != 0 || k.C != 0 ? Root::Sqrt(-s.I2).AsSurd() : Surd(0);
-  std::vector<NullLine> result;
-  result.reserve(2);
+  std::array<NullLine, 2> result;
   for (int sign : {1, -1}) {
     // Direction (dx, dy) = (m, -A) of A·x + m·y = const, m = B ± √(-I2); with A = 0 the roles
     // of x and y swap; with A = C = 0 the lines are x = x0 and y = y0.
@@ -192,7 +191,7 @@ std::vector<NullLine> NullLines(const Solution& s) {
     // The canonical slopes of the two lines are b/a and -b/a, never 0: the second line's sign
     // is the first's negated.
     if (sign < 0) {
-      result.push_back({std::move(line), -result[0].canonical_slope_sign});
+      result[1] = {std::move(line), -result[0].canonical_slope_sign};
       continue;
     }
     // The canonical components of v = (dx, dy) are X = v·e1, Y = v·e2. With
@@ -200,7 +199,7 @@ std::vector<NullLine> NullLines(const Solution& s) {
     // XY = -(B(dx² - dy²) - (A - C)·dx·dy)/(λX - λY): one field, no rotation.
     const Surd form = Surd(k.B) * (dx * dx - dy * dy) - Surd(k.A - k.C) * dx * dy;
     const int gap = (s.lambda_X - s.lambda_Y).Sign();
-    result.push_back({std::move(line), -form.Sign() * gap});
+    result[0] = {std::move(line), -form.Sign() * gap};
   }
   if (result[0].canonical_slope_sign < 0) std::swap(result[0], result[1]);
   return result;
@@ -343,7 +342,7 @@ void SolveCentral(Solution& s) {
   if (s.kind == Kind::Hyperbola || s.kind == Kind::IntersectingLines) {
     // Y = ±(b/a) X, i.e. (b/a) X ∓ Y = 0.
     const Root slope = Root::Sqrt(s.b2 / s.a2);
-    const std::vector<NullLine> null_lines = NullLines(s);
+    const std::array<NullLine, 2> null_lines = NullLines(s);
     std::vector<InBoth<Line>>& target = s.kind == Kind::Hyperbola ? s.asymptotes : s.lines;
     target.push_back({MakeLine(slope, -1, 0), null_lines[0].line});
     target.push_back({MakeLine(slope, 1, 0), null_lines[1].line});
@@ -446,6 +445,49 @@ void SolveParabolic(Solution& s) {
   }
 }
 
+// Room for what the kind has, exactly: the elements are large, growing a vector moves them all,
+// and most kinds leave most of the lists empty.
+void ReserveFor(Solution& s) {
+  const auto room = [](auto& list, std::size_t n) {
+    if (n > 0) list.reserve(n);
+  };
+  const bool circle = s.is_circle;
+  switch (s.kind) {
+    case Kind::Ellipse:
+      room(s.foci, circle ? 1 : 2);
+      room(s.vertices, 4);
+      room(s.directrices, circle ? 0 : 2);
+      room(s.axes, circle ? 0 : 2);
+      break;
+    case Kind::Hyperbola:
+      room(s.foci, 2);
+      room(s.vertices, 2);
+      room(s.directrices, 2);
+      room(s.asymptotes, 2);
+      room(s.axes, 2);
+      break;
+    case Kind::IntersectingLines:
+      room(s.lines, 2);
+      room(s.axes, 2);
+      break;
+    case Kind::Parabola:
+      room(s.foci, 1);
+      room(s.vertices, 1);
+      room(s.directrices, 1);
+      room(s.axes, 1);
+      break;
+    case Kind::ParallelLines:
+      room(s.lines, 2);
+      room(s.axes, 1);
+      break;
+    case Kind::CoincidentLines:
+      room(s.lines, 1);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 const char* JsonName(Kind kind) {
@@ -478,13 +520,6 @@ Solution Solve(const Coefficients& coefficients) {
     throw std::invalid_argument("the coefficients of x^2, xy and y^2 are all zero");
   }
   Solution s;
-  // Room for the most any kind has: the elements are large, and growing a vector moves them all.
-  s.foci.reserve(2);
-  s.vertices.reserve(4);
-  s.directrices.reserve(2);
-  s.asymptotes.reserve(2);
-  s.axes.reserve(2);
-  s.lines.reserve(2);
   s.coefficients = k;
   s.matrix = {{{k.A, k.B}, {k.B, k.C}}};
   s.extended = {{{k.A, k.B, k.D}, {k.B, k.C, k.E}, {k.D, k.E, k.F}}};
@@ -532,6 +567,7 @@ Solution Solve(const Coefficients& coefficients) {
              : s.sign_K1 == 0 ? Kind::CoincidentLines
                               : Kind::ImaginaryParallelLines;
   }
+  ReserveFor(s);
   if (s.sign_I2 != 0) {
     SolveCentral(s);
   } else {
