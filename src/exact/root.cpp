@@ -203,6 +203,19 @@ Root operator*(const Root& x, const Root& y) {
   throw std::logic_error("product of roots of different radicands");
 }
 
+Root operator/(const Root& x, const Root& y) {
+  // s/(q√u) = (s/(qu))·√u: one division where the inverse and the product take two. With u
+  // irrational and s of its field nothing folds, so the result is normal as it stands.
+  if (x.IsSurd() && !x.IsZero() && !y.IsSurd() && y.p_.IsZero() && !y.u_.IsRational() &&
+      Fits(y.u_.d(), x.p_)) {
+    Root r;
+    r.q_ = x.p_ / (y.q_ * y.u_);
+    r.u_ = y.u_;
+    return r;
+  }
+  return x * y.Inverse();
+}
+
 bool SameValue(const Root& x, const Root& y) {
   if (x == y) return true;
   if (x.IsSurd() || y.IsSurd() || x.u_ == y.u_) return (x - y).IsZero();

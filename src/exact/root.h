@@ -51,7 +51,7 @@ class Root {
   friend Root operator+(const Root& x, const Root& y);
   friend Root operator-(const Root& x, const Root& y);
   friend Root operator*(const Root& x, const Root& y);
-  friend Root operator/(const Root& x, const Root& y) { return x * y.Inverse(); }
+  friend Root operator/(const Root& x, const Root& y);
   Root Inverse() const;
   friend bool operator==(const Root& x, const Root& y) {
     return x.p_ == y.p_ && x.q_ == y.q_ && x.u_ == y.u_;
