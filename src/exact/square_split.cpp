@@ -40,9 +40,11 @@ const std::vector<uint32_t>& TrialPrimes() {
 }
 
 uint64_t Isqrt64(uint64_t n) {
-  // Integer Newton steps from above; no floating point.
+  // Integer Newton steps from above, starting at a power of two >= √n (a few steps where starting
+  // at n takes one per bit); no floating point.
   if (n < 2) return n;
-  uint64_t x = n, y = x / 2 + 1;
+  const int bits = 64 - __builtin_clzll(n);
+  uint64_t x = uint64_t{1} << ((bits + 1) / 2), y = (x + n / x) / 2;
   while (y < x) {
     x = y;
     y = (x + n / x) / 2;
@@ -65,21 +67,27 @@ uint64_t PowMod(uint64_t base, uint64_t exponent, uint64_t m) {
 }
 
 // Miller-Rabin with the first twelve primes as bases: no composite below 3.3·10^24 passes them
-// all, so the answer is exact for every 64-bit n.
+// all, so the answer is exact for every 64-bit n. Below the smallest strong pseudoprime to the
+// first k primes fewer bases decide: 2..13 below 3474749660383, 2..17 below 341550071728321,
+// 2..23 below 3825123056546413051.
 bool IsPrime64(uint64_t n) {
   if (n < 2) return false;
   static constexpr uint64_t kBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
   for (uint64_t p : kBases) {
     if (n % p == 0) return n == p;
   }
+  const int bases = n < 3474749660383u         ? 6
+                    : n < 341550071728321u     ? 7
+                    : n < 3825123056546413051u ? 9
+                                               : 12;
   uint64_t odd = n - 1;
   int twos = 0;
   while (odd % 2 == 0) {
     odd /= 2;
     ++twos;
   }
-  for (uint64_t a : kBases) {
-    uint64_t x = PowMod(a, odd, n);
+  for (int i = 0; i < bases; ++i) {
+    uint64_t x = PowMod(kBases[i], odd, n);
     if (x == 1 || x == n - 1) continue;
     bool composite = true;
     for (int i = 1; i < twos && composite; ++i) {
@@ -156,9 +164,21 @@ Split64 SplitSquare64(uint64_t n) {
     for (int i = 0; i + 1 < count; i += 2) root *= p;
     if (count % 2 == 1) kernel *= p;
   };
-  for (uint32_t p32 : SmallPrimes()) {
-    const uint64_t p = p32;
-    if (p * p * p > rest) {
+  const auto divide_out = [&](uint64_t p) {
+    int count = 0;
+    do {
+      rest /= p;
+      ++count;
+    } while (rest % p == 0);
+    take(p, count);
+  };
+  // The stop is tested once per block of primes: every prime before the block has been divided
+  // out when it fires, which is all the test needs, and dividing by a few more changes nothing.
+  constexpr std::size_t kBlock = 8;
+  const std::vector<uint32_t>& small = SmallPrimes();
+  for (std::size_t i = 0; i < small.size();) {
+    const uint64_t first = small[i];
+    if (first * first * first > rest) {
       const uint64_t s = Isqrt64(rest);
       if (s * s == rest) {
         root *= s;
@@ -167,14 +187,17 @@ Split64 SplitSquare64(uint64_t n) {
       }
       return {root, kernel};
     }
+    const std::size_t end = std::min(i + kBlock, small.size());
     // 32-bit division where it suffices: it is several times faster.
-    if (rest <= UINT32_MAX ? static_cast<uint32_t>(rest) % p32 != 0 : rest % p != 0) continue;
-    int count = 0;
-    do {
-      rest /= p;
-      ++count;
-    } while (rest % p == 0);
-    take(p, count);
+    if (rest <= UINT32_MAX) {
+      for (; i < end; ++i) {
+        if (static_cast<uint32_t>(rest) % small[i] == 0) divide_out(small[i]);
+      }
+    } else {
+      for (; i < end; ++i) {
+        if (rest % small[i] == 0) divide_out(small[i]);
+      }
+    }
   }
   std::vector<uint64_t> primes;
   FactorRest(rest, primes);

@@ -113,7 +113,8 @@ Line LineYZero(const Solution& s) {
 }
 
 // The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2 = a² in Q(√d) and c_cos =
-// √(c² cos² φ), in both frames. The second is the first reflected through O′, so its roots are the first's negated.
+// √(c² cos² φ), in both frames. The second is the first reflected through O′, so its roots are the
+// first's negated.
 std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Root& c_cos) {
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.

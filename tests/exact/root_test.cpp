@@ -81,6 +81,14 @@ TEST(SplitSquareTest, PrimeFactorsOfSixtyFourBitNumbers) {
       {uint64_t(7129) * 7129 * 7129 * 7129 * 7129, {7129, 7129, 7129, 7129, 7129}},
       {uint64_t(1) << 63, std::vector<uint64_t>(63, 2)},
       {9 * uint64_t(30131687) * 1777 * 21589, {3, 3, 1777, 21589, 30131687}},
+      // The smallest strong pseudoprimes to the bases 2..13, 2..17 and 2..23, all of their
+      // prime factors beyond trial division: each must take the next larger set of bases.
+      {3474749660383u, {1303, 16927, 157543}},
+      {341550071728321u, {10670053, 32010157}},
+      {3825123056546413051u, {149491, 747451, 34233211}},
+      // Below the first bound the smallest set decides: a prime, and two primes multiplied.
+      {3474749660329u, {3474749660329u}},
+      {1000003u * uint64_t(1000033u), {1000003, 1000033}},
   };
   for (const Case& c : cases) EXPECT_EQ(PrimeFactors(c.n), c.primes) << c.n;
 }
