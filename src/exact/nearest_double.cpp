@@ -67,12 +67,17 @@ std::optional<dd::Bounded> Estimate(const Surd& s, FieldRoot* field) {
                                     c = AsInt64(s.den()), d = AsInt64(s.d());
   if (!a || !b || !c || !d) return std::nullopt;
   const dd::Bounded A = dd::FromInteger(*a);
+  constexpr std::int64_t k53 = std::int64_t{1} << 53;
   const auto over_c = [&](const dd::Bounded& x) {
-    return *c == 1 ? x : x / dd::FromInteger(*c);  // dividing by 1 changes nothing
+    if (*c == 1) return x;  // dividing by 1 changes nothing
+    if (*c <= k53 && *c >= -k53) return dd::DivideByExact(x, static_cast<double>(*c));
+    return x / dd::FromInteger(*c);
   };
   if (*b == 0) return over_c(A);
   const dd::Bounded T = dd::FromInteger(*b) * RootOf(*d, field);
-  if ((*a >= 0) == (*b >= 0)) return over_c(A + T);
+  const dd::Bounded sum = A + T;
+  // Unless a + b√d cancels to far below its terms, the sum is precise enough as it is.
+  if ((*a >= 0) == (*b >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) return over_c(sum);
   // a + b√d cancels; (a^2 - b^2 d)/(a - b√d) does not, when the norm fits 126 bits.
   constexpr std::int64_t k31 = std::int64_t{1} << 31;
   __int128 norm;
@@ -84,7 +89,7 @@ std::optional<dd::Bounded> Estimate(const Surd& s, FieldRoot* field) {
         __builtin_mul_overflow(__int128{*b}, __int128{*b}, &bb) ||
         __builtin_mul_overflow(bb, __int128{*d}, &bbd) || __builtin_sub_overflow(aa, bbd, &norm) ||
         norm >= (__int128{1} << 126) || norm <= -(__int128{1} << 126)) {
-      return over_c(A + T);
+      return over_c(sum);
     }
   }
   return over_c(dd::FromInteger(norm) / (A + -T));
