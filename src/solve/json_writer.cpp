@@ -181,10 +181,13 @@ constexpr char kPairs[] =
 void WriteEight(char* p, std::uint32_t n) {
   constexpr std::uint64_t kMask = (std::uint64_t{1} << 47) - 1;
   std::uint64_t y = n * std::uint64_t{140737489};
-  for (int i = 0; i < 8; i += 2) {
-    std::memcpy(p + i, kPairs + 2 * (y >> 47), 2);
-    y = (y & kMask) * 100;
-  }
+  std::memcpy(p, kPairs + 2 * (y >> 47), 2);
+  y = (y & kMask) * 100;
+  std::memcpy(p + 2, kPairs + 2 * (y >> 47), 2);
+  y = (y & kMask) * 100;
+  std::memcpy(p + 4, kPairs + 2 * (y >> 47), 2);
+  y = (y & kMask) * 100;
+  std::memcpy(p + 6, kPairs + 2 * (y >> 47), 2);
 }
 
 // The `count` digits of d < 10^count, count <= 17, written so that they end at `end`.

@@ -94,12 +94,6 @@ class Json {
     fresh_ = false;
   }
 
-  // `exact` in the JSON syntax: digits, + - * / ( ), spaces and sqrt, nothing to escape.
-  void Number(const std::string& exact, double value) {
-    OpenNumber();
-    out_ += exact;
-    CloseNumber(value);
-  }
   void Value(const Rational& r) { Ratio(exact::Numerator(r), exact::Denominator(r)); }
   // A rational surd or root straight from its integers, without forming the rational.
   void Ratio(const exact::Integer& n, const exact::Integer& d) {
@@ -124,9 +118,13 @@ class Json {
     p = Close(p, RatioDouble(n, d));
     out_.append(buffer, static_cast<std::size_t>(p - buffer));
   }
+  // The exact strings are in the JSON syntax: digits, + - * / ( ), spaces and sqrt, nothing to
+  // escape.
   void Value(const Surd& s) {
     if (s.IsRational()) return Ratio(s.num_a(), s.den());
-    Number(s.Print(Syntax::Json), s.ToDouble());
+    OpenNumber();
+    s.Print(out_, Syntax::Json);
+    CloseNumber(s.ToDouble());
   }
   void Value(const Root& r) {
     if (r.IsRational()) return Ratio(r.p().num_a(), r.p().den());

@@ -68,10 +68,18 @@ bool ShortestDigits(double value, DecimalDigits* out) {
     const int k = 16 - exponent;
     if (attempt == 3 || k < 0 || k > 25) return false;
     const int t = e + k - 2;
-    unit = U128(kPow5[static_cast<std::size_t>(k)]) << (t > 0 ? t : 0);
-    shift = t < 0 ? -t : 0;
-    A = 4 * U128(m) * unit;
-    q = A >> shift;
+    const std::uint64_t pow5 = kPow5[static_cast<std::size_t>(k)];
+    if (t < 0) {  // the usual case: one 64-bit product
+      unit = pow5;
+      shift = -t;
+      A = U128(4 * m) * pow5;
+      q = A >> shift;
+    } else {
+      unit = U128(pow5) << t;
+      shift = 0;
+      A = 4 * U128(m) * unit;
+      q = A;
+    }
     if (q >= kPow10[17]) {
       ++exponent;
     } else if (q < kPow10[16]) {
