@@ -1,5 +1,6 @@
 #include "solve/json_writer.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -13,17 +14,25 @@
 
 namespace conic::solve {
 
+namespace {
+
+// The bytes a JSON string takes as they are: printable ASCII other than the quote and the
+// backslash. One load per byte of the usual, plain text.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
-    // Printable ASCII other than the quote and the backslash goes through in one piece.
+    // Plain bytes go through in one piece.
     std::size_t plain = i;
-    while (plain < text.size()) {
-      const unsigned char c = static_cast<unsigned char>(text[plain]);
-      if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
-      ++plain;
-    }
+    while (plain < text.size() && kPlainBytes[static_cast<unsigned char>(text[plain])]) ++plain;
     out.append(text.data() + i, plain - i);
     if (plain == text.size()) break;
     i = plain;
@@ -178,7 +187,7 @@ constexpr char kPairs[] =
 // The eight digits of n < 10^8, leading zeros included. n·⌈2^47/10^6⌉ holds n/10^6 as a fixed
 // point number whose error stays below 10^-6 for every such n, so the integer part is the first
 // pair and each further pair is the integer part of the fraction times 100.
-void WriteEight(char* p, std::uint32_t n) {
+[[gnu::always_inline]] inline void WriteEight(char* p, std::uint32_t n) {
   constexpr std::uint64_t kMask = (std::uint64_t{1} << 47) - 1;
   std::uint64_t y = n * std::uint64_t{140737489};
   std::memcpy(p, kPairs + 2 * (y >> 47), 2);

@@ -108,7 +108,7 @@ class Json {
       return CloseNumber(RatioDouble(n, d));
     }
     // Machine words, the usual case: the whole number in one append.
-    char buffer[kOpenRoom + 2 * 24 + kCloseRoom];
+    char buffer[kOpenRoom + 2 * kIntegerRoom + 1 + kCloseRoom];
     char* p = Open(buffer);
     p = PutInteger(p, *a);
     if (*b != 1) {
@@ -189,12 +189,15 @@ class Json {
     *p = '}';
     return p + 1;
   }
+  // Writes up to kIntegerRoom bytes at p, more than the digits: a fixed-length copy is a few
+  // moves where a copy of the digits alone would be a call.
+  static constexpr int kIntegerRoom = 21;
   static char* PutInteger(char* p, std::int64_t n) {
-    char digits[24];
-    char* const end = digits + sizeof digits;
+    char digits[40] = {};
+    char* const end = digits + 20;  // 19 digits at most
     const char* begin = exact::WriteDigits(end, exact::Magnitude(n));
     if (n < 0) *p++ = '-';
-    std::memcpy(p, begin, static_cast<std::size_t>(end - begin));
+    std::memcpy(p, begin, 20);
     return p + (end - begin);
   }
   void OpenNumber() {
