@@ -28,6 +28,34 @@ inline char* WriteDigits(char* end, std::uint64_t n) {
   return end;
 }
 
+// The number of decimal digits of n (1 for 0).
+inline int DigitCount(std::uint64_t n) {
+  static constexpr std::uint64_t kPowers[] = {1u,
+                                              10u,
+                                              100u,
+                                              1000u,
+                                              10000u,
+                                              100000u,
+                                              1000000u,
+                                              10000000u,
+                                              100000000u,
+                                              1000000000u,
+                                              10000000000u,
+                                              100000000000u,
+                                              1000000000000u,
+                                              10000000000000u,
+                                              100000000000000u,
+                                              1000000000000000u,
+                                              10000000000000000u,
+                                              100000000000000000u,
+                                              1000000000000000000u,
+                                              10000000000000000000u};
+  // The bit length times log10(2) ~ 1233/4096 is the count or one less, and one power of ten
+  // decides; n | 1 counts 0 as one digit and leaves every other count as it is.
+  const int guess = ((64 - __builtin_clzll(n | 1)) * 1233) >> 12;
+  return guess + ((n | 1) >= kPowers[guess]);
+}
+
 inline void AppendDigits(std::string& out, std::int64_t n) {
   char buffer[24];
   char* end = buffer + sizeof buffer;

@@ -1,5 +1,8 @@
 #include "exact/root.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -347,12 +350,168 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       found->u = u;
       found->syntax = syntax;
       found->printed = RadicalOpen(syntax);
-      u.Print(found->printed, syntax);
+      AppendGeneral(found->printed, u, syntax);
       found->printed += RadicalClose(syntax);
     }
     add(q.num_a() * sq, found->printed);
   }
   return terms;
+}
+
+// Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
+// intermediate results leave int64_t goes to the general printer, which gives the same bytes.
+struct Words {
+  bool ok = true;
+  std::int64_t Mul(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(x, y, &r)) ok = false;
+    return r;
+  }
+  std::int64_t Add(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(x, y, &r)) ok = false;
+    return r;
+  }
+  std::int64_t Div(std::int64_t x, std::int64_t y) {
+    if (y == 0 || (y == -1 && x == std::numeric_limits<std::int64_t>::min())) {
+      ok = false;
+      return 0;
+    }
+    return x / y;
+  }
+  // >= 0, as Gcd; gcd(0, 0) = 0.
+  std::int64_t Gcd(std::int64_t x, std::int64_t y) {
+    const std::uint64_t g = Gcd64(Magnitude(x), Magnitude(y));
+    if (g > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      ok = false;
+      return 1;
+    }
+    return static_cast<std::int64_t>(g);
+  }
+};
+
+bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
+  if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
+    return false;
+  }
+  *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
+  return true;
+}
+
+struct SmallOneRadical {
+  std::int64_t coef;  // signed
+  std::int64_t denominator;
+  std::int64_t wa, wb;  // w = wa + wb√d
+};
+
+// OneRadicalOf step by step in machine words.
+bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
+                       SmallOneRadical* r) {
+  Words w;
+  const std::int64_t d = u.d;
+  const std::int64_t cq = w.Gcd(q.a, q.b);
+  const std::int64_t qa = w.Div(q.a, cq), qb = w.Div(q.b, cq);
+  const std::int64_t k = w.Gcd(u.a, u.b);
+  const std::int64_t ua = w.Div(u.a, k), ub = w.Div(u.b, k);
+  const std::int64_t m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));
+  const std::int64_t n = w.Mul(w.Mul(2, qa), qb);
+  std::int64_t wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
+  std::int64_t wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
+  const std::int64_t c = w.Gcd(wa, wb);
+  std::int64_t root = 1, kernel = k;
+  const std::int64_t rest = w.Mul(c, u.c);
+  if (!w.ok || rest <= 0) return false;
+  if (rest != 1) {
+    const SquareSplit split = SplitSquare(Integer(rest));
+    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
+    const std::int64_t g = k == 1 ? 1 : w.Gcd(k, split.kernel.Small());
+    root = w.Mul(split.root.Small(), g);
+    kernel = w.Mul(w.Div(k, g), w.Div(split.kernel.Small(), g));
+  }
+  if (c != 1 || kernel != 1) {
+    wa = w.Mul(w.Div(wa, c), kernel);
+    wb = w.Mul(w.Div(wb, c), kernel);
+  }
+  r->coef = w.Mul(w.Mul(q_value.Sign(), cq), root);
+  r->denominator = w.Mul(q.c, u.c);
+  r->wa = wa;
+  r->wb = wb;
+  return w.ok;
+}
+
+// The values of one solution share a few of these: a small table keyed by the parts keeps them.
+bool CachedSmallOneRadical(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
+                           SmallOneRadical* r) {
+  struct Entry {
+    std::int64_t key[7];
+    SmallOneRadical value;
+    bool used;
+  };
+  constexpr std::size_t kSize = 64;
+  thread_local Entry table[kSize];
+  const std::int64_t key[7] = {q.a, q.b, q.c, u.a, u.b, u.c, u.d};
+  std::uint64_t hash = 0;
+  for (const std::int64_t part : key) {
+    hash = (hash ^ static_cast<std::uint64_t>(part)) * 0x9e3779b97f4a7c15u;
+  }
+  Entry& entry = table[hash >> 58];
+  static_assert(kSize == 64, "the slot is the hash's top six bits");
+  if (entry.used && std::equal(key, key + 7, entry.key)) {
+    *r = entry.value;
+    return true;
+  }
+  if (!SmallOneRadicalOf(q_value, q, u, r)) return false;
+  std::copy(key, key + 7, entry.key);
+  entry.value = *r;
+  entry.used = true;
+  return true;
+}
+
+// Print for a root whose parts and terms all fit in machine words; false, with nothing written,
+// for any other.
+bool AppendSmall(const Root& x, std::string& out, Syntax syntax) {
+  SmallSurd p, q, u;
+  if (!SmallPartsOf(x.p(), &p) || !SmallPartsOf(x.q(), &q) || !SmallPartsOf(x.u(), &u)) {
+    return false;
+  }
+  const bool q_zero = q.a == 0 && q.b == 0;
+  const bool u_rational = u.b == 0;
+  const bool one_radical = !u_rational && q.b != 0;
+  SmallOneRadical single{};
+  std::int64_t q_den = q.c;
+  if (one_radical) {
+    // A zero wb would be a rational q²u, which the normal form denests: not this path's case.
+    if (!CachedSmallOneRadical(x.q(), q, u, &single) || single.wb == 0) return false;
+    q_den = single.denominator;
+  }
+  Words w;
+  const std::int64_t l = w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
+  const std::int64_t sp = w.Div(l, p.c), sq = w.Div(l, q_den);
+  SmallSurd nested;  // before the terms that point to it
+  SmallTerm terms[4];
+  std::size_t count = 0;
+  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c};
+  const std::int64_t d = p.b != 0 ? p.d : q.d;
+  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d};
+  if (!q_zero) {
+    SmallTerm t{};
+    if (u_rational) {
+      const std::int64_t k = u.a;
+      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k};
+      if (q.b != 0) {
+        // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
+        const std::int64_t g = w.Gcd(d, k);
+        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g))};
+      }
+    } else {
+      nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;
+      t = {w.Mul(one_radical ? single.coef : q.a, sq), 0, &nested};
+    }
+    if (t.coef != 0) terms[count++] = t;
+  }
+  if (!w.ok || l <= 0) return false;
+  AppendSmallTerms(out, terms, count, l, syntax);
+  return true;
 }
 
 }  // namespace
@@ -364,8 +523,12 @@ std::string Root::Print(Syntax syntax) const {
 }
 
 void Root::Print(std::string& out, Syntax syntax) const {
+  if (!AppendSmall(*this, out, syntax)) AppendGeneral(out, *this, syntax);
+}
+
+void AppendGeneral(std::string& out, const Root& x, Syntax syntax) {
   Integer denominator;
-  const Terms terms = TermsOf(*this, syntax, &denominator);
+  const Terms terms = TermsOf(x, syntax, &denominator);
   AppendTerms(out, terms, denominator, syntax);
 }
 

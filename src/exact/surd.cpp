@@ -177,8 +177,15 @@ std::string Surd::Print(Syntax syntax) const {
 }
 
 void Surd::Print(std::string& out, Syntax syntax) const {
+  if (a_.IsSmall() && b_.IsSmall() && c_.IsSmall() && d_.IsSmall()) {
+    return AppendSmallSurd(out, {a_.Small(), b_.Small(), c_.Small(), d_.Small()}, syntax);
+  }
+  AppendGeneral(out, *this, syntax);
+}
+
+void AppendGeneral(std::string& out, const Surd& s, Syntax syntax) {
   Integer denominator;
-  const Terms terms = TermsOf(*this, &denominator);
+  const Terms terms = TermsOf(s, &denominator);
   AppendTerms(out, terms, denominator, syntax);
 }
 
