@@ -14,7 +14,15 @@ inline char* WriteDigits(char* end, std::uint64_t n) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (n >= 100) {
+  // Four digits a step: one division of the wide number, then two in 32 bits.
+  while (n >= 10000) {
+    const auto four = static_cast<std::uint32_t>(n % 10000);
+    n /= 10000;
+    end -= 4;
+    std::memcpy(end, kPairs + 2 * (four / 100), 2);
+    std::memcpy(end + 2, kPairs + 2 * (four % 100), 2);
+  }
+  if (n >= 100) {
     end -= 2;
     std::memcpy(end, kPairs + 2 * (n % 100), 2);
     n /= 100;

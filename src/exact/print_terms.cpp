@@ -227,7 +227,8 @@ void WriteSmallSurd(Writer& w, const SmallSurd& s, Syntax syntax) {
 }
 
 template <bool kNested>
-void WriteSmallBody(Writer& w, std::uint64_t magnitude, const SmallTerm& term, Syntax syntax) {
+[[gnu::always_inline]] inline void WriteSmallBody(Writer& w, std::uint64_t magnitude,
+                                                const SmallTerm& term, Syntax syntax) {
   const bool nested = !kNested && term.radicand == 0 && term.nested != nullptr;
   if (term.radicand == 0 && !nested) return w.Digits(magnitude);
   if (magnitude != 1) {
@@ -311,19 +312,33 @@ void WriteSmallTerms(Writer& w, const SmallTerm* terms, std::size_t count,
 
 }  // namespace
 
+namespace {
+
+// One positive term over a denominator that divides it, or none: IsOneFactor.
+bool IsOneSmallFactor(const SmallTerm* terms, std::size_t count, std::int64_t denominator) {
+  if (count == 0) return true;
+  return count == 1 && terms[0].coef > 0 && terms[0].coef % denominator == 0;
+}
+
+}  // namespace
+
 void AppendSmallTerms(std::string& out, const SmallTerm* terms, std::size_t count,
-                      std::int64_t denominator, Syntax syntax) {
-  char buffer[kSmallTermsBound];
+                      std::int64_t denominator, Syntax syntax, bool grouped) {
+  char buffer[kSmallTermsBound + 2];
   Writer w(buffer);
+  const bool parenthesised = grouped && !IsOneSmallFactor(terms, count, denominator);
+  if (parenthesised) w.Put('(');
   WriteSmallTerms<false>(w, terms, count, denominator, syntax);
+  if (parenthesised) w.Put(')');
   out.append(buffer, w.at());
 }
 
-void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax) {
-  char buffer[kSmallTermsBound];
-  Writer w(buffer);
-  WriteSmallSurd<false>(w, s, syntax);
-  out.append(buffer, w.at());
+void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool grouped) {
+  SmallTerm terms[2];
+  std::size_t count = 0;
+  if (s.a != 0) terms[count++] = {s.a};
+  if (s.b != 0) terms[count++] = {s.b, s.d};
+  AppendSmallTerms(out, terms, count, s.c, syntax, grouped);
 }
 
 }  // namespace conic::exact

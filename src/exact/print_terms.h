@@ -48,15 +48,17 @@ struct SmallTerm {
   std::int64_t radicand = 0;         // k for coef·√k, printed in place; 0 otherwise
   const SmallSurd* nested = nullptr;  // s for coef·√s, when radicand is 0
 };
-// At most four terms over a positive denominator.
+// At most four terms over a positive denominator; `grouped` puts parentheses around what does
+// not read as one factor, as Grouped(..., IsOneFactor(...)) does.
 void AppendSmallTerms(std::string& out, const SmallTerm* terms, std::size_t count,
-                      std::int64_t denominator, Syntax syntax);
-void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax);
+                      std::int64_t denominator, Syntax syntax, bool grouped = false);
+void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool grouped = false);
 
 class Surd;
 class Root;
-// Root::Print and Surd::Print without their machine-word paths: the bytes those must match.
-void AppendGeneral(std::string& out, const Surd& s, Syntax syntax);
-void AppendGeneral(std::string& out, const Root& x, Syntax syntax);
+// Print (PrintGrouped when `grouped`) of Root and Surd without their machine-word paths: the
+// bytes those must match.
+void AppendGeneral(std::string& out, const Surd& s, Syntax syntax, bool grouped = false);
+void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped = false);
 
 }  // namespace conic::exact

@@ -404,6 +404,17 @@ struct SmallOneRadical {
   std::int64_t wa, wb;  // w = wa + wb√d
 };
 
+// Surd::Sign, in machine words while a^2 and b^2 d fit.
+int SmallSign(const Surd& value, const SmallSurd& s) {
+  const int sa = (s.a > 0) - (s.a < 0), sb = (s.b > 0) - (s.b < 0);
+  if (sb == 0) return sa;
+  if (sa == 0 || sa == sb) return sb;
+  Words w;
+  const std::int64_t a2 = w.Mul(s.a, s.a), b2d = w.Mul(w.Mul(s.b, s.b), s.d);
+  if (!w.ok) return value.Sign();
+  return a2 > b2d ? sa : sb;
+}
+
 // OneRadicalOf step by step in machine words.
 bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
                        SmallOneRadical* r) {
@@ -432,44 +443,16 @@ bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd&
     wa = w.Mul(w.Div(wa, c), kernel);
     wb = w.Mul(w.Div(wb, c), kernel);
   }
-  r->coef = w.Mul(w.Mul(q_value.Sign(), cq), root);
+  r->coef = w.Mul(w.Mul(SmallSign(q_value, q), cq), root);
   r->denominator = w.Mul(q.c, u.c);
   r->wa = wa;
   r->wb = wb;
   return w.ok;
 }
 
-// The values of one solution share a few of these: a small table keyed by the parts keeps them.
-bool CachedSmallOneRadical(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
-                           SmallOneRadical* r) {
-  struct Entry {
-    std::int64_t key[7];
-    SmallOneRadical value;
-    bool used;
-  };
-  constexpr std::size_t kSize = 64;
-  thread_local Entry table[kSize];
-  const std::int64_t key[7] = {q.a, q.b, q.c, u.a, u.b, u.c, u.d};
-  std::uint64_t hash = 0;
-  for (const std::int64_t part : key) {
-    hash = (hash ^ static_cast<std::uint64_t>(part)) * 0x9e3779b97f4a7c15u;
-  }
-  Entry& entry = table[hash >> 58];
-  static_assert(kSize == 64, "the slot is the hash's top six bits");
-  if (entry.used && std::equal(key, key + 7, entry.key)) {
-    *r = entry.value;
-    return true;
-  }
-  if (!SmallOneRadicalOf(q_value, q, u, r)) return false;
-  std::copy(key, key + 7, entry.key);
-  entry.value = *r;
-  entry.used = true;
-  return true;
-}
-
 // Print for a root whose parts and terms all fit in machine words; false, with nothing written,
 // for any other.
-bool AppendSmall(const Root& x, std::string& out, Syntax syntax) {
+bool AppendSmall(const Root& x, std::string& out, Syntax syntax, bool grouped) {
   SmallSurd p, q, u;
   if (!SmallPartsOf(x.p(), &p) || !SmallPartsOf(x.q(), &q) || !SmallPartsOf(x.u(), &u)) {
     return false;
@@ -480,8 +463,10 @@ bool AppendSmall(const Root& x, std::string& out, Syntax syntax) {
   SmallOneRadical single{};
   std::int64_t q_den = q.c;
   if (one_radical) {
-    // A zero wb would be a rational q²u, which the normal form denests: not this path's case.
-    if (!CachedSmallOneRadical(x.q(), q, u, &single) || single.wb == 0) return false;
+    // Each such value is printed about once, so unlike the general path's radicals this one is
+    // not kept. A zero wb would be a rational q²u, which the normal form denests: not this
+    // path's case.
+    if (!SmallOneRadicalOf(x.q(), q, u, &single) || single.wb == 0) return false;
     q_den = single.denominator;
   }
   Words w;
@@ -510,7 +495,7 @@ bool AppendSmall(const Root& x, std::string& out, Syntax syntax) {
     if (t.coef != 0) terms[count++] = t;
   }
   if (!w.ok || l <= 0) return false;
-  AppendSmallTerms(out, terms, count, l, syntax);
+  AppendSmallTerms(out, terms, count, l, syntax, grouped);
   return true;
 }
 
@@ -523,19 +508,23 @@ std::string Root::Print(Syntax syntax) const {
 }
 
 void Root::Print(std::string& out, Syntax syntax) const {
-  if (!AppendSmall(*this, out, syntax)) AppendGeneral(out, *this, syntax);
+  if (!AppendSmall(*this, out, syntax, false)) AppendGeneral(out, *this, syntax);
 }
 
-void AppendGeneral(std::string& out, const Root& x, Syntax syntax) {
+void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped) {
   Integer denominator;
   const Terms terms = TermsOf(x, syntax, &denominator);
-  AppendTerms(out, terms, denominator, syntax);
+  if (grouped) {
+    out += Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  } else {
+    AppendTerms(out, terms, denominator, syntax);
+  }
 }
 
 std::string Root::PrintGrouped(Syntax syntax) const {
-  Integer denominator;
-  const Terms terms = TermsOf(*this, syntax, &denominator);
-  return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  std::string out;
+  if (!AppendSmall(*this, out, syntax, true)) AppendGeneral(out, *this, syntax, true);
+  return out;
 }
 
 Approx ApproxOf(const Root& x) {

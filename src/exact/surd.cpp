@@ -183,16 +183,24 @@ void Surd::Print(std::string& out, Syntax syntax) const {
   AppendGeneral(out, *this, syntax);
 }
 
-void AppendGeneral(std::string& out, const Surd& s, Syntax syntax) {
+void AppendGeneral(std::string& out, const Surd& s, Syntax syntax, bool grouped) {
   Integer denominator;
   const Terms terms = TermsOf(s, &denominator);
-  AppendTerms(out, terms, denominator, syntax);
+  if (grouped) {
+    out += Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  } else {
+    AppendTerms(out, terms, denominator, syntax);
+  }
 }
 
 std::string Surd::PrintGrouped(Syntax syntax) const {
-  Integer denominator;
-  const Terms terms = TermsOf(*this, &denominator);
-  return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  std::string out;
+  if (a_.IsSmall() && b_.IsSmall() && c_.IsSmall() && d_.IsSmall()) {
+    AppendSmallSurd(out, {a_.Small(), b_.Small(), c_.Small(), d_.Small()}, syntax, true);
+  } else {
+    AppendGeneral(out, *this, syntax, true);
+  }
+  return out;
 }
 
 Approx ApproxOf(const Surd& s) {

@@ -325,6 +325,9 @@ TEST(FastPathTest, PrintOnMachineWordsMatchesTheGeneralPrinter) {
       // Denominators whose least common multiple just passes 2^63.
       Root::Make(Rational(1) / Rational(Integer(4294967311)), S(0, 1, 2), 3),
       Root::Make(Rational(1) / Rational(Integer(3037000493)), Rational(1, 3037000499), S(1, 1, 2)),
+      // One factor or not, for PrintGrouped.
+      Root(0), Root(7), Root(-7), Root(Q(7, 2)), Root(S(0, 3, 2)), Root(S(0, -3, 2)),
+      Root::Sqrt(S(2, 1, 5)), Root::Make(0, S(0, 1, 5), S(2, 1, 5)),
   };
   for (int i = 0; i < 400; ++i) {
     const Integer& d = fields[random() % std::size(fields)];
@@ -344,15 +347,18 @@ TEST(FastPathTest, PrintOnMachineWordsMatchesTheGeneralPrinter) {
   for (const Root& x : roots) (fits(x.p()) && fits(x.q()) && fits(x.u()) ? small : large)++;
   EXPECT_GT(small, 200);
   EXPECT_GT(large, 200);
+  const auto general = [](const auto& x, Syntax syntax, bool grouped) {
+    std::string out;
+    AppendGeneral(out, x, syntax, grouped);
+    return out;
+  };
   for (const Root& x : roots) {
     for (const Syntax syntax : {Syntax::Text, Syntax::Latex, Syntax::Json}) {
-      std::string general;
-      AppendGeneral(general, x, syntax);
-      EXPECT_EQ(x.Print(syntax), general);
+      EXPECT_EQ(x.Print(syntax), general(x, syntax, false));
+      EXPECT_EQ(x.PrintGrouped(syntax), general(x, syntax, true));
       if (x.IsSurd()) {
-        general.clear();
-        AppendGeneral(general, x.p(), syntax);
-        EXPECT_EQ(x.p().Print(syntax), general);
+        EXPECT_EQ(x.p().Print(syntax), general(x.p(), syntax, false));
+        EXPECT_EQ(x.p().PrintGrouped(syntax), general(x.p(), syntax, true));
       }
     }
   }
