@@ -543,8 +543,9 @@ bool IsSecondOrder(const EquationCoefficients& k) {
 
 ParsedEquation ParseEquation(std::string_view line) {
   line = WithoutByteOrderMark(line);
-  if (std::optional<EquationCoefficients> k = ReadPlainLine(line); k && IsSecondOrder(*k))
-    return {std::move(k), {}};
+  ParsedEquation parsed;
+  if (ReadPlainLine(line, parsed.coefficients.emplace()) && IsSecondOrder(*parsed.coefficients))
+    return parsed;
   return ParseEquationGeneral(line);
 }
 

@@ -53,21 +53,22 @@ class Reader {
   std::size_t i_ = 0;
 };
 
-std::optional<EquationCoefficients> SixIntegers(std::string_view line) {
+bool SixIntegers(std::string_view line, EquationCoefficients& k) {
   const auto separator = [](char c) { return IsBlank(c) || c == ','; };
   Reader r(line);
   int64_t v[6];
   int count = 0;
   for (r.SkipWhile(separator); !r.AtEnd(); r.SkipWhile(separator)) {
-    if (count == 6) return std::nullopt;
+    if (count == 6) return false;
     const bool negative = r.Peek() == '-';
     if (negative || r.Peek() == '+') r.Skip();
     int64_t n;
-    if (!r.Digits(n) || !(r.AtEnd() || separator(r.Peek()))) return std::nullopt;
+    if (!r.Digits(n) || !(r.AtEnd() || separator(r.Peek()))) return false;
     v[count++] = negative ? -n : n;
   }
-  if (count != 6) return std::nullopt;
-  return EquationCoefficients{v[0], v[1], v[2], v[3], v[4], v[5]};
+  if (count != 6) return false;
+  k = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  return true;
 }
 
 // A polynomial of degree at most two: the coefficients of 1, x, y, x^2, xy, y^2.
@@ -143,9 +144,10 @@ int Signs(Reader& r, int64_t& sign) {
 
 bool Sum(Reader& r, int64_t sign, Poly& sum, bool nested);
 
-// One term: an optional number times factors x, y and (outside parentheses) a parenthesised sum,
-// each to the power 1 or 2. Blanks may stand between any two of its parts, as between tokens.
-bool Term(Reader& r, bool nested, Poly& term) {
+// One term times `sign`, added to `sum`: an optional number times factors x, y and (outside
+// parentheses) a parenthesised sum, each to the power 1 or 2. Blanks may stand between any two of
+// its parts, as between tokens.
+bool Term(Reader& r, bool nested, int64_t sign, Poly& sum) {
   int64_t coefficient = 1;
   const bool number = IsDigit(r.Peek());
   if (number && !r.Digits(coefficient)) return false;
@@ -177,9 +179,14 @@ bool Term(Reader& r, bool nested, Poly& term) {
     }
   }
   if (!number && px + py == 0 && !grouped) return false;
-  term = Poly{};
-  term[kMonomialOf[px][py]] = coefficient;
-  return !grouped || Multiply(group, term, term);
+  const int monomial = kMonomialOf[px][py];
+  if (!grouped) {
+    // Both factors fit 18 digits, so only the sum can overflow.
+    return !__builtin_add_overflow(sum[monomial], sign * coefficient, &sum[monomial]);
+  }
+  Poly term{};
+  term[monomial] = coefficient;
+  return Multiply(group, term, term) && Add(sum, term, sign);
 }
 
 // signs* term (signs+ term)*, each term times `sign` added to `sum`. Stops before the first byte
@@ -189,27 +196,26 @@ bool Sum(Reader& r, int64_t sign, Poly& sum, bool nested) {
   for (bool first = true;; first = false) {
     int64_t term_sign = sign;
     if (Signs(r, term_sign) == 0 && !first) return true;
-    Poly term;
-    if (!Term(r, nested, term) || !Add(sum, term, term_sign)) return false;
+    if (!Term(r, nested, term_sign, sum)) return false;
   }
 }
 
-std::optional<EquationCoefficients> PlainEquation(std::string_view line) {
+bool PlainEquation(std::string_view line, EquationCoefficients& k) {
   Reader r(line);
   Poly p{};  // left side - right side
-  if (!Sum(r, 1, p, false) || r.Peek() != '=') return std::nullopt;
+  if (!Sum(r, 1, p, false) || r.Peek() != '=') return false;
   r.Skip();
-  if (!Sum(r, -1, p, false) || !r.AtEnd()) return std::nullopt;
+  if (!Sum(r, -1, p, false) || !r.AtEnd()) return false;
   const auto half = [](int64_t n) { return n % 2 == 0 ? Rational(n / 2) : Rational(n, 2); };
-  return EquationCoefficients{p[kXX], half(p[kXY]), p[kYY], half(p[kX]), half(p[kY]), p[kOne]};
+  k = {p[kXX], half(p[kXY]), p[kYY], half(p[kX]), half(p[kY]), p[kOne]};
+  return true;
 }
 
 }  // namespace
 
-std::optional<EquationCoefficients> ReadPlainLine(std::string_view line) {
+bool ReadPlainLine(std::string_view line, EquationCoefficients& k) {
   // Equation text leaves the six-number reader at its first letter, a few bytes in.
-  if (std::optional<EquationCoefficients> k = SixIntegers(line)) return k;
-  return PlainEquation(line);
+  return SixIntegers(line, k) || PlainEquation(line, k);
 }
 
 }  // namespace conic::solve

@@ -6,14 +6,14 @@
 // the same coefficients.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "solve/equation_parser.h"
 
 namespace conic::solve {
 
-// The coefficients of a line in one of the two plain forms, nothing for any other line.
-std::optional<EquationCoefficients> ReadPlainLine(std::string_view line);
+// Whether the line has one of the two plain forms; if so, its coefficients are in `k` (else `k`
+// may hold anything).
+bool ReadPlainLine(std::string_view line, EquationCoefficients& k);
 
 }  // namespace conic::solve

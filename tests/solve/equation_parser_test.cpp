@@ -157,6 +157,12 @@ TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_TRUE(ParseEquation(allowed).coefficients);
 }
 
+std::optional<EquationCoefficients> Plain(std::string_view line) {
+  EquationCoefficients k;
+  if (!ReadPlainLine(line, k)) return std::nullopt;
+  return k;
+}
+
 // The shortcut for plain lines must read exactly what the general parser reads, and hand every
 // line it is not sure of to it: at each of its limits, one line on either side.
 TEST(EquationParser, PlainLinesReadAsByTheGeneralParser) {
@@ -241,7 +247,7 @@ TEST(EquationParser, PlainLinesReadAsByTheGeneralParser) {
       {"", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadPlainLine(c.input).has_value(), c.plain) << c.input;
+    EXPECT_EQ(Plain(c.input).has_value(), c.plain) << c.input;
     const ParsedEquation fast = ParseEquation(c.input);
     const ParsedEquation general = ParseEquationGeneral(c.input);
     EXPECT_EQ(fast.coefficients, general.coefficients) << c.input;
@@ -249,9 +255,9 @@ TEST(EquationParser, PlainLinesReadAsByTheGeneralParser) {
     EXPECT_EQ(fast.error.args, general.error.args) << c.input;
   }
   // What the shortcut reads, worked out by hand.
-  EXPECT_EQ(Show(*ReadPlainLine("(8x + -2y + 5)(3x + 8y + -3) = 0")), "24 29 -16 -9/2 23 -15");
-  EXPECT_EQ(Show(*ReadPlainLine("x² − 3xy + y² = 1")), "1 -3/2 1 0 0 -1");
-  EXPECT_EQ(Show(*ReadPlainLine("1,2,,3, 4\t5 +6")), "1 2 3 4 5 6");
+  EXPECT_EQ(Show(*Plain("(8x + -2y + 5)(3x + 8y + -3) = 0")), "24 29 -16 -9/2 23 -15");
+  EXPECT_EQ(Show(*Plain("x² − 3xy + y² = 1")), "1 -3/2 1 0 0 -1");
+  EXPECT_EQ(Show(*Plain("1,2,,3, 4\t5 +6")), "1 2 3 4 5 6");
 }
 
 }  // namespace
