@@ -29,7 +29,7 @@ class Root {
 
   // p + q*sqrt(u), normalised. Throws std::logic_error for u < 0 or parts of different fields.
   static Root Make(const Surd& p, const Surd& q, const Surd& u);
-  // Make(0, 1, u), remembered for the last few u.
+  // Make(0, 1, u).
   static Root Sqrt(const Surd& u);
 
   const Surd& p() const { return p_; }
@@ -49,9 +49,9 @@ class Root {
   // q1√u1 * q2√u2 = q1q2√(u1u2), and a pure root times b√k of another field. Anything else
   // throws std::logic_error.
   friend Root operator+(const Root& x, const Root& y);
-  friend Root operator-(const Root& x, const Root& y) { return x + (-y); }
+  friend Root operator-(const Root& x, const Root& y);
   friend Root operator*(const Root& x, const Root& y);
-  friend Root operator/(const Root& x, const Root& y) { return x * y.Inverse(); }
+  friend Root operator/(const Root& x, const Root& y);
   Root Inverse() const;
   friend bool operator==(const Root& x, const Root& y) {
     return x.p_ == y.p_ && x.q_ == y.q_ && x.u_ == y.u_;

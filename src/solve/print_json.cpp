@@ -242,9 +242,7 @@ void Properties(Json& json, const Solution& s, bool original) {
 
 }  // namespace
 
-std::string PrintJson(const Solution& s, const SolutionContext& context) {
-  std::string out;
-  out.reserve(8192);
+void PrintJson(std::string& out, const Solution& s, const SolutionContext& context) {
   Json json(out);
   json.Open('{');
   json.Key("line").Value(context.line);
@@ -312,7 +310,6 @@ std::string PrintJson(const Solution& s, const SolutionContext& context) {
   json.Close('}');
   json.Close('}');
   out += '\n';
-  return out;
 }
 
 std::string PrintJsonRejected(int line, const std::string& message) {

@@ -20,15 +20,16 @@ Integer Abs(const Integer& x) { return x < 0 ? Integer(-x) : x; }
 // their coefficients.
 Line MakeLine(Root a, Root b, Root c) {
   if (a.IsRational() && b.IsRational() && c.IsRational()) {
-    const Rational ra = a.AsSurd().a(), rb = b.AsSurd().a(), rc = c.AsSurd().a();
-    Integer l = 1;
-    for (const Rational* r : {&ra, &rb, &rc}) {
-      const Integer den = Denominator(*r);
-      l = l / Gcd(l, den) * den;
+    // A rational surd is num_a/den in lowest terms, so num_a·(l/den) is its multiple by l.
+    const Surd &sa = a.AsSurd(), &sb = b.AsSurd(), &sc = c.AsSurd();
+    Integer l = sa.den();
+    for (const Surd* r : {&sb, &sc}) {
+      const Integer& den = r->den();
+      if (den != l) l = l / Gcd(l, den) * den;
     }
-    Integer ia = Numerator(ra * Rational(l)), ib = Numerator(rb * Rational(l)),
-            ic = Numerator(rc * Rational(l));
-    Integer g = Gcd(Gcd(Abs(ia), Abs(ib)), Abs(ic));
+    const Integer ia = sa.num_a() * (l / sa.den()), ib = sb.num_a() * (l / sb.den()),
+                  ic = sc.num_a() * (l / sc.den());
+    Integer g = Gcd(Gcd(ia, ib), ic);  // >= 0 whatever the signs
     if (ia < 0 || (ia == 0 && ib < 0)) g = -g;
     return {Rational(ia / g), Rational(ib / g), Rational(ic / g)};
   }
@@ -42,14 +43,6 @@ Root SqrtOfProduct(const Surd& x, const Surd& y) {
   return Root::Sqrt(x * y);
 }
 
-// sign * √len2 * component, for a component of the basis (q√u or a surd): √len2 times it is
-// √(len2 · component²), one radical, where forming the product would nest two.
-Root Along(int sign, const Surd& len2, const Root& component, const Surd& component2) {
-  if (component.IsZero() || len2.IsZero()) return 0;
-  Root r = SqrtOfProduct(len2, component2);
-  return sign * component.Sign() > 0 ? r : -r;
-}
-
 // The points O′ + √len2·e and O′ − √len2·e for e = e1 (along X) or e2 (along Y), in both
 // frames. The pair shares its square roots, so they are worked out once.
 enum class Axis { X, Y };
@@ -61,27 +54,44 @@ struct SquaredBasis {
 
 SquaredBasis SquaresOf(const Solution& s) { return {s.cos_phi.Square(), s.sin_phi.Square()}; }
 
-std::array<InBoth<Point>, 2> PointPair(const Solution& s, const SquaredBasis& sq, const Surd& len2,
-                                       Axis axis) {
-  const Root length = Root::Sqrt(len2);
-  // e1 = (cos φ, sin φ), e2 = (−sin φ, cos φ)
-  const Root dx =
-      axis == Axis::X ? Along(1, len2, s.cos_phi, sq.cos2) : Along(-1, len2, s.sin_phi, sq.sin2);
-  const Root dy =
-      axis == Axis::X ? Along(1, len2, s.sin_phi, sq.sin2) : Along(1, len2, s.cos_phi, sq.cos2);
-  std::array<InBoth<Point>, 2> pair;
-  for (int i = 0; i < 2; ++i) {
-    const Root l = i == 0 ? length : -length;
-    pair[i].canonical = axis == Axis::X ? Point{l, 0} : Point{0, l};
-    pair[i].original = {dx.IsZero() ? s.origin.x : s.origin.x + (i == 0 ? dx : -dx),
-                        dy.IsZero() ? s.origin.y : s.origin.y + (i == 0 ? dy : -dy)};
-  }
-  return pair;
+// √(len2·cos²φ) and √(len2·sin²φ), the magnitudes of √len2·cos φ and √len2·sin φ, each as one
+// radical where forming the products would nest two; 0 where the factor is 0. The foci and the
+// directrices share those of c².
+struct Along {
+  Root cos, sin;
+};
+
+Along AlongOf(const Solution& s, const SquaredBasis& sq, const Surd& len2) {
+  Along along;
+  if (len2.IsZero()) return along;
+  if (!s.cos_phi.IsZero()) along.cos = SqrtOfProduct(len2, sq.cos2);
+  if (!s.sin_phi.IsZero()) along.sin = SqrtOfProduct(len2, sq.sin2);
+  return along;
 }
 
-void AddPair(std::vector<InBoth<Point>>& points, std::array<InBoth<Point>, 2>&& pair) {
-  points.push_back(std::move(pair[0]));
-  points.push_back(std::move(pair[1]));
+// base + sign·step.
+Root Offset(const Root& base, const Root& step, int sign) {
+  if (step.IsZero()) return base;
+  return sign > 0 ? base + step : base - step;
+}
+
+// The pair for length = √len2 and its components `along`, appended to `points`.
+void AddPointPair(std::vector<InBoth<Point>>& points, const Solution& s, const Root& length,
+                  const Along& along, Axis axis) {
+  // e1 = (cos φ, sin φ), e2 = (−sin φ, cos φ)
+  const int cos_sign = s.cos_phi.Sign(), sin_sign = s.sin_phi.Sign();
+  const Root& step_x = axis == Axis::X ? along.cos : along.sin;
+  const Root& step_y = axis == Axis::X ? along.sin : along.cos;
+  const int sign_x = axis == Axis::X ? cos_sign : -sin_sign;
+  const int sign_y = axis == Axis::X ? sin_sign : cos_sign;
+  for (int i = 0; i < 2; ++i) {
+    const int side = i == 0 ? 1 : -1;
+    InBoth<Point>& point = points.emplace_back();
+    Root& canonical = axis == Axis::X ? point.canonical.x : point.canonical.y;
+    canonical = i == 0 ? length : -length;
+    point.original.x = Offset(s.origin.x, step_x, side * sign_x);
+    point.original.y = Offset(s.origin.y, step_y, side * sign_y);
+  }
 }
 
 // The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
@@ -102,10 +112,9 @@ Line LineYZero(const Solution& s) {
   return MakeLine(-t, 1, t * Surd(x0) - Surd(y0));
 }
 
-// The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2, c2 = a², c² in Q(√d), in both
-// frames. The second is the first reflected through O′, so its roots are the first's negated.
-std::array<InBoth<Line>, 2> Directrices(const Solution& s, const SquaredBasis& sq, const Surd& a2,
-                                        const Surd& c2) {
+// The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2 = a² in Q(√d) and c_cos =
+// √(c² cos² φ), in both frames. The second is the first reflected through O′, so its roots are the first's negated.
+std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Root& c_cos) {
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
@@ -116,7 +125,6 @@ std::array<InBoth<Line>, 2> Directrices(const Solution& s, const SquaredBasis& s
     a = 1;
     b = t;
     base = Root(-Surd(x0) - t * Surd(y0));
-    const Root c_cos = SqrtOfProduct(c2, sq.cos2);
     k_over_cos = Root(s.cos_phi.Sign()) * Root(a2) / c_cos;
   }
   return {{{MakeLine(1, 0, -k), MakeLine(a, b, base - k_over_cos)},
@@ -150,24 +158,25 @@ struct NullLine {
   int canonical_slope_sign;
 };
 
-std::vector<NullLine> NullLines(const Solution& s) {
+std::array<NullLine, 2> NullLines(const Solution& s) {
   const Coefficients& k = s.coefficients;
   const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
-  const Rational minus_i2 = -s.I2;
-  std::vector<NullLine> result;
+  // √(B² - AC) is a surd of its own field, usually not that of the eigenvalues.
+  const Surd root = k.A != 0 || k.C != 0 ? Root::Sqrt(-s.I2).AsSurd() : Surd(0);
+  std::array<NullLine, 2> result;
   for (int sign : {1, -1}) {
     // Direction (dx, dy) = (m, -A) of A·x + m·y = const, m = B ± √(-I2); with A = 0 the roles
     // of x and y swap; with A = C = 0 the lines are x = x0 and y = y0.
-    Root dx, dy;
+    Surd dx, dy;
     Line line;
     if (k.A != 0) {
-      const Root m = Root::Make(k.B, sign, minus_i2);
-      line = MakeLine(k.A, m, Root(-k.A * x0) - m * Root(y0));
+      const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
+      line = MakeLine(k.A, m, Surd(-k.A * x0) - m * Surd(y0));
       dx = m;
       dy = -k.A;
     } else if (k.C != 0) {
-      const Root m = Root::Make(k.B, sign, minus_i2);
-      line = MakeLine(m, k.C, Root(-k.C * y0) - m * Root(x0));
+      const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
+      line = MakeLine(m, k.C, Surd(-k.C * y0) - m * Surd(x0));
       dx = k.C;
       dy = -m;
     } else if (sign > 0) {
@@ -182,21 +191,15 @@ std::vector<NullLine> NullLines(const Solution& s) {
     // The canonical slopes of the two lines are b/a and -b/a, never 0: the second line's sign
     // is the first's negated.
     if (sign < 0) {
-      result.push_back({line, -result[0].canonical_slope_sign});
+      result[1] = {std::move(line), -result[0].canonical_slope_sign};
       continue;
     }
-    // Canonical components X = d·e1, Y = d·e2; with e1 = cos φ (1, t) their signs are those of
-    // dx + t dy and dy - t dx (cos φ > 0 for central curves).
-    int sx, sy;
-    if (!s.tan_phi) {
-      sx = dy.Sign();
-      sy = -dx.Sign();
-    } else {
-      const Root t = *s.tan_phi;
-      sx = (dx + t * dy).Sign();
-      sy = (dy - t * dx).Sign();
-    }
-    result.push_back({line, sx * sy});
+    // The canonical components of v = (dx, dy) are X = v·e1, Y = v·e2. With
+    // M - (I1/2)·I = ((λX - λY)/2)(e1e1ᵀ - e2e2ᵀ) and e2 = e1 turned by 90°,
+    // XY = -(B(dx² - dy²) - (A - C)·dx·dy)/(λX - λY): one field, no rotation.
+    const Surd form = Surd(k.B) * (dx * dx - dy * dy) - Surd(k.A - k.C) * dx * dy;
+    const int gap = (s.lambda_X - s.lambda_Y).Sign();
+    result[0] = {std::move(line), -form.Sign() * gap};
   }
   if (result[0].canonical_slope_sign < 0) std::swap(result[0], result[1]);
   return result;
@@ -306,15 +309,17 @@ void SolveCentral(Solution& s) {
     const Surd c2 = s.a2 - s.b2;
     s.c = Root::Sqrt(c2);
     s.eccentricity = Root::Sqrt(c2 / s.a2);
+    Along along_c;
     if (s.is_circle) {
       s.foci.push_back(*s.centre);
     } else {
-      AddPair(s.foci, PointPair(s, sq, c2, Axis::X));
+      along_c = AlongOf(s, sq, c2);
+      AddPointPair(s.foci, s, *s.c, along_c, Axis::X);
     }
-    AddPair(s.vertices, PointPair(s, sq, s.a2, Axis::X));
-    AddPair(s.vertices, PointPair(s, sq, s.b2, Axis::Y));
+    AddPointPair(s.vertices, s, *s.a, AlongOf(s, sq, s.a2), Axis::X);
+    AddPointPair(s.vertices, s, *s.b, AlongOf(s, sq, s.b2), Axis::Y);
     if (!s.is_circle) {
-      for (InBoth<Line>& line : Directrices(s, sq, s.a2, c2))
+      for (InBoth<Line>& line : Directrices(s, s.a2, along_c.cos))
         s.directrices.push_back(std::move(line));
       s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
       s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
@@ -326,9 +331,10 @@ void SolveCentral(Solution& s) {
     const Surd c2 = s.a2 + s.b2;
     s.c = Root::Sqrt(c2);
     s.eccentricity = Root::Sqrt(c2 / s.a2);
-    AddPair(s.foci, PointPair(s, sq, c2, Axis::X));
-    AddPair(s.vertices, PointPair(s, sq, s.a2, Axis::X));
-    for (InBoth<Line>& line : Directrices(s, sq, s.a2, c2))
+    const Along along_c = AlongOf(s, sq, c2);
+    AddPointPair(s.foci, s, *s.c, along_c, Axis::X);
+    AddPointPair(s.vertices, s, *s.a, AlongOf(s, sq, s.a2), Axis::X);
+    for (InBoth<Line>& line : Directrices(s, s.a2, along_c.cos))
       s.directrices.push_back(std::move(line));
     s.axes.push_back({MakeLine(0, 1, 0), LineYZero(s)});
     s.axes.push_back({MakeLine(1, 0, 0), LineXEquals(s, 0)});
@@ -336,7 +342,7 @@ void SolveCentral(Solution& s) {
   if (s.kind == Kind::Hyperbola || s.kind == Kind::IntersectingLines) {
     // Y = ±(b/a) X, i.e. (b/a) X ∓ Y = 0.
     const Root slope = Root::Sqrt(s.b2 / s.a2);
-    const std::vector<NullLine> null_lines = NullLines(s);
+    const std::array<NullLine, 2> null_lines = NullLines(s);
     std::vector<InBoth<Line>>& target = s.kind == Kind::Hyperbola ? s.asymptotes : s.lines;
     target.push_back({MakeLine(slope, -1, 0), null_lines[0].line});
     target.push_back({MakeLine(slope, 1, 0), null_lines[1].line});
@@ -439,6 +445,49 @@ void SolveParabolic(Solution& s) {
   }
 }
 
+// Room for what the kind has, exactly: the elements are large, growing a vector moves them all,
+// and most kinds leave most of the lists empty.
+void ReserveFor(Solution& s) {
+  const auto room = [](auto& list, std::size_t n) {
+    if (n > 0) list.reserve(n);
+  };
+  const bool circle = s.is_circle;
+  switch (s.kind) {
+    case Kind::Ellipse:
+      room(s.foci, circle ? 1 : 2);
+      room(s.vertices, 4);
+      room(s.directrices, circle ? 0 : 2);
+      room(s.axes, circle ? 0 : 2);
+      break;
+    case Kind::Hyperbola:
+      room(s.foci, 2);
+      room(s.vertices, 2);
+      room(s.directrices, 2);
+      room(s.asymptotes, 2);
+      room(s.axes, 2);
+      break;
+    case Kind::IntersectingLines:
+      room(s.lines, 2);
+      room(s.axes, 2);
+      break;
+    case Kind::Parabola:
+      room(s.foci, 1);
+      room(s.vertices, 1);
+      room(s.directrices, 1);
+      room(s.axes, 1);
+      break;
+    case Kind::ParallelLines:
+      room(s.lines, 2);
+      room(s.axes, 1);
+      break;
+    case Kind::CoincidentLines:
+      room(s.lines, 1);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 const char* JsonName(Kind kind) {
@@ -471,13 +520,6 @@ Solution Solve(const Coefficients& coefficients) {
     throw std::invalid_argument("the coefficients of x^2, xy and y^2 are all zero");
   }
   Solution s;
-  // Room for the most any kind has: the elements are large, and growing a vector moves them all.
-  s.foci.reserve(2);
-  s.vertices.reserve(4);
-  s.directrices.reserve(2);
-  s.asymptotes.reserve(2);
-  s.axes.reserve(2);
-  s.lines.reserve(2);
   s.coefficients = k;
   s.matrix = {{{k.A, k.B}, {k.B, k.C}}};
   s.extended = {{{k.A, k.B, k.D}, {k.B, k.C, k.E}, {k.D, k.E, k.F}}};
@@ -525,6 +567,7 @@ Solution Solve(const Coefficients& coefficients) {
              : s.sign_K1 == 0 ? Kind::CoincidentLines
                               : Kind::ImaginaryParallelLines;
   }
+  ReserveFor(s);
   if (s.sign_I2 != 0) {
     SolveCentral(s);
   } else {
