@@ -61,33 +61,50 @@ const dd::Bounded& RootOf(std::int64_t d, FieldRoot* field) {
   return field->root;
 }
 
-// The value of a surd in double-double, when its four integers are machine words.
-std::optional<dd::Bounded> Estimate(const Surd& s, FieldRoot* field) {
-  const std::optional<std::int64_t> a = AsInt64(s.num_a()), b = AsInt64(s.num_b()),
-                                    c = AsInt64(s.den()), d = AsInt64(s.d());
-  if (!a || !b || !c || !d) return std::nullopt;
-  const dd::Bounded A = dd::FromInteger(*a);
+// The value of a surd in double-double, when its four integers are machine words; false when
+// they are not.
+bool Estimate(const Surd& s, FieldRoot* field, dd::Bounded* out) {
+  if (!(s.num_a().IsSmall() && s.num_b().IsSmall() && s.den().IsSmall() && s.d().IsSmall()))
+    return false;
+  const std::int64_t a = s.num_a().Small(), b = s.num_b().Small(), c = s.den().Small(),
+                     d = s.d().Small();
+  constexpr std::int64_t k53 = std::int64_t{1} << 53;
   const auto over_c = [&](const dd::Bounded& x) {
-    return *c == 1 ? x : x / dd::FromInteger(*c);  // dividing by 1 changes nothing
+    if (c == 1) return x;  // dividing by 1 changes nothing
+    if (c <= k53 && c >= -k53) return dd::DivideByExact(x, static_cast<double>(c));
+    return x / dd::FromInteger(c);
   };
-  if (*b == 0) return over_c(A);
-  const dd::Bounded T = dd::FromInteger(*b) * RootOf(*d, field);
-  if ((*a >= 0) == (*b >= 0)) return over_c(A + T);
+  const dd::Bounded A = dd::FromInteger(a);
+  if (b == 0) {
+    *out = over_c(A);
+    return true;
+  }
+  const dd::Bounded& root = RootOf(d, field);
+  const dd::Bounded T = b <= k53 && b >= -k53 ? dd::ScaleByExact(static_cast<double>(b), root)
+                                              : dd::FromInteger(b) * root;
+  const dd::Bounded sum = A + T;
+  // Unless a + b√d cancels to far below its terms, the sum is precise enough as it is.
+  if ((a >= 0) == (b >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) {
+    *out = over_c(sum);
+    return true;
+  }
   // a + b√d cancels; (a^2 - b^2 d)/(a - b√d) does not, when the norm fits 126 bits.
   constexpr std::int64_t k31 = std::int64_t{1} << 31;
   __int128 norm;
-  if (*a<k31&& * a> - k31 && *b<k31&& * b> - k31 && *d < (std::int64_t{1} << 62)) {
-    norm = __int128{*a} * *a - __int128{*b} * *b * *d;  // below 2^124
+  if (a < k31 && a > -k31 && b < k31 && b > -k31 && d < (std::int64_t{1} << 62)) {
+    norm = __int128{a} * a - __int128{b} * b * d;  // below 2^124
   } else {
     __int128 aa, bb, bbd;
-    if (__builtin_mul_overflow(__int128{*a}, __int128{*a}, &aa) ||
-        __builtin_mul_overflow(__int128{*b}, __int128{*b}, &bb) ||
-        __builtin_mul_overflow(bb, __int128{*d}, &bbd) || __builtin_sub_overflow(aa, bbd, &norm) ||
+    if (__builtin_mul_overflow(__int128{a}, __int128{a}, &aa) ||
+        __builtin_mul_overflow(__int128{b}, __int128{b}, &bb) ||
+        __builtin_mul_overflow(bb, __int128{d}, &bbd) || __builtin_sub_overflow(aa, bbd, &norm) ||
         norm >= (__int128{1} << 126) || norm <= -(__int128{1} << 126)) {
-      return over_c(A + T);
+      *out = over_c(sum);
+      return true;
     }
   }
-  return over_c(dd::FromInteger(norm) / (A + -T));
+  *out = over_c(dd::FromInteger(norm) / (A + -T));
+  return true;
 }
 
 // The values of a solution lie in one field and share a few radicands, in runs: the field's
@@ -96,27 +113,37 @@ thread_local FieldRoot kept_field;
 
 struct KeptRadicand {
   Surd u;
-  std::optional<dd::Bounded> root;  // √u, nothing when u's parts are beyond machine words
+  bool known = false;  // √u is known: u's parts are machine words
+  dd::Bounded root;
 };
 thread_local KeptRadicand kept_radicand;
 
-std::optional<dd::Bounded> Estimate(const Root& x) {
+bool Estimate(const Root& x, dd::Bounded* out) {
   FieldRoot& field = kept_field;
-  if (x.IsSurd()) return Estimate(x.p(), &field);
+  if (x.IsSurd()) return Estimate(x.p(), &field, out);
   if (!(kept_radicand.u == x.u())) {
-    const std::optional<dd::Bounded> u = Estimate(x.u(), &field);
-    kept_radicand = {x.u(), u ? std::optional<dd::Bounded>(dd::Sqrt(*u)) : std::nullopt};
+    dd::Bounded u;
+    kept_radicand.known = Estimate(x.u(), &field, &u);
+    kept_radicand.u = x.u();
+    if (kept_radicand.known) kept_radicand.root = dd::Sqrt(u);
   }
-  const std::optional<dd::Bounded>& root_u = kept_radicand.root;
-  const std::optional<dd::Bounded> p = Estimate(x.p(), &field), q = Estimate(x.q(), &field);
-  if (!p || !q || !root_u) return std::nullopt;
-  const dd::Bounded t = *q * *root_u;
-  const dd::Bounded sum = *p + t;
-  if ((p->v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) return sum;
+  dd::Bounded p, q;
+  if (!kept_radicand.known || !Estimate(x.p(), &field, &p) || !Estimate(x.q(), &field, &q))
+    return false;
+  const dd::Bounded t = q * kept_radicand.root;
+  const dd::Bounded sum = p + t;
+  if ((p.v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) {
+    *out = sum;
+    return true;
+  }
   // p + q√u cancels badly: (p^2 - q^2 u)/(p - q√u), the norm exact.
-  const std::optional<dd::Bounded> norm = Estimate(x.p() * x.p() - x.q() * x.q() * x.u(), &field);
-  if (!norm) return sum;
-  return *norm / (*p + -t);
+  dd::Bounded norm;
+  if (!Estimate(x.p() * x.p() - x.q() * x.q() * x.u(), &field, &norm)) {
+    *out = sum;
+    return true;
+  }
+  *out = norm / (p + -t);
+  return true;
 }
 
 Rational Dyadic(double x) {
@@ -173,18 +200,18 @@ double ToDouble(const Rational& r) {
 double Surd::ToDouble() const {
   if (IsRational()) {
     if (const std::optional<double> x = FastRatio(num_a(), den())) return *x;
-  } else if (const std::optional<dd::Bounded> e = Estimate(*this, &kept_field)) {
+  } else if (dd::Bounded e; Estimate(*this, &kept_field, &e)) {
     const auto sign_above = [this](const Rational& m) { return (*this - Surd(m)).Sign(); };
-    if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
+    if (const std::optional<double> x = Nearest(e, sign_above)) return *x;
   }
   return NearestDouble(ApproxOf(*this));
 }
 
 double Root::ToDouble() const {
   if (IsSurd()) return p().ToDouble();
-  if (const std::optional<dd::Bounded> e = Estimate(*this)) {
+  if (dd::Bounded e; Estimate(*this, &e)) {
     const auto sign_above = [this](const Rational& m) { return (*this - Root(m)).Sign(); };
-    if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
+    if (const std::optional<double> x = Nearest(e, sign_above)) return *x;
   }
   return NearestDouble(ApproxOf(*this));
 }
