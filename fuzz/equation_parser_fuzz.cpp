@@ -29,12 +29,11 @@ bool FitsSyntax(const conic::solve::Rational& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
-  if (conic::solve::EquationCoefficients plain; conic::solve::ReadPlainLine(input, plain)) {
+  if (conic::solve::PlainCoefficients plain; conic::solve::ReadPlainLine(input, plain)) {
     const conic::solve::ParsedEquation general = conic::solve::ParseEquationGeneral(input);
     // The shortcut also reads lines of no second order, which only the general parser refuses.
-    const bool second_order = plain[0] != 0 || plain[1] != 0 || plain[2] != 0;
-    if (second_order ? general.coefficients != plain
-                     : general.error.id != "solve.error.no_second_order")
+    if (plain.IsSecondOrder() ? general.coefficients != plain.Exact()
+                              : general.error.id != "solve.error.no_second_order")
       std::abort();
   }
   if (!parsed.coefficients) {

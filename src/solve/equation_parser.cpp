@@ -543,9 +543,8 @@ bool IsSecondOrder(const EquationCoefficients& k) {
 
 ParsedEquation ParseEquation(std::string_view line) {
   line = WithoutByteOrderMark(line);
-  ParsedEquation parsed;
-  if (ReadPlainLine(line, parsed.coefficients.emplace()) && IsSecondOrder(*parsed.coefficients))
-    return parsed;
+  if (PlainCoefficients plain; ReadPlainLine(line, plain) && plain.IsSecondOrder())
+    return {plain.Exact(), {}};
   return ParseEquationGeneral(line);
 }
 

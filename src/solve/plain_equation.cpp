@@ -6,7 +6,11 @@
 namespace conic::solve {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Most bytes are above ' ', so one comparison settles them.
+constexpr uint64_t kBlanks = 1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\n';
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ' && (kBlanks >> static_cast<unsigned char>(c) & 1);
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The bytes of U+2212 MINUS SIGN and of U+00B2 SUPERSCRIPT TWO, as text copied from a PDF or a
@@ -53,10 +57,9 @@ class Reader {
   std::size_t i_ = 0;
 };
 
-bool SixIntegers(std::string_view line, EquationCoefficients& k) {
+bool SixIntegers(std::string_view line, PlainCoefficients& out) {
   const auto separator = [](char c) { return IsBlank(c) || c == ','; };
   Reader r(line);
-  int64_t v[6];
   int count = 0;
   for (r.SkipWhile(separator); !r.AtEnd(); r.SkipWhile(separator)) {
     if (count == 6) return false;
@@ -64,11 +67,10 @@ bool SixIntegers(std::string_view line, EquationCoefficients& k) {
     if (negative || r.Peek() == '+') r.Skip();
     int64_t n;
     if (!r.Digits(n) || !(r.AtEnd() || separator(r.Peek()))) return false;
-    v[count++] = negative ? -n : n;
+    out.k[count++] = negative ? -n : n;
   }
-  if (count != 6) return false;
-  k = {v[0], v[1], v[2], v[3], v[4], v[5]};
-  return true;
+  out.whole = false;
+  return count == 6;
 }
 
 // A polynomial of degree at most two: the coefficients of 1, x, y, x^2, xy, y^2.
@@ -200,22 +202,29 @@ bool Sum(Reader& r, int64_t sign, Poly& sum, bool nested) {
   }
 }
 
-bool PlainEquation(std::string_view line, EquationCoefficients& k) {
+bool PlainEquation(std::string_view line, PlainCoefficients& out) {
   Reader r(line);
   Poly p{};  // left side - right side
   if (!Sum(r, 1, p, false) || r.Peek() != '=') return false;
   r.Skip();
   if (!Sum(r, -1, p, false) || !r.AtEnd()) return false;
-  const auto half = [](int64_t n) { return n % 2 == 0 ? Rational(n / 2) : Rational(n, 2); };
-  k = {p[kXX], half(p[kXY]), p[kYY], half(p[kX]), half(p[kY]), p[kOne]};
+  out.k = {p[kXX], p[kXY], p[kYY], p[kX], p[kY], p[kOne]};
+  out.whole = true;
   return true;
 }
 
+Rational Half(int64_t n) { return n % 2 == 0 ? Rational(n / 2) : Rational(n, 2); }
+
 }  // namespace
 
-bool ReadPlainLine(std::string_view line, EquationCoefficients& k) {
+EquationCoefficients PlainCoefficients::Exact() const {
+  if (!whole) return {k[0], k[1], k[2], k[3], k[4], k[5]};
+  return {k[0], Half(k[1]), k[2], Half(k[3]), Half(k[4]), k[5]};
+}
+
+bool ReadPlainLine(std::string_view line, PlainCoefficients& out) {
   // Equation text leaves the six-number reader at its first letter, a few bytes in.
-  return SixIntegers(line, k) || PlainEquation(line, k);
+  return SixIntegers(line, out) || PlainEquation(line, out);
 }
 
 }  // namespace conic::solve

@@ -158,9 +158,9 @@ TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
 }
 
 std::optional<EquationCoefficients> Plain(std::string_view line) {
-  EquationCoefficients k;
+  PlainCoefficients k;
   if (!ReadPlainLine(line, k)) return std::nullopt;
-  return k;
+  return k.Exact();
 }
 
 // The shortcut for plain lines must read exactly what the general parser reads, and hand every
