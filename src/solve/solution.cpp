@@ -97,19 +97,19 @@ void AddPointPair(std::vector<InBoth<Point>>& points, const Solution& s, const R
 // The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
 // cos φ (or by sin φ = 1 when cos φ = 0) so that no product of two radicals appears.
 Line LineXEquals(const Solution& s, const Root& k) {
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - k);
   const Surd& t = *s.tan_phi;
   const Root k_over_cos = k.IsZero() ? Root(0) : k * s.cos_phi.Inverse();
-  return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
+  return MakeLine(1, t, Root(-x0 - t * y0) - k_over_cos);
 }
 
 // The line Y = 0 in the original frame: -(x - x0) sin φ + (y - y0) cos φ = 0, likewise divided.
 Line LineYZero(const Solution& s) {
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   if (!s.tan_phi) return MakeLine(1, 0, -x0);
   const Surd& t = *s.tan_phi;
-  return MakeLine(-t, 1, t * Surd(x0) - Surd(y0));
+  return MakeLine(-t, 1, t * x0 - y0);
 }
 
 // The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2 = a² in Q(√d) and c_cos =
@@ -118,14 +118,14 @@ Line LineYZero(const Solution& s) {
 std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Root& c_cos) {
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   Root a = 0, b = 1, base = -y0, k_over_cos;  // cos φ = 0: k itself, c being √c²
   if (!s.tan_phi) k_over_cos = k;
   if (s.tan_phi) {
     const Surd& t = *s.tan_phi;
     a = 1;
     b = t;
-    base = Root(-Surd(x0) - t * Surd(y0));
+    base = Root(-x0 - t * y0);
     k_over_cos = Root(s.cos_phi.Sign()) * Root(a2) / c_cos;
   }
   return {{{MakeLine(1, 0, -k), MakeLine(a, b, base - k_over_cos)},
@@ -161,7 +161,7 @@ struct NullLine {
 
 std::array<NullLine, 2> NullLines(const Solution& s) {
   const Coefficients& k = s.coefficients;
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   // √(B² - AC) is a surd of its own field, usually not that of the eigenvalues.
   const Surd root = k.A != 0 || k.C != 0 ? Root::Sqrt(-s.I2).AsSurd() : Surd(0);
   std::array<NullLine, 2> result;
@@ -172,12 +172,12 @@ std::array<NullLine, 2> NullLines(const Solution& s) {
     Line line;
     if (k.A != 0) {
       const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
-      line = MakeLine(k.A, m, Surd(-k.A * x0) - m * Surd(y0));
+      line = MakeLine(k.A, m, Surd(-k.A) * x0 - m * y0);
       dx = m;
       dy = -k.A;
     } else if (k.C != 0) {
       const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
-      line = MakeLine(m, k.C, Surd(-k.C * y0) - m * Surd(x0));
+      line = MakeLine(m, k.C, Surd(-k.C) * y0 - m * x0);
       dx = k.C;
       dy = -m;
     } else if (sign > 0) {
@@ -259,23 +259,32 @@ void SolveCentral(Solution& s) {
   }
   SetBasis(s);
   s.origin = {x0, y0};
-  s.origin_rotated = {-s.after_rotation.D / Root(s.lambda_X),
-                      -s.after_rotation.E / Root(s.lambda_Y)};
+  // O′ turned into the rotated frame, (x0 cos φ + y0 sin φ, -x0 sin φ + y0 cos φ), with sin φ =
+  // t cos φ: one product of roots for each, where -D′/λX and -E′/λY take a division.
+  if (s.tan_phi) {
+    const Surd& t = *s.tan_phi;
+    s.origin_rotated = {Root(Surd(x0) + Surd(y0) * t) * s.cos_phi,
+                        Root(Surd(y0) - Surd(x0) * t) * s.cos_phi};
+  } else {
+    s.origin_rotated = {y0, -x0};  // cos φ = 0, sin φ = 1
+  }
   s.reduced_XX = s.lambda_X;
   s.reduced_YY = s.lambda_Y;
   s.reduced_X = 0;
   s.reduced_F = f;
 
   const Surd lx = s.lambda_X, ly = s.lambda_Y;
+  // λX λY = I2, so dividing by one eigenvalue is multiplying by the other over I2.
+  const Surd f_over_i2 = Surd(f / s.I2);
   switch (s.kind) {
     case Kind::Ellipse:
-      s.a2 = Surd(-f) / lx;
-      s.b2 = Surd(-f) / ly;
+      s.a2 = -f_over_i2 * ly;  // -f/λX
+      s.b2 = -f_over_i2 * lx;  // -f/λY
       s.scale = -f;
       break;
     case Kind::ImaginaryEllipse:
-      s.a2 = Surd(f) / lx;
-      s.b2 = Surd(f) / ly;
+      s.a2 = f_over_i2 * ly;
+      s.b2 = f_over_i2 * lx;
       s.scale = f;
       break;
     case Kind::Point: {
@@ -289,8 +298,8 @@ void SolveCentral(Solution& s) {
       break;
     }
     case Kind::Hyperbola:
-      s.a2 = Surd(-f) / lx;
-      s.b2 = Surd(f) / ly;
+      s.a2 = -f_over_i2 * ly;
+      s.b2 = f_over_i2 * lx;
       s.scale = -f;
       break;
     default: {  // IntersectingLines, like the point
