@@ -48,22 +48,43 @@ Integer Root::Field() const {
   return CommonField(p_, q_);
 }
 
+namespace {
+
+bool IsOne(const Surd& s) { return s.IsRational() && s.den() == 1 && s.num_a() == 1; }
+
+// q·f, skipping the product for the q = 1 of a plain square root.
+Surd Times(const Surd& q, const Rational& f) { return IsOne(q) ? Surd(f) : q * Surd(f); }
+
+// A square is 0, 1, 4 or 9 mod 16: most other numbers need no square root to be turned down.
+bool MaybeSquare(const Integer& n) {
+  return !n.IsSmall() || ((0x0213u >> (static_cast<uint64_t>(n.Small()) & 15)) & 1) != 0;
+}
+
+}  // namespace
+
 Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   if (q.IsZero() || u.IsZero()) return Root(p);
-  if (u.Sign() < 0) throw std::logic_error("square root of a negative surd");
   if (u.IsRational()) {
-    const RationalRoot root = SqrtOfRational(u.a());
-    const Surd q2 = q * Surd(root.factor);
+    if (u.num_a().sign() < 0) throw std::logic_error("square root of a negative surd");
+    // A rational surd is num_a/den in lowest terms.
+    const RationalRoot root = SqrtOfQuotient(u.num_a(), u.den());
+    Surd q2 = Times(q, root.factor);
     if (root.kernel == 1) return Root(p + q2);
-    return FromNormal(p, q2, Surd(Rational(root.kernel)));
+    return FromNormal(p, std::move(q2), Surd(Rational(root.kernel)));
   }
-  const Integer d = u.d();
+  // The sign of a + b√d, b ≠ 0, as Surd::Sign decides it, from the norm needed below anyway.
+  const Integer norm = u.NormNumerator();
+  const int sa = u.num_a().sign(), sb = u.num_b().sign();
+  if ((sa == 0 || sa == sb ? sb : norm.sign() > 0 ? sa : sb) < 0) {
+    throw std::logic_error("square root of a negative surd");
+  }
+  const Integer& d = u.d();
   CommonField(p, u);
   CommonField(q, u);
   // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
-  const Integer norm = u.NormNumerator();
-  const Integer root_of_norm = norm.sign() >= 0 ? Integer(sqrt(norm)) : 0;
-  if (norm.sign() >= 0 && root_of_norm * root_of_norm == norm) {
+  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
+  const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
+  if (may_denest && root_of_norm * root_of_norm == norm) {
     const Rational r = Rational(root_of_norm) / Rational(u.den());
     const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
     const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
@@ -83,9 +104,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
-  x.q_ = q * Surd(content.factor);
-  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel),
-              Rational(Quotient(bi, g) * content.kernel), d);
+  x.q_ = Times(q, content.factor);
+  x.u_ = Surd::Integral(Quotient(ai, g) * content.kernel, Quotient(bi, g) * content.kernel, d);
   return x;
 }
 
