@@ -132,10 +132,9 @@ Surd Root::Square() const {
 // Every fold of FromNormal depends on q being zero, on the fields and on u, none of which a sign
 // changes: the negation of a normal root is normal as it stands.
 Root Root::operator-() const {
-  Root x;
-  x.p_ = -p_;
-  x.q_ = -q_;
-  x.u_ = u_;
+  Root x = *this;
+  x.p_.Negate();
+  x.q_.Negate();
   return x;
 }
 
@@ -204,6 +203,14 @@ Root operator*(const Root& x, const Root& y) {
   if (x.IsSurd()) return y * x;
   if (y.IsSurd()) {
     const Surd& s = y.p_;
+    if (!x.u_.IsRational() && !s.IsZero() && Fits(x.u_.d(), s)) {
+      // Nothing folds under an irrational radicand: ps + qs√u is normal as it stands.
+      Root r;
+      if (!x.p_.IsZero()) r.p_ = x.p_ * s;
+      r.q_ = x.q_ * s;
+      r.u_ = x.u_;
+      return r;
+    }
     if (Fits(x.Field(), s)) return Root::FromNormal(x.p_ * s, x.q_ * s, x.u_);
     if (x.u_.IsRational() && Rational(s.d()) == x.u_.a()) {
       // (p + q√k)(c + e√k) = pc + qek + (pe + qc)√k

@@ -49,6 +49,11 @@ class Surd {
   Integer NormNumerator() const { return a_ * a_ - b_ * b_ * d_; }
 
   Surd operator-() const { return Same(-a_, -b_, c_, d_); }
+  // *this = -*this, in place: the normal form only changes its signs.
+  void Negate() {
+    a_ = -a_;
+    b_ = -b_;
+  }
   friend Surd operator+(const Surd& x, const Surd& y);
   friend Surd operator-(const Surd& x, const Surd& y);
   friend Surd operator*(const Surd& x, const Surd& y);
