@@ -311,6 +311,11 @@ void SolveCentral(Solution& s) {
     }
   }
 
+  // With λX λY = I2 and λX² = I1 λX - I2, b²/a² = ±λX/λY comes to ±((I1/I2) λX - 1), and e² =
+  // 1 ∓ b²/a² to 2 - (I1/I2) λX for the ellipse and the hyperbola alike: a product and a
+  // difference where the quotients of a², b² and c² take a division each.
+  const bool has_axes = s.kind != Kind::Point && s.kind != Kind::ImaginaryEllipse;
+  const Surd i1_lx_over_i2 = has_axes ? Surd(s.I1 / s.I2) * lx : Surd(0);
   s.centre = InBoth<Point>{{0, 0}, s.origin};
   if (s.kind == Kind::Ellipse) {
     const SquaredBasis sq = SquaresOf(s);
@@ -318,7 +323,7 @@ void SolveCentral(Solution& s) {
     s.b = Root::Sqrt(s.b2);
     const Surd c2 = s.a2 - s.b2;
     s.c = Root::Sqrt(c2);
-    s.eccentricity = Root::Sqrt(c2 / s.a2);
+    s.eccentricity = Root::Sqrt(Surd(2) - i1_lx_over_i2);  // c²/a²
     Along along_c;
     if (s.is_circle) {
       s.foci.push_back(*s.centre);
@@ -340,7 +345,7 @@ void SolveCentral(Solution& s) {
     s.b = Root::Sqrt(s.b2);
     const Surd c2 = s.a2 + s.b2;
     s.c = Root::Sqrt(c2);
-    s.eccentricity = Root::Sqrt(c2 / s.a2);
+    s.eccentricity = Root::Sqrt(Surd(2) - i1_lx_over_i2);  // c²/a²
     const Along along_c = AlongOf(s, sq, c2);
     AddPointPair(s.foci, s, *s.c, along_c, Axis::X);
     AddPointPair(s.vertices, s, *s.a, AlongOf(s, sq, s.a2), Axis::X);
@@ -351,7 +356,7 @@ void SolveCentral(Solution& s) {
   }
   if (s.kind == Kind::Hyperbola || s.kind == Kind::IntersectingLines) {
     // Y = ±(b/a) X, i.e. (b/a) X ∓ Y = 0.
-    const Root slope = Root::Sqrt(s.b2 / s.a2);
+    const Root slope = Root::Sqrt(Surd(1) - i1_lx_over_i2);  // b²/a² = -λX/λY
     const std::array<NullLine, 2> null_lines = NullLines(s);
     std::vector<InBoth<Line>>& target = s.kind == Kind::Hyperbola ? s.asymptotes : s.lines;
     target.push_back({MakeLine(slope, -1, 0), null_lines[0].line});
