@@ -146,10 +146,19 @@ bool Fits(const Integer& field, const Surd& s) {
 
 }  // namespace
 
-// A rational r changes none of FromNormal's decisions (the fields of p and q stay what they
-// are), so p + r + q√u is normal as it stands when p + q√u is.
+namespace {
+
+// p + s + q√u is normal as it stands when p + q√u is, for a rational s (which changes none of
+// FromNormal's decisions: the fields of p and q stay what they are) and for any s of the field
+// of an irrational u (which FromNormal leaves alone whatever p is).
+bool KeepsNormal(const Root& x, const Surd& s) {
+  return s.IsRational() || (!x.u().IsRational() && Fits(x.u().d(), s));
+}
+
+}  // namespace
+
 Root operator+(const Root& x, const Root& y) {
-  if (!x.IsSurd() && y.IsRational()) {
+  if (!x.IsSurd() && y.IsSurd() && KeepsNormal(x, y.p_)) {
     Root r = x;
     if (r.p_.IsZero()) {
       r.p_ = y.p_;
@@ -177,12 +186,12 @@ Root operator+(const Root& x, const Root& y) {
 }
 
 Root operator-(const Root& x, const Root& y) {
-  if (!x.IsSurd() && y.IsRational()) {
+  if (!x.IsSurd() && y.IsSurd() && KeepsNormal(x, y.p_)) {
     Root r = x;
     r.p_ -= y.p_;
     return r;
   }
-  if (x.IsRational() && !y.IsSurd()) {
+  if (x.IsSurd() && !y.IsSurd() && KeepsNormal(y, x.p_)) {
     Root r = -y;
     if (r.p_.IsZero()) {
       r.p_ = x.p_;
