@@ -22,7 +22,10 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
     const Integer& k = u.num_a();  // u is the integer k
     const Integer& field = CommonField(p, q);
     // q√k inside Q(√k), or with p and q rational, is a surd.
-    if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
+    if (field == 1 || field == k) {
+      Surd s = q * Surd(0, 1, k);
+      return Root(p.IsZero() ? std::move(s) : p + s);
+    }
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);

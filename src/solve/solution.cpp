@@ -163,7 +163,7 @@ std::array<NullLine, 2> NullLines(const Solution& s) {
   const Coefficients& k = s.coefficients;
   const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   // √(B² - AC) is a surd of its own field, usually not that of the eigenvalues.
-  const Surd root = k.A != 0 || k.C != 0 ? Root::Sqrt(-s.I2).AsSurd() : Surd(0);
+  const Surd root = k.A != 0 || k.C != 0 ? Surd::Sqrt(-s.I2) : Surd(0);
   std::array<NullLine, 2> result;
   for (int sign : {1, -1}) {
     // Direction (dx, dy) = (m, -A) of A·x + m·y = const, m = B ± √(-I2); with A = 0 the roles
