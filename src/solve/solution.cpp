@@ -88,7 +88,11 @@ void AddPointPair(std::vector<InBoth<Point>>& points, const Solution& s, const R
     const int side = i == 0 ? 1 : -1;
     InBoth<Point>& point = points.emplace_back();
     Root& canonical = axis == Axis::X ? point.canonical.x : point.canonical.y;
-    canonical = i == 0 ? length : -length;
+    if (i == 0) {
+      canonical = length;
+    } else {
+      canonical = -length;
+    }
     point.original.x = Offset(s.origin.x, step_x, side * sign_x);
     point.original.y = Offset(s.origin.y, step_y, side * sign_y);
   }
@@ -133,8 +137,10 @@ std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const
 }
 
 void SetBasis(Solution& s) {
-  s.e1 = {s.cos_phi, s.sin_phi};
-  s.e2 = {-s.sin_phi, s.cos_phi};
+  s.e1.x = s.cos_phi;
+  s.e1.y = s.sin_phi;
+  s.e2.x = -s.sin_phi;
+  s.e2.y = s.cos_phi;
   const Coefficients& k = s.coefficients;
   RotatedEquation& r = s.after_rotation;
   r.A = s.lambda_X;
