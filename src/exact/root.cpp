@@ -495,23 +495,26 @@ bool AppendSmall(const Root& x, std::string& out, Syntax syntax, bool grouped) {
     q_den = single.denominator;
   }
   Words w;
-  const std::int64_t l = w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
-  const std::int64_t sp = w.Div(l, p.c), sq = w.Div(l, q_den);
+  // Most values have one denominator, or a rational part over 1.
+  const std::int64_t l = p.c == q_den || q_den == 1 ? p.c
+                         : p.c == 1                 ? q_den
+                                                    : w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
+  const std::int64_t sp = l == p.c ? 1 : w.Div(l, p.c), sq = l == q_den ? 1 : w.Div(l, q_den);
   SmallSurd nested;  // before the terms that point to it
   SmallTerm terms[4];
   std::size_t count = 0;
-  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c};
+  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c, 0, nullptr};
   const std::int64_t d = p.b != 0 ? p.d : q.d;
-  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d};
+  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d, nullptr};
   if (!q_zero) {
-    SmallTerm t{};
+    SmallTerm t{0, 0, nullptr};
     if (u_rational) {
       const std::int64_t k = u.a;
-      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k};
+      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k, nullptr};
       if (q.b != 0) {
         // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
         const std::int64_t g = w.Gcd(d, k);
-        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g))};
+        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g)), nullptr};
       }
     } else {
       nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;
