@@ -195,6 +195,24 @@ Rational Dyadic(double x) {
 template <class SignAbove>
 std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above) {
   const dd::Pair v = dd::QuickTwoSum(estimate.v.hi, estimate.v.lo);
+  // Twice the bound covers the rounding of the bound's own arithmetic and of lo ± err.
+  const double margin = 2 * estimate.err + std::fabs(v.hi) * 0x1p-100;
+  // The usual case first, on magnitudes: half the spacing away from zero is a power of two
+  // from hi's exponent, and toward zero the same unless hi is a power of two.
+  std::uint64_t magnitude_bits;
+  const double magnitude = std::fabs(v.hi);
+  std::memcpy(&magnitude_bits, &magnitude, sizeof magnitude_bits);
+  if (const std::uint64_t e = magnitude_bits >> 52; e >= 54 && e < 0x7FF) {
+    const std::uint64_t half_bits = (e - 53) << 52;
+    double half_away;
+    std::memcpy(&half_away, &half_bits, sizeof half_away);
+    const bool power_of_two = (magnitude_bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+    const double half_toward = power_of_two ? half_away / 2 : half_away;
+    const double lo = v.hi > 0 ? v.lo : -v.lo;  // toward larger magnitudes when positive
+    if (margin < half_toward / 2 &&
+        (lo >= 0 ? lo + margin < half_away : -lo + margin < half_toward))
+      return v.hi;
+  }
   if (!std::isfinite(v.hi) || v.hi == 0 || !std::isnormal(v.hi)) return std::nullopt;
   // The doubles either side of hi and the midpoints between; the lower gap is half as wide at a
   // power of two.
@@ -207,8 +225,6 @@ std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above)
   std::memcpy(&toward, &toward_bits, sizeof toward);
   const double up = v.hi > 0 ? away : toward, down = v.hi > 0 ? toward : away;
   const double half_up = (up - v.hi) / 2, half_down = (v.hi - down) / 2;
-  // Twice the bound covers the rounding of the bound's own arithmetic and of lo ± err.
-  const double margin = 2 * estimate.err + std::fabs(v.hi) * 0x1p-100;
   if (!(margin < half_up / 2 && margin < half_down / 2)) return std::nullopt;
   if (v.lo >= 0 ? v.lo + margin < half_up : -v.lo + margin < half_down) return v.hi;
   // Within the bound of a midpoint, and of that one only: its exact side decides.
