@@ -50,9 +50,11 @@ class Integer {
     }
     return *this;
   }
+  // The swap hands a heap value this one held to `other`, whose destructor frees it; with neither
+  // on the heap it moves two null pointers, cheaper than the test that would skip it.
   Integer& operator=(Integer&& other) noexcept {
     small_ = other.small_;
-    if (big_ || other.big_) std::swap(big_, other.big_);
+    std::swap(big_, other.big_);
     return *this;
   }
   ~Integer() {

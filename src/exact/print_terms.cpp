@@ -176,8 +176,8 @@ std::string Grouped(const std::string& printed, bool one_factor) {
 
 namespace {
 
-// Bytes into a buffer known to be large enough: the bound is worked out once per value, so no
-// single write checks or grows anything, and every piece of text has a size the compiler knows.
+// Bytes into a buffer that holds any value (kSmallTermsBound), so that no single write checks or
+// grows anything, and every piece of text has a size the compiler knows.
 class Writer {
  public:
   explicit Writer(char* at) : at_(at) {}
@@ -214,21 +214,21 @@ constexpr std::size_t kSmallTermsBound = 1024;
 
 // A nested surd's terms have integer radicands only, so the writer for those stops there.
 template <bool kNested>
-void WriteSmallTerms(Writer& w, const SmallTerm* terms, std::size_t count,
-                     std::int64_t denominator, Syntax syntax);
+void WriteSmallTerms(Writer& w, const SmallTerm* terms, std::size_t count, std::int64_t denominator,
+                     Syntax syntax);
 
 template <bool kNested>
 void WriteSmallSurd(Writer& w, const SmallSurd& s, Syntax syntax) {
   SmallTerm terms[2];
   std::size_t count = 0;
-  if (s.a != 0) terms[count++] = {s.a};
-  if (s.b != 0) terms[count++] = {s.b, s.d};
+  if (s.a != 0) terms[count++] = {s.a, 0, nullptr};
+  if (s.b != 0) terms[count++] = {s.b, s.d, nullptr};
   WriteSmallTerms<kNested>(w, terms, count, s.c, syntax);
 }
 
 template <bool kNested>
 [[gnu::always_inline]] inline void WriteSmallBody(Writer& w, std::uint64_t magnitude,
-                                                const SmallTerm& term, Syntax syntax) {
+                                                  const SmallTerm& term, Syntax syntax) {
   const bool nested = !kNested && term.radicand == 0 && term.nested != nullptr;
   if (term.radicand == 0 && !nested) return w.Digits(magnitude);
   if (magnitude != 1) {
@@ -238,16 +238,15 @@ template <bool kNested>
   if (!nested) {
     if (syntax == Syntax::Text) {
       w.Put("\u221a");
-      w.Digits(Magnitude(term.radicand));
+    } else if (syntax == Syntax::Latex) {
+      w.Put("\\sqrt{");
     } else {
-      if (syntax == Syntax::Latex) {
-        w.Put("\\sqrt{");
-      } else {
-        w.Put("sqrt(");
-      }
-      w.Digits(Magnitude(term.radicand));
-      w.RadicalClose(syntax);
+      w.Put("sqrt(");
     }
+    // A normal form has no negative radicand; the general printer would show its ASCII sign.
+    if (term.radicand < 0) w.Put('-');
+    w.Digits(Magnitude(term.radicand));
+    if (syntax != Syntax::Text) w.RadicalClose(syntax);
   } else if constexpr (!kNested) {
     w.RadicalOpen(syntax);
     WriteSmallSurd<true>(w, *term.nested, syntax);
@@ -310,10 +309,6 @@ void WriteSmallTerms(Writer& w, const SmallTerm* terms, std::size_t count,
   }
 }
 
-}  // namespace
-
-namespace {
-
 // One positive term over a denominator that divides it, or none: IsOneFactor.
 bool IsOneSmallFactor(const SmallTerm* terms, std::size_t count, std::int64_t denominator) {
   if (count == 0) return true;
@@ -336,8 +331,8 @@ void AppendSmallTerms(std::string& out, const SmallTerm* terms, std::size_t coun
 void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool grouped) {
   SmallTerm terms[2];
   std::size_t count = 0;
-  if (s.a != 0) terms[count++] = {s.a};
-  if (s.b != 0) terms[count++] = {s.b, s.d};
+  if (s.a != 0) terms[count++] = {s.a, 0, nullptr};
+  if (s.b != 0) terms[count++] = {s.b, s.d, nullptr};
   AppendSmallTerms(out, terms, count, s.c, syntax, grouped);
 }
 

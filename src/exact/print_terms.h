@@ -43,10 +43,11 @@ std::string Grouped(const std::string& printed, bool one_factor);
 struct SmallSurd {
   std::int64_t a, b, c, d;
 };
+// No default member values, so that an array of them costs nothing until it is filled.
 struct SmallTerm {
-  std::int64_t coef;                 // nonzero
-  std::int64_t radicand = 0;         // k for coef·√k, printed in place; 0 otherwise
-  const SmallSurd* nested = nullptr;  // s for coef·√s, when radicand is 0
+  std::int64_t coef;        // nonzero
+  std::int64_t radicand;    // k for coef·√k, printed in place; 0 otherwise
+  const SmallSurd* nested;  // s for coef·√s when radicand is 0, or null
 };
 // At most four terms over a positive denominator; `grouped` puts parentheses around what does
 // not read as one factor, as Grouped(..., IsOneFactor(...)) does.

@@ -25,7 +25,10 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
     const Integer& k = u.num_a();  // u is the integer k
     const Integer& field = CommonField(p, q);
     // q√k inside Q(√k), or with p and q rational, is a surd.
-    if (field == 1 || field == k) return Root(p + q * Surd(0, 1, k));
+    if (field == 1 || field == k) {
+      Surd s = q * Surd(0, 1, k);
+      return Root(p.IsZero() ? std::move(s) : p + s);
+    }
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);
@@ -51,22 +54,43 @@ Integer Root::Field() const {
   return CommonField(p_, q_);
 }
 
+namespace {
+
+bool IsOne(const Surd& s) { return s.IsRational() && s.den() == 1 && s.num_a() == 1; }
+
+// q·f, skipping the product for the q = 1 of a plain square root.
+Surd Times(const Surd& q, const Rational& f) { return IsOne(q) ? Surd(f) : q * Surd(f); }
+
+// A square is 0, 1, 4 or 9 mod 16: most other numbers need no square root to be turned down.
+bool MaybeSquare(const Integer& n) {
+  return !n.IsSmall() || ((0x0213u >> (static_cast<uint64_t>(n.Small()) & 15)) & 1) != 0;
+}
+
+}  // namespace
+
 Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   if (q.IsZero() || u.IsZero()) return Root(p);
-  if (u.Sign() < 0) throw std::logic_error("square root of a negative surd");
   if (u.IsRational()) {
-    const RationalRoot root = SqrtOfRational(u.a());
-    const Surd q2 = q * Surd(root.factor);
+    if (u.num_a().sign() < 0) throw std::logic_error("square root of a negative surd");
+    // A rational surd is num_a/den in lowest terms.
+    const RationalRoot root = SqrtOfQuotient(u.num_a(), u.den());
+    Surd q2 = Times(q, root.factor);
     if (root.kernel == 1) return Root(p + q2);
-    return FromNormal(p, q2, Surd(Rational(root.kernel)));
+    return FromNormal(p, std::move(q2), Surd(Rational(root.kernel)));
   }
-  const Integer d = u.d();
+  // The sign of a + b√d, b ≠ 0, as Surd::Sign decides it, from the norm needed below anyway.
+  const Integer norm = u.NormNumerator();
+  const int sa = u.num_a().sign(), sb = u.num_b().sign();
+  if ((sa == 0 || sa == sb ? sb : norm.sign() > 0 ? sa : sb) < 0) {
+    throw std::logic_error("square root of a negative surd");
+  }
+  const Integer& d = u.d();
   CommonField(p, u);
   CommonField(q, u);
   // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
-  const Integer norm = u.NormNumerator();
-  const Integer root_of_norm = norm.sign() >= 0 ? Integer(sqrt(norm)) : 0;
-  if (norm.sign() >= 0 && root_of_norm * root_of_norm == norm) {
+  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
+  const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
+  if (may_denest && root_of_norm * root_of_norm == norm) {
     const Rational r = Rational(root_of_norm) / Rational(u.den());
     const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
     const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
@@ -86,9 +110,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
-  x.q_ = q * Surd(content.factor);
-  x.u_ = Surd(Rational(Quotient(ai, g) * content.kernel),
-              Rational(Quotient(bi, g) * content.kernel), d);
+  x.q_ = Times(q, content.factor);
+  x.u_ = Surd::Integral(Quotient(ai, g) * content.kernel, Quotient(bi, g) * content.kernel, d);
   return x;
 }
 
@@ -115,10 +138,9 @@ Surd Root::Square() const {
 // Every fold of FromNormal depends on q being zero, on the fields and on u, none of which a sign
 // changes: the negation of a normal root is normal as it stands.
 Root Root::operator-() const {
-  Root x;
-  x.p_ = -p_;
-  x.q_ = -q_;
-  x.u_ = u_;
+  Root x = *this;
+  x.p_.Negate();
+  x.q_.Negate();
   return x;
 }
 
@@ -130,10 +152,19 @@ bool Fits(const Integer& field, const Surd& s) {
 
 }  // namespace
 
-// A rational r changes none of FromNormal's decisions (the fields of p and q stay what they
-// are), so p + r + q√u is normal as it stands when p + q√u is.
+namespace {
+
+// p + s + q√u is normal as it stands when p + q√u is, for a rational s (which changes none of
+// FromNormal's decisions: the fields of p and q stay what they are) and for any s of the field
+// of an irrational u (which FromNormal leaves alone whatever p is).
+bool KeepsNormal(const Root& x, const Surd& s) {
+  return s.IsRational() || (!x.u().IsRational() && Fits(x.u().d(), s));
+}
+
+}  // namespace
+
 Root operator+(const Root& x, const Root& y) {
-  if (!x.IsSurd() && y.IsRational()) {
+  if (!x.IsSurd() && y.IsSurd() && KeepsNormal(x, y.p_)) {
     Root r = x;
     if (r.p_.IsZero()) {
       r.p_ = y.p_;
@@ -161,12 +192,12 @@ Root operator+(const Root& x, const Root& y) {
 }
 
 Root operator-(const Root& x, const Root& y) {
-  if (!x.IsSurd() && y.IsRational()) {
+  if (!x.IsSurd() && y.IsSurd() && KeepsNormal(x, y.p_)) {
     Root r = x;
     r.p_ -= y.p_;
     return r;
   }
-  if (x.IsRational() && !y.IsSurd()) {
+  if (x.IsSurd() && !y.IsSurd() && KeepsNormal(y, x.p_)) {
     Root r = -y;
     if (r.p_.IsZero()) {
       r.p_ = x.p_;
@@ -187,6 +218,14 @@ Root operator*(const Root& x, const Root& y) {
   if (x.IsSurd()) return y * x;
   if (y.IsSurd()) {
     const Surd& s = y.p_;
+    if (!x.u_.IsRational() && !s.IsZero() && Fits(x.u_.d(), s)) {
+      // Nothing folds under an irrational radicand: ps + qs√u is normal as it stands.
+      Root r;
+      if (!x.p_.IsZero()) r.p_ = x.p_ * s;
+      r.q_ = x.q_ * s;
+      r.u_ = x.u_;
+      return r;
+    }
     if (Fits(x.Field(), s)) return Root::FromNormal(x.p_ * s, x.q_ * s, x.u_);
     if (x.u_.IsRational() && Rational(s.d()) == x.u_.a()) {
       // (p + q√k)(c + e√k) = pc + qek + (pe + qc)√k
@@ -495,23 +534,26 @@ bool AppendSmall(const Root& x, std::string& out, Syntax syntax, bool grouped) {
     q_den = single.denominator;
   }
   Words w;
-  const std::int64_t l = w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
-  const std::int64_t sp = w.Div(l, p.c), sq = w.Div(l, q_den);
+  // Most values have one denominator, or a rational part over 1.
+  const std::int64_t l = p.c == q_den || q_den == 1 ? p.c
+                         : p.c == 1                 ? q_den
+                                                    : w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
+  const std::int64_t sp = l == p.c ? 1 : w.Div(l, p.c), sq = l == q_den ? 1 : w.Div(l, q_den);
   SmallSurd nested;  // before the terms that point to it
   SmallTerm terms[4];
   std::size_t count = 0;
-  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c};
+  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c, 0, nullptr};
   const std::int64_t d = p.b != 0 ? p.d : q.d;
-  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d};
+  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d, nullptr};
   if (!q_zero) {
-    SmallTerm t{};
+    SmallTerm t{0, 0, nullptr};
     if (u_rational) {
       const std::int64_t k = u.a;
-      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k};
+      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k, nullptr};
       if (q.b != 0) {
         // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
         const std::int64_t g = w.Gcd(d, k);
-        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g))};
+        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g)), nullptr};
       }
     } else {
       nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;

@@ -322,6 +322,7 @@ const std::vector<Integer>& SquareSeeds::Seeds() {
 SquareSeeds::~SquareSeeds() { current_seeds = outer_; }
 
 SquareSplit SplitSquare(const Integer& n) {
+  if (n.IsSmall() && n.Small() == 1) return {1, 1};  // the content or denominator of most surds
   if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
   std::optional<uint64_t> word;
   if (n.IsSmall()) {
@@ -341,7 +342,7 @@ RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator
   const SquareSplit m = SplitSquare(denominator);
   const Integer g = Gcd(n.kernel, m.kernel);
   const Integer kernel = Quotient(n.kernel, g) * Quotient(m.kernel, g);
-  return {Rational(n.root * g) / Rational(m.root * m.kernel), kernel};
+  return {Rational(n.root * g, m.root * m.kernel), kernel};
 }
 
 RationalRoot SqrtOfRational(const Rational& r) {

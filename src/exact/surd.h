@@ -23,6 +23,11 @@ class Surd {
   // a + b*sqrt(d); d must be a squarefree integer >= 1.
   Surd(const Rational& a, const Rational& b, const Integer& d);
 
+  // a + b√d for integers a, b with b ≠ 0 and d a squarefree integer > 1: the normal form as it
+  // stands, with nothing to reduce.
+  static Surd Integral(Integer a, Integer b, const Integer& d) {
+    return Same(std::move(a), std::move(b), 1, d);
+  }
   // sqrt(r) for r >= 0, square factors taken out.
   static Surd Sqrt(const Rational& r);
 
@@ -44,6 +49,11 @@ class Surd {
   Integer NormNumerator() const { return a_ * a_ - b_ * b_ * d_; }
 
   Surd operator-() const { return Same(-a_, -b_, c_, d_); }
+  // *this = -*this, in place: the normal form only changes its signs.
+  void Negate() {
+    a_ = -a_;
+    b_ = -b_;
+  }
   friend Surd operator+(const Surd& x, const Surd& y);
   friend Surd operator-(const Surd& x, const Surd& y);
   friend Surd operator*(const Surd& x, const Surd& y);

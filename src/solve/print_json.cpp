@@ -110,7 +110,21 @@ class Json {
     // Machine words, the usual case: the whole number in one append.
     char buffer[kOpenRoom + 2 * kIntegerRoom + 1 + kCloseRoom];
     char* p = Open(buffer);
+    char* const digits = p;
     p = PutInteger(p, *a);
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (*b == 1 && *a < kExact && *a > -kExact) {
+      // An integer that a double holds exactly: its value prints as the same digits.
+      char copy[kIntegerRoom];
+      std::memcpy(copy, digits, kIntegerRoom);
+      const std::size_t length = static_cast<std::size_t>(p - digits);
+      std::memcpy(p, "\", \"value\": ", 12);
+      std::memcpy(p + 12, copy, kIntegerRoom);
+      p += 12 + length;
+      *p++ = '}';
+      out_.append(buffer, static_cast<std::size_t>(p - buffer));
+      return;
+    }
     if (*b != 1) {
       *p++ = '/';
       p = PutInteger(p, *b);

@@ -88,7 +88,11 @@ void AddPointPair(std::vector<InBoth<Point>>& points, const Solution& s, const R
     const int side = i == 0 ? 1 : -1;
     InBoth<Point>& point = points.emplace_back();
     Root& canonical = axis == Axis::X ? point.canonical.x : point.canonical.y;
-    canonical = i == 0 ? length : -length;
+    if (i == 0) {
+      canonical = length;
+    } else {
+      canonical = -length;
+    }
     point.original.x = Offset(s.origin.x, step_x, side * sign_x);
     point.original.y = Offset(s.origin.y, step_y, side * sign_y);
   }
@@ -97,19 +101,19 @@ void AddPointPair(std::vector<InBoth<Point>>& points, const Solution& s, const R
 // The line X = k (k a root) in the original frame: (x - x0) cos φ + (y - y0) sin φ = k, divided by
 // cos φ (or by sin φ = 1 when cos φ = 0) so that no product of two radicals appears.
 Line LineXEquals(const Solution& s, const Root& k) {
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   if (!s.tan_phi) return MakeLine(0, 1, Root(-y0) - k);
   const Surd& t = *s.tan_phi;
   const Root k_over_cos = k.IsZero() ? Root(0) : k * s.cos_phi.Inverse();
-  return MakeLine(1, t, Root(-Surd(x0) - t * Surd(y0)) - k_over_cos);
+  return MakeLine(1, t, Root(-x0 - t * y0) - k_over_cos);
 }
 
 // The line Y = 0 in the original frame: -(x - x0) sin φ + (y - y0) cos φ = 0, likewise divided.
 Line LineYZero(const Solution& s) {
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   if (!s.tan_phi) return MakeLine(1, 0, -x0);
   const Surd& t = *s.tan_phi;
-  return MakeLine(-t, 1, t * Surd(x0) - Surd(y0));
+  return MakeLine(-t, 1, t * x0 - y0);
 }
 
 // The directrices X = a²/c and X = -a²/c (a²/c = a/e) for a2 = a² in Q(√d) and c_cos =
@@ -118,14 +122,14 @@ Line LineYZero(const Solution& s) {
 std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const Root& c_cos) {
   const Root k = Root(a2) / *s.c;
   // In the entered frame k / cos φ: a²/(c cos φ) = a²/√(c² cos² φ); with cos φ = 0, X = y - y0.
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   Root a = 0, b = 1, base = -y0, k_over_cos;  // cos φ = 0: k itself, c being √c²
   if (!s.tan_phi) k_over_cos = k;
   if (s.tan_phi) {
     const Surd& t = *s.tan_phi;
     a = 1;
     b = t;
-    base = Root(-Surd(x0) - t * Surd(y0));
+    base = Root(-x0 - t * y0);
     k_over_cos = Root(s.cos_phi.Sign()) * Root(a2) / c_cos;
   }
   return {{{MakeLine(1, 0, -k), MakeLine(a, b, base - k_over_cos)},
@@ -133,8 +137,10 @@ std::array<InBoth<Line>, 2> Directrices(const Solution& s, const Surd& a2, const
 }
 
 void SetBasis(Solution& s) {
-  s.e1 = {s.cos_phi, s.sin_phi};
-  s.e2 = {-s.sin_phi, s.cos_phi};
+  s.e1.x = s.cos_phi;
+  s.e1.y = s.sin_phi;
+  s.e2.x = -s.sin_phi;
+  s.e2.y = s.cos_phi;
   const Coefficients& k = s.coefficients;
   RotatedEquation& r = s.after_rotation;
   r.A = s.lambda_X;
@@ -161,9 +167,9 @@ struct NullLine {
 
 std::array<NullLine, 2> NullLines(const Solution& s) {
   const Coefficients& k = s.coefficients;
-  const Rational x0 = s.origin.x.AsSurd().a(), y0 = s.origin.y.AsSurd().a();
+  const Surd &x0 = s.origin.x.AsSurd(), &y0 = s.origin.y.AsSurd();
   // √(B² - AC) is a surd of its own field, usually not that of the eigenvalues.
-  const Surd root = k.A != 0 || k.C != 0 ? Root::Sqrt(-s.I2).AsSurd() : Surd(0);
+  const Surd root = k.A != 0 || k.C != 0 ? Surd::Sqrt(-s.I2) : Surd(0);
   std::array<NullLine, 2> result;
   for (int sign : {1, -1}) {
     // Direction (dx, dy) = (m, -A) of A·x + m·y = const, m = B ± √(-I2); with A = 0 the roles
@@ -172,12 +178,12 @@ std::array<NullLine, 2> NullLines(const Solution& s) {
     Line line;
     if (k.A != 0) {
       const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
-      line = MakeLine(k.A, m, Surd(-k.A * x0) - m * Surd(y0));
+      line = MakeLine(k.A, m, Surd(-k.A) * x0 - m * y0);
       dx = m;
       dy = -k.A;
     } else if (k.C != 0) {
       const Surd m = sign > 0 ? Surd(k.B) + root : Surd(k.B) - root;
-      line = MakeLine(m, k.C, Surd(-k.C * y0) - m * Surd(x0));
+      line = MakeLine(m, k.C, Surd(-k.C) * y0 - m * x0);
       dx = k.C;
       dy = -m;
     } else if (sign > 0) {
@@ -259,23 +265,32 @@ void SolveCentral(Solution& s) {
   }
   SetBasis(s);
   s.origin = {x0, y0};
-  s.origin_rotated = {-s.after_rotation.D / Root(s.lambda_X),
-                      -s.after_rotation.E / Root(s.lambda_Y)};
+  // O′ turned into the rotated frame, (x0 cos φ + y0 sin φ, -x0 sin φ + y0 cos φ), with sin φ =
+  // t cos φ: one product of roots for each, where -D′/λX and -E′/λY take a division.
+  if (s.tan_phi) {
+    const Surd& t = *s.tan_phi;
+    s.origin_rotated = {Root(Surd(x0) + Surd(y0) * t) * s.cos_phi,
+                        Root(Surd(y0) - Surd(x0) * t) * s.cos_phi};
+  } else {
+    s.origin_rotated = {y0, -x0};  // cos φ = 0, sin φ = 1
+  }
   s.reduced_XX = s.lambda_X;
   s.reduced_YY = s.lambda_Y;
   s.reduced_X = 0;
   s.reduced_F = f;
 
   const Surd lx = s.lambda_X, ly = s.lambda_Y;
+  // λX λY = I2, so dividing by one eigenvalue is multiplying by the other over I2.
+  const Surd f_over_i2 = Surd(f / s.I2);
   switch (s.kind) {
     case Kind::Ellipse:
-      s.a2 = Surd(-f) / lx;
-      s.b2 = Surd(-f) / ly;
+      s.a2 = -f_over_i2 * ly;  // -f/λX
+      s.b2 = -f_over_i2 * lx;  // -f/λY
       s.scale = -f;
       break;
     case Kind::ImaginaryEllipse:
-      s.a2 = Surd(f) / lx;
-      s.b2 = Surd(f) / ly;
+      s.a2 = f_over_i2 * ly;
+      s.b2 = f_over_i2 * lx;
       s.scale = f;
       break;
     case Kind::Point: {
@@ -289,8 +304,8 @@ void SolveCentral(Solution& s) {
       break;
     }
     case Kind::Hyperbola:
-      s.a2 = Surd(-f) / lx;
-      s.b2 = Surd(f) / ly;
+      s.a2 = -f_over_i2 * ly;
+      s.b2 = f_over_i2 * lx;
       s.scale = -f;
       break;
     default: {  // IntersectingLines, like the point
@@ -302,6 +317,11 @@ void SolveCentral(Solution& s) {
     }
   }
 
+  // With λX λY = I2 and λX² = I1 λX - I2, b²/a² = ±λX/λY comes to ±((I1/I2) λX - 1), and e² =
+  // 1 ∓ b²/a² to 2 - (I1/I2) λX for the ellipse and the hyperbola alike: a product and a
+  // difference where the quotients of a², b² and c² take a division each.
+  const bool has_axes = s.kind != Kind::Point && s.kind != Kind::ImaginaryEllipse;
+  const Surd i1_lx_over_i2 = has_axes ? Surd(s.I1 / s.I2) * lx : Surd(0);
   s.centre = InBoth<Point>{{0, 0}, s.origin};
   if (s.kind == Kind::Ellipse) {
     const SquaredBasis sq = SquaresOf(s);
@@ -309,7 +329,7 @@ void SolveCentral(Solution& s) {
     s.b = Root::Sqrt(s.b2);
     const Surd c2 = s.a2 - s.b2;
     s.c = Root::Sqrt(c2);
-    s.eccentricity = Root::Sqrt(c2 / s.a2);
+    s.eccentricity = Root::Sqrt(Surd(2) - i1_lx_over_i2);  // c²/a²
     Along along_c;
     if (s.is_circle) {
       s.foci.push_back(*s.centre);
@@ -331,7 +351,7 @@ void SolveCentral(Solution& s) {
     s.b = Root::Sqrt(s.b2);
     const Surd c2 = s.a2 + s.b2;
     s.c = Root::Sqrt(c2);
-    s.eccentricity = Root::Sqrt(c2 / s.a2);
+    s.eccentricity = Root::Sqrt(Surd(2) - i1_lx_over_i2);  // c²/a²
     const Along along_c = AlongOf(s, sq, c2);
     AddPointPair(s.foci, s, *s.c, along_c, Axis::X);
     AddPointPair(s.vertices, s, *s.a, AlongOf(s, sq, s.a2), Axis::X);
@@ -342,7 +362,7 @@ void SolveCentral(Solution& s) {
   }
   if (s.kind == Kind::Hyperbola || s.kind == Kind::IntersectingLines) {
     // Y = ±(b/a) X, i.e. (b/a) X ∓ Y = 0.
-    const Root slope = Root::Sqrt(s.b2 / s.a2);
+    const Root slope = Root::Sqrt(Surd(1) - i1_lx_over_i2);  // b²/a² = -λX/λY
     const std::array<NullLine, 2> null_lines = NullLines(s);
     std::vector<InBoth<Line>>& target = s.kind == Kind::Hyperbola ? s.asymptotes : s.lines;
     target.push_back({MakeLine(slope, -1, 0), null_lines[0].line});

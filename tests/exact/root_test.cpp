@@ -334,8 +334,14 @@ TEST(FastPathTest, PrintOnMachineWordsMatchesTheGeneralPrinter) {
       Root::Make(Rational(1) / Rational(Integer(4294967311)), S(0, 1, 2), 3),
       Root::Make(Rational(1) / Rational(Integer(3037000493)), Rational(1, 3037000499), S(1, 1, 2)),
       // One factor or not, for PrintGrouped.
-      Root(0), Root(7), Root(-7), Root(Q(7, 2)), Root(S(0, 3, 2)), Root(S(0, -3, 2)),
-      Root::Sqrt(S(2, 1, 5)), Root::Make(0, S(0, 1, 5), S(2, 1, 5)),
+      Root(0),
+      Root(7),
+      Root(-7),
+      Root(Q(7, 2)),
+      Root(S(0, 3, 2)),
+      Root(S(0, -3, 2)),
+      Root::Sqrt(S(2, 1, 5)),
+      Root::Make(0, S(0, 1, 5), S(2, 1, 5)),
   };
   for (int i = 0; i < 400; ++i) {
     const Integer& d = fields[random() % std::size(fields)];
