@@ -225,13 +225,14 @@ char* WriteJsonNumber(char* p, double value) {
   if (std::fabs(value) < 9007199254740992.0 &&
       value == static_cast<double>(static_cast<long long>(value))) {
     const long long n = static_cast<long long>(value);
-    char digits[20];
-    char* const end = digits + sizeof digits;
+    // At most 16 digits below 2^53, copied at that fixed length (a few moves, not a call) from
+    // a buffer long enough for the copy to stay inside it.
+    char digits[32] = {};
+    char* const end = digits + 16;
     const char* begin = exact::WriteDigits(end, n < 0 ? 0 - static_cast<std::uint64_t>(n)
                                                       : static_cast<std::uint64_t>(n));
     if (n < 0) *p++ = '-';
-    std::memcpy(p, begin, 16);  // a fixed length is a few moves; only the digits count
-    if (end - begin > 16) std::memcpy(p + 16, begin + 16, static_cast<std::size_t>(end - begin - 16));
+    std::memcpy(p, begin, 16);
     return p + (end - begin);
   }
   DecimalDigits d;
