@@ -1,6 +1,7 @@
 // Fuzzes the equation parser: any bytes give either coefficients of a second-order equation or a
 // message that every language has, quoting the input only as safe UTF-8; and coefficients that
-// fit the number syntax read back to themselves through the six-number form.
+// fit the number syntax read back to themselves through the six-number form; and a line the
+// shortcut for plain lines reads, the general parser reads alike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "lang/catalogue.h"
 #include "lang/lang.h"
 #include "solve/equation_parser.h"
+#include "solve/plain_equation.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ bool FitsSyntax(const conic::solve::Rational& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
+  if (conic::solve::PlainCoefficients plain; conic::solve::ReadPlainLine(input, plain)) {
+    const conic::solve::ParsedEquation general = conic::solve::ParseEquationGeneral(input);
+    // The shortcut also reads lines of no second order, which only the general parser refuses.
+    if (plain.IsSecondOrder() ? general.coefficients != plain.Exact()
+                              : general.error.id != "solve.error.no_second_order")
+      std::abort();
+  }
   if (!parsed.coefficients) {
     for (const conic::lang::Catalogue* c : conic::lang::Catalogues()) {
       const conic::lang::Language language = *conic::lang::Language::FromCode(c->code);

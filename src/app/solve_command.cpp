@@ -108,29 +108,43 @@ std::string_view Uncommented(std::string_view line) {
 
 class Batch {
  public:
-  Batch(const Options& options) : options_(options) {}
+  // `interactive`: standard output is a terminal, where each answer shows as soon as it is
+  // solved; elsewhere the output goes in blocks of at least kBlock bytes.
+  Batch(const Options& options, bool interactive) : options_(options), interactive_(interactive) {}
 
-  void Begin() { Write(solve::DocumentBegin(options_.format, options_.language)); }
-  void End() { Write(solve::DocumentEnd(options_.format, options_.language)); }
+  void Begin() { out_ += solve::DocumentBegin(options_.format, options_.language); }
+  void End() {
+    out_ += solve::DocumentEnd(options_.format, options_.language);
+    Flush();
+  }
 
   // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
   void Equation(std::string_view text, int line) {
-    const solve::ParsedEquation parsed = solve::ParseEquation(text);
+    solve::ParsedEquation parsed = solve::ParseEquation(text);
     if (!parsed.coefficients) {
       rejected_ = true;
       Reject(lang::Text(options_.language, parsed.error), line);
-      return;
+    } else {
+      solve::EquationCoefficients& k = *parsed.coefficients;
+      try {
+        const solve::Solution solution =
+            solve::Solve({std::move(k[0]), std::move(k[1]), std::move(k[2]), std::move(k[3]),
+                          std::move(k[4]), std::move(k[5])});
+        const std::size_t size = out_.size();
+        try {
+          solve::AppendSolution(out_, solution, options_.format, options_.language,
+                                {line > 0 ? line : 1, text});
+        } catch (...) {
+          out_.resize(size);  // no half of an answer
+          throw;
+        }
+      } catch (const std::exception& e) {
+        // A fault of the program, not of the line: said as such, and the batch goes on.
+        internal_error_ = true;
+        Reject(lang::Text(options_.language, "solve.error.internal", {e.what()}), line);
+      }
     }
-    const solve::EquationCoefficients& k = *parsed.coefficients;
-    try {
-      const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
-      Write(solve::PrintSolution(solution, options_.format, options_.language,
-                                 {line > 0 ? line : 1, text}));
-    } catch (const std::exception& e) {
-      // A fault of the program, not of the line: said as such, and the batch goes on.
-      internal_error_ = true;
-      Reject(lang::Text(options_.language, "solve.error.internal", {e.what()}), line);
-    }
+    if (interactive_ || out_.size() >= kBlock) Flush();
   }
 
   bool rejected() const { return rejected_; }
@@ -138,21 +152,28 @@ class Batch {
   bool write_failed() const { return write_failed_; }
 
  private:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+
   // The message on standard error, naming the line, and in JSON in the line's place.
   void Reject(const std::string& message, int line) {
     const std::string shown = line > 0 ? lang::Text(options_.language, "solve.line_error",
                                                     {std::to_string(line), message})
                                        : "conic solve: " + message;
+    // What is waiting goes first, so a terminal shows the answers and messages in input order.
+    if (interactive_) Flush();
     std::fprintf(stderr, "%s\n", shown.c_str());
-    Write(solve::PrintRejected(line > 0 ? line : 1, message, options_.format));
+    out_ += solve::PrintRejected(line > 0 ? line : 1, message, options_.format);
   }
 
-  void Write(const std::string& text) {
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+  void Flush() {
+    if (!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), stdout) != out_.size())
       write_failed_ = true;
+    out_.clear();  // the capacity stays for the next block
   }
 
   const Options& options_;
+  const bool interactive_;
+  std::string out_;  // what is not yet written to standard output
   bool rejected_ = false;
   bool internal_error_ = false;
   bool write_failed_ = false;
@@ -177,13 +198,12 @@ int RunSolveCommand(int argc, char** argv) {
   }
 
   // A batch into a file or a pipe writes in large blocks: its lines are 5 kB of JSON each, which
-  // the standard 4 kB buffer would pass on in more than one write apiece. A terminal keeps its
-  // line buffering, so each answer shows as soon as it is solved.
-  // (The C library takes the size only with a buffer of the caller's, which must outlive stdout.)
-  static char output_buffer[std::size_t{1} << 16];
-  if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
+  // the standard 4 kB buffer would pass on in more than one write apiece. The batch gathers them
+  // itself, so the C library's buffer would only copy them once more.
+  const bool interactive = ::isatty(STDOUT_FILENO);
+  if (!interactive) std::setvbuf(stdout, nullptr, _IONBF, 0);
 
-  Batch batch(options);
+  Batch batch(options, interactive);
   batch.Begin();
   bool read_failed = false;
   if (options.have_input) {

@@ -67,6 +67,22 @@ inline Pair Divide(Pair x, Pair y) {
   return QuickTwoSum(q, r.hi / y.hi);
 }
 
+// b·y for a double b: Multiply without the product of b's zero low part.
+inline Pair Scale(double b, Pair y) {
+  const Pair p = TwoProduct(b, y.hi);
+  return QuickTwoSum(p.hi, p.lo + b * y.lo);
+}
+
+// x/c for a double c, the divisor exact: q·c is exact as a pair, so x.hi - (q·c).hi is exact
+// (the two lie within a factor of two) and the residual is formed with two roundings, each
+// below 2^-103 of x; the result is within 2^-101 of x/c.
+inline Pair DivideByDouble(Pair x, double c) {
+  const double q = x.hi / c;
+  const Pair p = TwoProduct(q, c);
+  const double r = ((x.hi - p.hi) - p.lo) + x.lo;
+  return QuickTwoSum(q, r / c);
+}
+
 // The correctly rounded root of hi and one Newton step on the residual x - s^2.
 inline Pair SquareRoot(Pair x) {
   const double s = std::sqrt(x.hi);
@@ -116,6 +132,18 @@ inline Bounded operator/(const Bounded& x, const Bounded& y) {
   const double room = std::fabs(y.v.hi) * (1 - 0x1p-50) - y.err;
   const double err = room > 0 ? (x.err + std::fabs(v.hi) * (1 + 0x1p-50) * y.err) / room : INFINITY;
   return {v, err + kOpError * std::fabs(v.hi)};
+}
+
+// The product with an integer that one double holds exactly: only y's error is scaled.
+inline Bounded ScaleByExact(double b, const Bounded& y) {
+  const Pair v = Scale(b, y.v);
+  return {v, std::fabs(b) * y.err + kOpError * std::fabs(v.hi)};
+}
+
+// Division by an integer that one double holds exactly: its error is zero, the bound only x's.
+inline Bounded DivideByExact(const Bounded& x, double c) {
+  const Pair v = DivideByDouble(x.v, c);
+  return {v, x.err / std::fabs(c) + kOpError * std::fabs(v.hi)};
 }
 
 // |√X - √x| = |X - x| / (√X + √x) <= |X - x| / √x, for x > 0.

@@ -61,62 +61,123 @@ const dd::Bounded& RootOf(std::int64_t d, FieldRoot* field) {
   return field->root;
 }
 
-// The value of a surd in double-double, when its four integers are machine words.
-std::optional<dd::Bounded> Estimate(const Surd& s, FieldRoot* field) {
-  const std::optional<std::int64_t> a = AsInt64(s.num_a()), b = AsInt64(s.num_b()),
-                                    c = AsInt64(s.den()), d = AsInt64(s.d());
-  if (!a || !b || !c || !d) return std::nullopt;
-  const dd::Bounded A = dd::FromInteger(*a);
+// The value of a surd in double-double, when its four integers are machine words; false when
+// they are not.
+bool Estimate(const Surd& s, FieldRoot* field, dd::Bounded* out) {
+  if (!(s.num_a().IsSmall() && s.num_b().IsSmall() && s.den().IsSmall() && s.d().IsSmall()))
+    return false;
+  const std::int64_t a = s.num_a().Small(), b = s.num_b().Small(), c = s.den().Small(),
+                     d = s.d().Small();
+  constexpr std::int64_t k53 = std::int64_t{1} << 53;
   const auto over_c = [&](const dd::Bounded& x) {
-    return *c == 1 ? x : x / dd::FromInteger(*c);  // dividing by 1 changes nothing
+    if (c == 1) return x;  // dividing by 1 changes nothing
+    if (c <= k53 && c >= -k53) return dd::DivideByExact(x, static_cast<double>(c));
+    return x / dd::FromInteger(c);
   };
-  if (*b == 0) return over_c(A);
-  const dd::Bounded T = dd::FromInteger(*b) * RootOf(*d, field);
-  if ((*a >= 0) == (*b >= 0)) return over_c(A + T);
+  const dd::Bounded A = dd::FromInteger(a);
+  if (b == 0) {
+    *out = over_c(A);
+    return true;
+  }
+  const dd::Bounded& root = RootOf(d, field);
+  const dd::Bounded T = b <= k53 && b >= -k53 ? dd::ScaleByExact(static_cast<double>(b), root)
+                                              : dd::FromInteger(b) * root;
+  const dd::Bounded sum = A + T;
+  // Unless a + b√d cancels to far below its terms, the sum is precise enough as it is.
+  if ((a >= 0) == (b >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) {
+    *out = over_c(sum);
+    return true;
+  }
   // a + b√d cancels; (a^2 - b^2 d)/(a - b√d) does not, when the norm fits 126 bits.
   constexpr std::int64_t k31 = std::int64_t{1} << 31;
   __int128 norm;
-  if (*a<k31&& * a> - k31 && *b<k31&& * b> - k31 && *d < (std::int64_t{1} << 62)) {
-    norm = __int128{*a} * *a - __int128{*b} * *b * *d;  // below 2^124
+  if (a < k31 && a > -k31 && b < k31 && b > -k31 && d < (std::int64_t{1} << 62)) {
+    norm = __int128{a} * a - __int128{b} * b * d;  // below 2^124
   } else {
     __int128 aa, bb, bbd;
-    if (__builtin_mul_overflow(__int128{*a}, __int128{*a}, &aa) ||
-        __builtin_mul_overflow(__int128{*b}, __int128{*b}, &bb) ||
-        __builtin_mul_overflow(bb, __int128{*d}, &bbd) || __builtin_sub_overflow(aa, bbd, &norm) ||
+    if (__builtin_mul_overflow(__int128{a}, __int128{a}, &aa) ||
+        __builtin_mul_overflow(__int128{b}, __int128{b}, &bb) ||
+        __builtin_mul_overflow(bb, __int128{d}, &bbd) || __builtin_sub_overflow(aa, bbd, &norm) ||
         norm >= (__int128{1} << 126) || norm <= -(__int128{1} << 126)) {
-      return over_c(A + T);
+      *out = over_c(sum);
+      return true;
     }
   }
-  return over_c(dd::FromInteger(norm) / (A + -T));
+  *out = over_c(dd::FromInteger(norm) / (A + -T));
+  return true;
 }
 
-// The values of a solution lie in one field and share a few radicands, in runs: the field's
-// root and the last radicand's root are kept from one value to the next.
+// The values of a solution lie in one field and share a few radicands: the field's root and
+// the roots of the last radicands are kept from one value to the next. A point's x and y
+// usually have radicands of their own, and the next point the same two again.
 thread_local FieldRoot kept_field;
 
 struct KeptRadicand {
   Surd u;
-  std::optional<dd::Bounded> root;  // √u, nothing when u's parts are beyond machine words
+  bool known = false;  // √u is known: u's parts are machine words
+  dd::Bounded root;
 };
-thread_local KeptRadicand kept_radicand;
+constexpr int kKeptRadicands = 2;
+thread_local KeptRadicand kept_radicands[kKeptRadicands];
+thread_local int next_radicand = 0;
 
-std::optional<dd::Bounded> Estimate(const Root& x) {
-  FieldRoot& field = kept_field;
-  if (x.IsSurd()) return Estimate(x.p(), &field);
-  if (!(kept_radicand.u == x.u())) {
-    const std::optional<dd::Bounded> u = Estimate(x.u(), &field);
-    kept_radicand = {x.u(), u ? std::optional<dd::Bounded>(dd::Sqrt(*u)) : std::nullopt};
+const KeptRadicand& RootOf(const Surd& u, FieldRoot* field) {
+  for (const KeptRadicand& k : kept_radicands)
+    if (k.u == u) return k;
+  KeptRadicand& k = kept_radicands[next_radicand];
+  next_radicand = (next_radicand + 1) % kKeptRadicands;
+  dd::Bounded estimate;
+  k.known = Estimate(u, field, &estimate);
+  k.u = u;
+  if (k.known) k.root = dd::Sqrt(estimate);
+  return k;
+}
+
+// p + q√u for rational p = a1/c1 and q = a2/c2, the most common root, over one denominator:
+// (a1·c2 + a2·c1·√u)/(c1·c2) takes one product by an integer and one division where the parts
+// apart take two divisions and a full product. False when the integers leave 53 bits or the sum
+// cancels; the general path then takes over.
+bool RationalParts(const Surd& p, const Surd& q, const dd::Bounded& root_u, dd::Bounded* out) {
+  if (!(p.num_a().IsSmall() && p.den().IsSmall() && q.num_a().IsSmall() && q.den().IsSmall()))
+    return false;
+  std::int64_t n1 = p.num_a().Small(), n2 = q.num_a().Small(), c = p.den().Small();
+  if (const std::int64_t c2 = q.den().Small(); c2 != c) {
+    if (__builtin_mul_overflow(n1, c2, &n1) || __builtin_mul_overflow(n2, c, &n2) ||
+        __builtin_mul_overflow(c, c2, &c))
+      return false;
   }
-  const std::optional<dd::Bounded>& root_u = kept_radicand.root;
-  const std::optional<dd::Bounded> p = Estimate(x.p(), &field), q = Estimate(x.q(), &field);
-  if (!p || !q || !root_u) return std::nullopt;
-  const dd::Bounded t = *q * *root_u;
-  const dd::Bounded sum = *p + t;
-  if ((p->v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) return sum;
+  constexpr std::int64_t k53 = std::int64_t{1} << 53;
+  if (n1 > k53 || n1 < -k53 || n2 > k53 || n2 < -k53 || c > k53) return false;
+  const dd::Bounded t = dd::ScaleByExact(static_cast<double>(n2), root_u);
+  const dd::Bounded sum = dd::Bounded{{static_cast<double>(n1), 0}, 0} + t;
+  if ((n1 >= 0) != (n2 >= 0) && !(sum.err < std::fabs(sum.v.hi) * 0x1p-80)) return false;
+  *out = c == 1 ? sum : dd::DivideByExact(sum, static_cast<double>(c));
+  return true;
+}
+
+bool Estimate(const Root& x, dd::Bounded* out) {
+  FieldRoot& field = kept_field;
+  if (x.IsSurd()) return Estimate(x.p(), &field, out);
+  const KeptRadicand& kept = RootOf(x.u(), &field);
+  if (kept.known && x.p().IsRational() && x.q().IsRational() &&
+      RationalParts(x.p(), x.q(), kept.root, out))
+    return true;
+  dd::Bounded p, q;
+  if (!kept.known || !Estimate(x.p(), &field, &p) || !Estimate(x.q(), &field, &q)) return false;
+  const dd::Bounded t = q * kept.root;
+  const dd::Bounded sum = p + t;
+  if ((p.v.hi >= 0) == (t.v.hi >= 0) || sum.err < std::fabs(sum.v.hi) * 0x1p-80) {
+    *out = sum;
+    return true;
+  }
   // p + q√u cancels badly: (p^2 - q^2 u)/(p - q√u), the norm exact.
-  const std::optional<dd::Bounded> norm = Estimate(x.p() * x.p() - x.q() * x.q() * x.u(), &field);
-  if (!norm) return sum;
-  return *norm / (*p + -t);
+  dd::Bounded norm;
+  if (!Estimate(x.p() * x.p() - x.q() * x.q() * x.u(), &field, &norm)) {
+    *out = sum;
+    return true;
+  }
+  *out = norm / (p + -t);
+  return true;
 }
 
 Rational Dyadic(double x) {
@@ -134,6 +195,24 @@ Rational Dyadic(double x) {
 template <class SignAbove>
 std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above) {
   const dd::Pair v = dd::QuickTwoSum(estimate.v.hi, estimate.v.lo);
+  // Twice the bound covers the rounding of the bound's own arithmetic and of lo ± err.
+  const double margin = 2 * estimate.err + std::fabs(v.hi) * 0x1p-100;
+  // The usual case first, on magnitudes: half the spacing away from zero is a power of two
+  // from hi's exponent, and toward zero the same unless hi is a power of two.
+  std::uint64_t magnitude_bits;
+  const double magnitude = std::fabs(v.hi);
+  std::memcpy(&magnitude_bits, &magnitude, sizeof magnitude_bits);
+  if (const std::uint64_t e = magnitude_bits >> 52; e >= 54 && e < 0x7FF) {
+    const std::uint64_t half_bits = (e - 53) << 52;
+    double half_away;
+    std::memcpy(&half_away, &half_bits, sizeof half_away);
+    const bool power_of_two = (magnitude_bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+    const double half_toward = power_of_two ? half_away / 2 : half_away;
+    const double lo = v.hi > 0 ? v.lo : -v.lo;  // toward larger magnitudes when positive
+    if (margin < half_toward / 2 &&
+        (lo >= 0 ? lo + margin < half_away : -lo + margin < half_toward))
+      return v.hi;
+  }
   if (!std::isfinite(v.hi) || v.hi == 0 || !std::isnormal(v.hi)) return std::nullopt;
   // The doubles either side of hi and the midpoints between; the lower gap is half as wide at a
   // power of two.
@@ -146,8 +225,6 @@ std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above)
   std::memcpy(&toward, &toward_bits, sizeof toward);
   const double up = v.hi > 0 ? away : toward, down = v.hi > 0 ? toward : away;
   const double half_up = (up - v.hi) / 2, half_down = (v.hi - down) / 2;
-  // Twice the bound covers the rounding of the bound's own arithmetic and of lo ± err.
-  const double margin = 2 * estimate.err + std::fabs(v.hi) * 0x1p-100;
   if (!(margin < half_up / 2 && margin < half_down / 2)) return std::nullopt;
   if (v.lo >= 0 ? v.lo + margin < half_up : -v.lo + margin < half_down) return v.hi;
   // Within the bound of a midpoint, and of that one only: its exact side decides.
@@ -163,30 +240,59 @@ std::optional<double> Nearest(const dd::Bounded& estimate, SignAbove sign_above)
   return (side > 0) == above ? other : v.hi;
 }
 
+// The nearest double from a first guess y a step or two away, such as the 96-bit software value
+// rounded to 53 bits: that is no nearest double when the value lies closer to a midpoint than 96
+// bits resolve (a rational midpoint less a tiny irrational part), so the exact sides of the
+// midpoints around y decide, y stepping toward the value until it lies between them.
+template <class SignAbove>
+double Settled(double y, SignAbove sign_above) {
+  while (std::isfinite(y)) {
+    const double down = std::nextafter(y, -INFINITY), up = std::nextafter(y, INFINITY);
+    if (!std::isfinite(down) || !std::isfinite(up)) break;
+    std::uint64_t bits;
+    std::memcpy(&bits, &y, sizeof bits);
+    const bool even = (bits & 1) == 0;  // a tie goes to the even significand
+    const Rational y_exact = Dyadic(y);
+    const int above_upper = sign_above((y_exact + Dyadic(up)) / Rational(2));
+    if (above_upper > 0 || (above_upper == 0 && !even)) {
+      y = up;
+      continue;
+    }
+    const int above_lower = sign_above((y_exact + Dyadic(down)) / Rational(2));
+    if (above_lower < 0 || (above_lower == 0 && !even)) {
+      y = down;
+      continue;
+    }
+    break;
+  }
+  return y;
+}
+
 }  // namespace
 
 double ToDouble(const Rational& r) {
   if (const std::optional<double> x = FastRatio(Numerator(r), Denominator(r))) return *x;
-  return NearestDouble(ApproxOf(r));
+  return Settled(NearestDouble(ApproxOf(r)), [&r](const Rational& m) { return (r - m).sign(); });
 }
 
 double Surd::ToDouble() const {
   if (IsRational()) {
     if (const std::optional<double> x = FastRatio(num_a(), den())) return *x;
-  } else if (const std::optional<dd::Bounded> e = Estimate(*this, &kept_field)) {
-    const auto sign_above = [this](const Rational& m) { return (*this - Surd(m)).Sign(); };
-    if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
   }
-  return NearestDouble(ApproxOf(*this));
+  const auto sign_above = [this](const Rational& m) { return (*this - Surd(m)).Sign(); };
+  if (dd::Bounded e; !IsRational() && Estimate(*this, &kept_field, &e)) {
+    if (const std::optional<double> x = Nearest(e, sign_above)) return *x;
+  }
+  return Settled(NearestDouble(ApproxOf(*this)), sign_above);
 }
 
 double Root::ToDouble() const {
   if (IsSurd()) return p().ToDouble();
-  if (const std::optional<dd::Bounded> e = Estimate(*this)) {
-    const auto sign_above = [this](const Rational& m) { return (*this - Root(m)).Sign(); };
-    if (const std::optional<double> x = Nearest(*e, sign_above)) return *x;
+  const auto sign_above = [this](const Rational& m) { return (*this - Root(m)).Sign(); };
+  if (dd::Bounded e; Estimate(*this, &e)) {
+    if (const std::optional<double> x = Nearest(e, sign_above)) return *x;
   }
-  return NearestDouble(ApproxOf(*this));
+  return Settled(NearestDouble(ApproxOf(*this)), sign_above);
 }
 
 }  // namespace conic::exact

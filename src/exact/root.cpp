@@ -1,5 +1,8 @@
 #include "exact/root.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -411,12 +414,156 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       found->u = u;
       found->syntax = syntax;
       found->printed = RadicalOpen(syntax);
-      u.Print(found->printed, syntax);
+      AppendGeneral(found->printed, u, syntax);
       found->printed += RadicalClose(syntax);
     }
     add(q.num_a() * sq, found->printed);
   }
   return terms;
+}
+
+// Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
+// intermediate results leave int64_t goes to the general printer, which gives the same bytes.
+struct Words {
+  bool ok = true;
+  std::int64_t Mul(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(x, y, &r)) ok = false;
+    return r;
+  }
+  std::int64_t Add(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(x, y, &r)) ok = false;
+    return r;
+  }
+  std::int64_t Div(std::int64_t x, std::int64_t y) {
+    if (y == 0 || (y == -1 && x == std::numeric_limits<std::int64_t>::min())) {
+      ok = false;
+      return 0;
+    }
+    return x / y;
+  }
+  // >= 0, as Gcd; gcd(0, 0) = 0.
+  std::int64_t Gcd(std::int64_t x, std::int64_t y) {
+    const std::uint64_t g = Gcd64(Magnitude(x), Magnitude(y));
+    if (g > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      ok = false;
+      return 1;
+    }
+    return static_cast<std::int64_t>(g);
+  }
+};
+
+bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
+  if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
+    return false;
+  }
+  *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
+  return true;
+}
+
+struct SmallOneRadical {
+  std::int64_t coef;  // signed
+  std::int64_t denominator;
+  std::int64_t wa, wb;  // w = wa + wb√d
+};
+
+// Surd::Sign, in machine words while a^2 and b^2 d fit.
+int SmallSign(const Surd& value, const SmallSurd& s) {
+  const int sa = (s.a > 0) - (s.a < 0), sb = (s.b > 0) - (s.b < 0);
+  if (sb == 0) return sa;
+  if (sa == 0 || sa == sb) return sb;
+  Words w;
+  const std::int64_t a2 = w.Mul(s.a, s.a), b2d = w.Mul(w.Mul(s.b, s.b), s.d);
+  if (!w.ok) return value.Sign();
+  return a2 > b2d ? sa : sb;
+}
+
+// OneRadicalOf step by step in machine words.
+bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
+                       SmallOneRadical* r) {
+  Words w;
+  const std::int64_t d = u.d;
+  const std::int64_t cq = w.Gcd(q.a, q.b);
+  const std::int64_t qa = w.Div(q.a, cq), qb = w.Div(q.b, cq);
+  const std::int64_t k = w.Gcd(u.a, u.b);
+  const std::int64_t ua = w.Div(u.a, k), ub = w.Div(u.b, k);
+  const std::int64_t m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));
+  const std::int64_t n = w.Mul(w.Mul(2, qa), qb);
+  std::int64_t wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
+  std::int64_t wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
+  const std::int64_t c = w.Gcd(wa, wb);
+  std::int64_t root = 1, kernel = k;
+  const std::int64_t rest = w.Mul(c, u.c);
+  if (!w.ok || rest <= 0) return false;
+  if (rest != 1) {
+    const SquareSplit split = SplitSquare(Integer(rest));
+    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
+    const std::int64_t g = k == 1 ? 1 : w.Gcd(k, split.kernel.Small());
+    root = w.Mul(split.root.Small(), g);
+    kernel = w.Mul(w.Div(k, g), w.Div(split.kernel.Small(), g));
+  }
+  if (c != 1 || kernel != 1) {
+    wa = w.Mul(w.Div(wa, c), kernel);
+    wb = w.Mul(w.Div(wb, c), kernel);
+  }
+  r->coef = w.Mul(w.Mul(SmallSign(q_value, q), cq), root);
+  r->denominator = w.Mul(q.c, u.c);
+  r->wa = wa;
+  r->wb = wb;
+  return w.ok;
+}
+
+// Print for a root whose parts and terms all fit in machine words; false, with nothing written,
+// for any other.
+bool AppendSmall(const Root& x, std::string& out, Syntax syntax, bool grouped) {
+  SmallSurd p, q, u;
+  if (!SmallPartsOf(x.p(), &p) || !SmallPartsOf(x.q(), &q) || !SmallPartsOf(x.u(), &u)) {
+    return false;
+  }
+  const bool q_zero = q.a == 0 && q.b == 0;
+  const bool u_rational = u.b == 0;
+  const bool one_radical = !u_rational && q.b != 0;
+  SmallOneRadical single{};
+  std::int64_t q_den = q.c;
+  if (one_radical) {
+    // Each such value is printed about once, so unlike the general path's radicals this one is
+    // not kept. A zero wb would be a rational q²u, which the normal form denests: not this
+    // path's case.
+    if (!SmallOneRadicalOf(x.q(), q, u, &single) || single.wb == 0) return false;
+    q_den = single.denominator;
+  }
+  Words w;
+  // Most values have one denominator, or a rational part over 1.
+  const std::int64_t l = p.c == q_den || q_den == 1 ? p.c
+                         : p.c == 1                 ? q_den
+                                                    : w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
+  const std::int64_t sp = l == p.c ? 1 : w.Div(l, p.c), sq = l == q_den ? 1 : w.Div(l, q_den);
+  SmallSurd nested;  // before the terms that point to it
+  SmallTerm terms[4];
+  std::size_t count = 0;
+  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c, 0, nullptr};
+  const std::int64_t d = p.b != 0 ? p.d : q.d;
+  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d, nullptr};
+  if (!q_zero) {
+    SmallTerm t{0, 0, nullptr};
+    if (u_rational) {
+      const std::int64_t k = u.a;
+      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k, nullptr};
+      if (q.b != 0) {
+        // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
+        const std::int64_t g = w.Gcd(d, k);
+        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g)), nullptr};
+      }
+    } else {
+      nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;
+      t = {w.Mul(one_radical ? single.coef : q.a, sq), 0, &nested};
+    }
+    if (t.coef != 0) terms[count++] = t;
+  }
+  if (!w.ok || l <= 0) return false;
+  AppendSmallTerms(out, terms, count, l, syntax, grouped);
+  return true;
 }
 
 }  // namespace
@@ -428,15 +575,23 @@ std::string Root::Print(Syntax syntax) const {
 }
 
 void Root::Print(std::string& out, Syntax syntax) const {
+  if (!AppendSmall(*this, out, syntax, false)) AppendGeneral(out, *this, syntax);
+}
+
+void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped) {
   Integer denominator;
-  const Terms terms = TermsOf(*this, syntax, &denominator);
-  AppendTerms(out, terms, denominator, syntax);
+  const Terms terms = TermsOf(x, syntax, &denominator);
+  if (grouped) {
+    out += Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  } else {
+    AppendTerms(out, terms, denominator, syntax);
+  }
 }
 
 std::string Root::PrintGrouped(Syntax syntax) const {
-  Integer denominator;
-  const Terms terms = TermsOf(*this, syntax, &denominator);
-  return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  std::string out;
+  if (!AppendSmall(*this, out, syntax, true)) AppendGeneral(out, *this, syntax, true);
+  return out;
 }
 
 Approx ApproxOf(const Root& x) {

@@ -191,15 +191,30 @@ std::string Surd::Print(Syntax syntax) const {
 }
 
 void Surd::Print(std::string& out, Syntax syntax) const {
+  if (a_.IsSmall() && b_.IsSmall() && c_.IsSmall() && d_.IsSmall()) {
+    return AppendSmallSurd(out, {a_.Small(), b_.Small(), c_.Small(), d_.Small()}, syntax);
+  }
+  AppendGeneral(out, *this, syntax);
+}
+
+void AppendGeneral(std::string& out, const Surd& s, Syntax syntax, bool grouped) {
   Integer denominator;
-  const Terms terms = TermsOf(*this, &denominator);
-  AppendTerms(out, terms, denominator, syntax);
+  const Terms terms = TermsOf(s, &denominator);
+  if (grouped) {
+    out += Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  } else {
+    AppendTerms(out, terms, denominator, syntax);
+  }
 }
 
 std::string Surd::PrintGrouped(Syntax syntax) const {
-  Integer denominator;
-  const Terms terms = TermsOf(*this, &denominator);
-  return Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
+  std::string out;
+  if (a_.IsSmall() && b_.IsSmall() && c_.IsSmall() && d_.IsSmall()) {
+    AppendSmallSurd(out, {a_.Small(), b_.Small(), c_.Small(), d_.Small()}, syntax, true);
+  } else {
+    AppendGeneral(out, *this, syntax, true);
+  }
+  return out;
 }
 
 Approx ApproxOf(const Surd& s) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "solve/plain_equation.h"
+
 namespace conic::solve {
 namespace {
 
@@ -527,16 +529,32 @@ EquationCoefficients Equation(std::string_view s) {
   return FromPolynomial(left);
 }
 
+// The byte order mark some editors put at the start of a file.
+std::string_view WithoutByteOrderMark(std::string_view line) {
+  if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+  return line;
+}
+
+bool IsSecondOrder(const EquationCoefficients& k) {
+  return !(k[0].is_zero() && k[1].is_zero() && k[2].is_zero());
+}
+
 }  // namespace
 
 ParsedEquation ParseEquation(std::string_view line) {
-  // The byte order mark some editors put at the start of a file.
-  if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+  line = WithoutByteOrderMark(line);
+  if (PlainCoefficients plain; ReadPlainLine(line, plain) && plain.IsSecondOrder())
+    return {plain.Exact(), {}};
+  return ParseEquationGeneral(line);
+}
+
+ParsedEquation ParseEquationGeneral(std::string_view line) {
+  line = WithoutByteOrderMark(line);
   try {
     if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("solve.error.empty");
     const bool equation = line.find('=') != std::string_view::npos || LooksLikeEquation(line);
     EquationCoefficients k = equation ? Equation(line) : SixNumbers(line);
-    if (k[0].is_zero() && k[1].is_zero() && k[2].is_zero()) Fail("solve.error.no_second_order");
+    if (!IsSecondOrder(k)) Fail("solve.error.no_second_order");
     return {std::move(k), {}};
   } catch (const ParseError& e) {
     return {std::nullopt, e.message};

@@ -26,6 +26,9 @@ struct ParsedEquation {
 };
 
 ParsedEquation ParseEquation(std::string_view line);
+// The same without the shortcut for the plain forms (solve/plain_equation.h), which must read
+// every line it accepts exactly as this does.
+ParsedEquation ParseEquationGeneral(std::string_view line);
 
 // The largest number of digits a number may have.
 inline constexpr int kMaxDigits = 18;

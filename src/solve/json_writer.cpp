@@ -1,5 +1,6 @@
 #include "solve/json_writer.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -13,17 +14,25 @@
 
 namespace conic::solve {
 
+namespace {
+
+// The bytes a JSON string takes as they are: printable ASCII other than the quote and the
+// backslash. One load per byte of the usual, plain text.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
-    // Printable ASCII other than the quote and the backslash goes through in one piece.
+    // Plain bytes go through in one piece.
     std::size_t plain = i;
-    while (plain < text.size()) {
-      const unsigned char c = static_cast<unsigned char>(text[plain]);
-      if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
-      ++plain;
-    }
+    while (plain < text.size() && kPlainBytes[static_cast<unsigned char>(text[plain])]) ++plain;
     out.append(text.data() + i, plain - i);
     if (plain == text.size()) break;
     i = plain;
@@ -168,30 +177,104 @@ std::string Layout(const Scientific& s, bool scientific = false) {
 
 }  // namespace
 
-void AppendJsonNumber(std::string& out, double value) {
+namespace {
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The eight digits of n < 10^8, leading zeros included. n·⌈2^47/10^6⌉ holds n/10^6 as a fixed
+// point number whose error stays below 10^-6 for every such n, so the integer part is the first
+// pair and each further pair is the integer part of the fraction times 100.
+[[gnu::always_inline]] inline void WriteEight(char* p, std::uint32_t n) {
+  constexpr std::uint64_t kMask = (std::uint64_t{1} << 47) - 1;
+  std::uint64_t y = n * std::uint64_t{140737489};
+  std::memcpy(p, kPairs + 2 * (y >> 47), 2);
+  y = (y & kMask) * 100;
+  std::memcpy(p + 2, kPairs + 2 * (y >> 47), 2);
+  y = (y & kMask) * 100;
+  std::memcpy(p + 4, kPairs + 2 * (y >> 47), 2);
+  y = (y & kMask) * 100;
+  std::memcpy(p + 6, kPairs + 2 * (y >> 47), 2);
+}
+
+// The `count` digits of d < 10^count, count <= 17, written so that they end at `end`.
+char* WriteSignificand(char* end, std::uint64_t d, int count) {
+  WriteEight(end - 8, static_cast<std::uint32_t>(d % 100000000));
+  if (count > 8) {
+    const std::uint64_t rest = d / 100000000;
+    WriteEight(end - 16, static_cast<std::uint32_t>(rest % 100000000));
+    if (count > 16) end[-17] = static_cast<char>('0' + rest / 100000000);
+  }
+  return end - count;
+}
+
+}  // namespace
+
+char* WriteJsonNumber(char* p, double value) {
   if (!std::isfinite(value)) {
-    out += "null";
-    return;
+    std::memcpy(p, "null", 4);
+    return p + 4;
   }
   if (value == 0) {
-    out += '0';  // no "-0"
-    return;
+    *p = '0';  // no "-0"
+    return p + 1;
   }
   // Whole numbers, the most common values, are exact as integers below 2^53.
   if (std::fabs(value) < 9007199254740992.0 &&
       value == static_cast<double>(static_cast<long long>(value))) {
-    exact::AppendDigits(out, static_cast<std::int64_t>(value));
-    return;
+    const long long n = static_cast<long long>(value);
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    const char* begin = exact::WriteDigits(end, n < 0 ? 0 - static_cast<std::uint64_t>(n)
+                                                      : static_cast<std::uint64_t>(n));
+    if (n < 0) *p++ = '-';
+    std::memcpy(p, begin, 16);  // a fixed length is a few moves; only the digits count
+    if (end - begin > 16) std::memcpy(p + 16, begin + 16, static_cast<std::size_t>(end - begin - 16));
+    return p + (end - begin);
   }
   DecimalDigits d;
-  if (ShortestDigits(value, &d)) {
-    char digits[20];
-    exact::WriteDigits(digits + d.count, d.digits);
-    AppendLayout(out, value < 0, std::string_view(digits, static_cast<std::size_t>(d.count)),
-                 d.exponent);
-    return;
+  if (!ShortestDigits(value, &d)) {
+    std::string slow;
+    AppendJsonNumberByLibc(slow, value);
+    std::memcpy(p, slow.data(), slow.size());
+    return p + slow.size();
   }
-  AppendJsonNumberByLibc(out, value);
+  // The digits go to a scratch area first: the copies below move a fixed 17 bytes, more than
+  // the digits, which is a few moves instead of a call.
+  char scratch[48] = {};
+  char* const end = scratch + 24;
+  const char* const g = WriteSignificand(end, d.digits, d.count);
+  const int count = d.count, e = d.exponent;
+  if (value < 0) *p++ = '-';
+  if (e < -6 || e > 20) {
+    std::string layout;
+    AppendLayout(layout, false, std::string_view(g, static_cast<std::size_t>(count)), e);
+    std::memcpy(p, layout.data(), layout.size());
+    return p + layout.size();
+  }
+  if (e < 0) {
+    std::memcpy(p, "0.000000", 8);
+    p += 1 - e;  // "0." and -e - 1 zeros
+    std::memcpy(p, g, 17);
+    return p + count;
+  }
+  if (e + 1 >= count) {  // a whole number from 2^53 on
+    std::memcpy(p, g, 17);
+    p += count;
+    std::memset(p, '0', static_cast<std::size_t>(e + 1 - count));
+    return p + (e + 1 - count);
+  }
+  std::memcpy(p, g, 17);
+  p[e + 1] = '.';
+  std::memcpy(p + e + 2, g + e + 1, 16);
+  return p + count + 1;
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+  char buffer[kJsonNumberRoom];
+  out.append(buffer, WriteJsonNumber(buffer, value));
 }
 
 void AppendJsonNumberByLibc(std::string& out, double value) {

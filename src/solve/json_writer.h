@@ -18,6 +18,10 @@ std::string JsonString(std::string_view text);
 // alike (its library has no std::to_chars for doubles); for the usual magnitudes they are worked
 // out in integer arithmetic (shortest_digits.h) rather than through the C library.
 void AppendJsonNumber(std::string& out, double value);
+// The same written at `p`, which must have kJsonNumberRoom bytes (the writer copies fixed
+// lengths past the number's end); returns the end of the number.
+inline constexpr int kJsonNumberRoom = 64;
+char* WriteJsonNumber(char* p, double value);
 // The same digits for a finite nonzero value, found by printf and strtod alone: the path for
 // subnormal and very large or small values, and the reference the fast digits are tested against.
 void AppendJsonNumberByLibc(std::string& out, double value);

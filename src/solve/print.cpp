@@ -37,10 +37,22 @@ std::string DocumentEnd(Format format, lang::Language) {
   return format == Format::kLatex ? "\\end{document}\n" : std::string();
 }
 
+void AppendSolution(std::string& out, const Solution& solution, Format format,
+                    lang::Language language, const SolutionContext& context) {
+  if (format == Format::kJson) {
+    PrintJson(out, solution, context);
+  } else {
+    out += PrintSteps(solution, format, language);
+  }
+}
+
 std::string PrintSolution(const Solution& solution, Format format, lang::Language language,
                           const SolutionContext& context) {
-  if (format == Format::kJson) return PrintJson(solution, context);
-  return PrintSteps(solution, format, language);
+  std::string out;
+  // A JSON line is about 5 kB: room for it at once rather than by doubling.
+  if (format == Format::kJson) out.reserve(8192);
+  AppendSolution(out, solution, format, language, context);
+  return out;
 }
 
 std::string PrintRejected(int line, const std::string& message, Format format) {

@@ -32,6 +32,9 @@ std::string DocumentEnd(Format format, lang::Language language);
 // Lines); in the other formats a section that ends with a blank line.
 std::string PrintSolution(const Solution& solution, Format format, lang::Language language,
                           const SolutionContext& context);
+// The same appended to `out`: a batch prints every line into one buffer.
+void AppendSolution(std::string& out, const Solution& solution, Format format,
+                    lang::Language language, const SolutionContext& context);
 
 // What a rejected line of input gives in the output itself: in JSON {"line": N, "error": "..."}
 // on a line of its own, nothing in the other formats (the message goes to standard error).

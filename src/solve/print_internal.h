@@ -9,7 +9,8 @@ namespace conic::solve {
 std::string JsonRational(const Rational& r);
 double NearestDouble(const Rational& r);
 
-std::string PrintJson(const Solution& solution, const SolutionContext& context);
+// Appends the JSON line to `out`.
+void PrintJson(std::string& out, const Solution& solution, const SolutionContext& context);
 std::string PrintJsonRejected(int line, const std::string& message);
 // Text, Markdown or LaTeX: the textbook steps.
 std::string PrintSteps(const Solution& solution, Format format, lang::Language language);

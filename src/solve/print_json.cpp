@@ -1,6 +1,7 @@
 // The JSON printer: one line per solution, every number {"exact": ..., "value": ...}, points
 // [x, y] and lines [a, b, c] in the original coordinates, the canonical frame's values apart.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "exact/digits.h"
@@ -62,10 +63,24 @@ class Json {
 
   // `key` is one of the printer's own names: letters, digits and underscores only.
   Json& Key(std::string_view key) {
-    Separate();
-    out_ += '"';
-    out_ += key;
-    out_ += "\": ";
+    // One append: the separator, the quoted key and the colon.
+    char buffer[64];
+    std::size_t n = 0;
+    if (!fresh_) {
+      std::memcpy(buffer, ", ", 2);
+      n = 2;
+    }
+    buffer[n++] = '"';
+    if (key.size() > sizeof buffer - 8) {  // no key of the printer's is this long
+      out_.append(buffer, n);
+      out_ += key;
+      n = 0;
+    } else {
+      std::memcpy(buffer + n, key.data(), key.size());
+      n += key.size();
+    }
+    std::memcpy(buffer + n, "\": ", 3);
+    out_.append(buffer, n + 3);
     fresh_ = true;
     return *this;
   }
@@ -79,48 +94,57 @@ class Json {
     fresh_ = false;
   }
 
-  // `exact` in the JSON syntax: digits, + - * / ( ), spaces and sqrt, nothing to escape.
-  void Number(const std::string& exact, double value) {
-    Separate();
-    out_ += "{\"exact\": \"";
-    out_ += exact;
-    out_ += "\", \"value\": ";
-    AppendJsonNumber(out_, value);
-    out_ += '}';
-  }
-  void Value(const Rational& r) {
-    Separate();
-    out_ += "{\"exact\": \"";
-    AppendRational(out_, r);
-    out_ += "\", \"value\": ";
-    AppendJsonNumber(out_, NearestDouble(r));
-    out_ += '}';
-  }
+  void Value(const Rational& r) { Ratio(exact::Numerator(r), exact::Denominator(r)); }
   // A rational surd or root straight from its integers, without forming the rational.
   void Ratio(const exact::Integer& n, const exact::Integer& d) {
-    Separate();
-    out_ += "{\"exact\": \"";
-    AppendDecimal(out_, n);
-    if (d != 1) {
-      out_ += '/';
-      AppendDecimal(out_, d);
+    const std::optional<std::int64_t> a = exact::AsInt64(n), b = exact::AsInt64(d);
+    if (!a || !b) {
+      OpenNumber();
+      AppendDecimal(out_, n);
+      if (d != 1) {
+        out_ += '/';
+        AppendDecimal(out_, d);
+      }
+      return CloseNumber(RatioDouble(n, d));
     }
-    out_ += "\", \"value\": ";
-    AppendJsonNumber(out_, RatioDouble(n, d));
-    out_ += '}';
+    // Machine words, the usual case: the whole number in one append.
+    char buffer[kOpenRoom + 2 * kIntegerRoom + 1 + kCloseRoom];
+    char* p = Open(buffer);
+    char* const digits = p;
+    p = PutInteger(p, *a);
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (*b == 1 && *a < kExact && *a > -kExact) {
+      // An integer that a double holds exactly: its value prints as the same digits.
+      char copy[kIntegerRoom];
+      std::memcpy(copy, digits, kIntegerRoom);
+      const std::size_t length = static_cast<std::size_t>(p - digits);
+      std::memcpy(p, "\", \"value\": ", 12);
+      std::memcpy(p + 12, copy, kIntegerRoom);
+      p += 12 + length;
+      *p++ = '}';
+      out_.append(buffer, static_cast<std::size_t>(p - buffer));
+      return;
+    }
+    if (*b != 1) {
+      *p++ = '/';
+      p = PutInteger(p, *b);
+    }
+    p = Close(p, RatioDouble(n, d));
+    out_.append(buffer, static_cast<std::size_t>(p - buffer));
   }
+  // The exact strings are in the JSON syntax: digits, + - * / ( ), spaces and sqrt, nothing to
+  // escape.
   void Value(const Surd& s) {
     if (s.IsRational()) return Ratio(s.num_a(), s.den());
-    Number(s.Print(Syntax::Json), s.ToDouble());
+    OpenNumber();
+    s.Print(out_, Syntax::Json);
+    CloseNumber(s.ToDouble());
   }
   void Value(const Root& r) {
     if (r.IsRational()) return Ratio(r.p().num_a(), r.p().den());
-    Separate();
-    out_ += "{\"exact\": \"";
+    OpenNumber();
     r.Print(out_, Syntax::Json);
-    out_ += "\", \"value\": ";
-    AppendJsonNumber(out_, r.ToDouble());
-    out_ += '}';
+    CloseNumber(r.ToDouble());
   }
   void Value(const Point& p) {
     Open('[');
@@ -160,6 +184,45 @@ class Json {
   }
 
  private:
+  // A number's object is written in two pieces around its exact string, each one append: a
+  // printer of many small values spends more on the appends than on the characters.
+  static constexpr int kOpenRoom = 16;
+  static constexpr int kCloseRoom = 16 + kJsonNumberRoom;
+  char* Open(char* p) {
+    if (!fresh_) {
+      std::memcpy(p, ", ", 2);
+      p += 2;
+    }
+    fresh_ = false;
+    std::memcpy(p, "{\"exact\": \"", 11);
+    return p + 11;
+  }
+  static char* Close(char* p, double value) {
+    std::memcpy(p, "\", \"value\": ", 12);
+    p = WriteJsonNumber(p + 12, value);
+    *p = '}';
+    return p + 1;
+  }
+  // Writes up to kIntegerRoom bytes at p, more than the digits: a fixed-length copy is a few
+  // moves where a copy of the digits alone would be a call.
+  static constexpr int kIntegerRoom = 21;
+  static char* PutInteger(char* p, std::int64_t n) {
+    char digits[40] = {};
+    char* const end = digits + 20;  // 19 digits at most
+    const char* begin = exact::WriteDigits(end, exact::Magnitude(n));
+    if (n < 0) *p++ = '-';
+    std::memcpy(p, begin, 20);
+    return p + (end - begin);
+  }
+  void OpenNumber() {
+    char buffer[kOpenRoom];
+    out_.append(buffer, static_cast<std::size_t>(Open(buffer) - buffer));
+  }
+  void CloseNumber(double value) {
+    char buffer[kCloseRoom];
+    out_.append(buffer, static_cast<std::size_t>(Close(buffer, value) - buffer));
+  }
+
   void Separate() {
     if (!fresh_) out_ += ", ";
     fresh_ = false;
@@ -193,9 +256,7 @@ void Properties(Json& json, const Solution& s, bool original) {
 
 }  // namespace
 
-std::string PrintJson(const Solution& s, const SolutionContext& context) {
-  std::string out;
-  out.reserve(8192);
+void PrintJson(std::string& out, const Solution& s, const SolutionContext& context) {
   Json json(out);
   json.Open('{');
   json.Key("line").Value(context.line);
@@ -263,7 +324,6 @@ std::string PrintJson(const Solution& s, const SolutionContext& context) {
   json.Close('}');
   json.Close('}');
   out += '\n';
-  return out;
 }
 
 std::string PrintJsonRejected(int line, const std::string& message) {

@@ -196,5 +196,68 @@ TEST(NearestDoubleTest, RootsWithinAHairOfAMidpoint) {
   }
 }
 
+TEST(NearestDoubleTest, PastMachineWordsAHairFromAMidpoint) {
+  // N + 3/4 is the midpoint between the doubles N + 1/2 and N + 1 of [2^51, 2^52); 10^-30 of an
+  // irrational either way, with integers beyond 64 bits, is past what the 96-bit software value
+  // resolves, and the exact sides decide.
+  const std::int64_t n = (std::int64_t{1} << 51) + 12345;
+  const Rational mid = Q(4 * n + 3, 4);
+  const Rational tiny = Rational(1) / Rational(Integer("1000000000000000000000000000000"));
+  const double below = static_cast<double>(n) + 0.5, above = static_cast<double>(n) + 1;
+  EXPECT_EQ(ToDouble(mid - tiny), below);
+  EXPECT_EQ(ToDouble(mid + tiny), above);
+  EXPECT_EQ(Surd(mid, -tiny, 13).ToDouble(), below);
+  EXPECT_EQ(Surd(mid, tiny, 13).ToDouble(), above);
+  const Surd u(Q(1), Q(1), 13);
+  EXPECT_EQ(Root::Make(Surd(mid), Surd(-tiny), u).ToDouble(), below);
+  EXPECT_EQ(Root::Make(Surd(mid), Surd(tiny), u).ToDouble(), above);
+  EXPECT_EQ(Root::Make(Surd(-mid), Surd(tiny), u).ToDouble(), -below);
+}
+
+TEST(NearestDoubleTest, RootsWithRationalParts) {
+  // p + q√u with rational p and q over an irrational u, the commonest root of a solution: over
+  // one denominator when the integers stay within 53 bits, the parts apart when they do not or
+  // when the sum cancels. Numerators and denominators of every size cross that line.
+  std::mt19937_64 random(14);
+  const auto integer = [&] {
+    const std::int64_t n = static_cast<std::int64_t>(random() >> (1 + random() % 63));
+    return random() % 2 ? n : -n;
+  };
+  const auto positive = [&] {
+    return static_cast<std::int64_t>(random() >> (1 + random() % 63)) + 1;
+  };
+  const Surd radicands[] = {Surd(Q(27), Q(3), 757), Surd(Q(3, 7), Q(1, 5), 2),
+                            Surd(Q(1), Q(1, 1000003), 13), Surd(Q(-5), Q(4), 2)};
+  int shaped = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Surd& u = radicands[i % 4];
+    const std::int64_t c = positive();
+    const Rational p = Q(integer(), c);
+    const Rational q = i % 3 == 0 ? Q(integer() | 1, c) : Q(integer() | 1, positive());
+    const Root x = Root::Make(Surd(p), Surd(q), u);
+    if (x.p().IsRational() && x.q().IsRational() && !x.q().IsZero() && !x.u().IsRational())
+      ++shaped;
+    ASSERT_TRUE(RoundsTo(x, x.ToDouble())) << x.Print(Syntax::Json);
+  }
+  EXPECT_GT(shaped, 3000);  // the fixture builds the roots it is meant to
+  // Cancellation: √u within 2^-100 of 1 + 2^-53·(k - 1/2) (the construction of the test above),
+  // less 1 and less 3/2 + a rational near it.
+  const std::int64_t c = std::int64_t{1} << 62;
+  for (const Pell& pell : PellPairs()) {
+    if (pell.b < (std::int64_t{1} << 58)) continue;
+    for (std::int64_t k : {1, 3, 1025}) {
+      const Surd u(Q(c + k * 1024 - pell.n, c), Q(pell.b, c), 2);
+      for (const Root& x : {Root::Make(Surd(Q(-1)), 1, u), Root::Make(Surd(Q(1)), Surd(Q(-1)), u),
+                            Root::Make(Surd(Q(-3, 7)), Surd(Q(3, 7)), u),
+                            Root::Make(Surd(Q(-1, 5)), Surd(Q(1, 5)), u)}) {
+        ASSERT_TRUE(RoundsTo(x, x.ToDouble())) << x.Print(Syntax::Json);
+      }
+      // 1 - √u is just below -(k - 1/2)·2^-53... with q negative it is the same value negated.
+      const Root d = Root::Make(Surd(Q(-1)), 1, u);
+      EXPECT_EQ(Root::Make(Surd(Q(1)), Surd(Q(-1)), u).ToDouble(), -d.ToDouble());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace conic::exact

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exact/big_integer.h"
+#include "exact/digits.h"
 
 namespace conic::exact {
 namespace {
@@ -159,6 +160,25 @@ TEST(IntegerTest, DigitsAndConversions) {
   EXPECT_EQ(static_cast<int>(Integer(-7)), -7);
   EXPECT_GT(Integer(1) << 70, Integer(kMax));
   EXPECT_THROW(Integer("12a"), std::runtime_error);
+}
+
+// The printers size a number's digits before they write them: both sides of every power of ten,
+// and of every power of two, where the estimate from the bit length changes.
+TEST(DigitsTest, CountAndDigitsAtEveryBoundary) {
+  std::vector<std::uint64_t> values = {0, UINT64_MAX, std::uint64_t{1} << 63};
+  for (std::uint64_t p = 1; p <= UINT64_MAX / 10; p *= 10) {
+    for (const std::uint64_t v : {p - 1, p, p + 1, p * 10 - 1}) values.push_back(v);
+  }
+  for (int bit = 1; bit < 64; ++bit) {
+    const std::uint64_t p = std::uint64_t{1} << bit;
+    for (const std::uint64_t v : {p - 1, p, p + 1}) values.push_back(v);
+  }
+  for (const std::uint64_t v : values) {
+    const std::string want = std::to_string(v);
+    EXPECT_EQ(DigitCount(v), static_cast<int>(want.size())) << v;
+    char buffer[20];
+    EXPECT_EQ(std::string(WriteDigits(buffer + sizeof buffer, v), buffer + sizeof buffer), want);
+  }
 }
 
 TEST(IntegerTest, DivisionByZeroThrows) {

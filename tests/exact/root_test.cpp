@@ -12,6 +12,7 @@
 
 #include "exact/approx.h"
 #include "exact/big_integer.h"
+#include "exact/print_terms.h"
 #include "exact/square_split.h"
 
 namespace conic::exact {
@@ -353,6 +354,82 @@ TEST(FastPathTest, GcdQuotientAndApproxMatchBoostAcrossTheLimbBoundary) {
   for (size_t i = 0; i + 1 < values.size(); ++i)
     EXPECT_EQ(Gcd(values[i], values[i + 1]),
               FromBoost(boost::multiprecision::gcd(ToBoost(values[i]), ToBoost(values[i + 1]))));
+}
+
+// Print takes machine words while every part and every product fits in int64_t and the general
+// path otherwise; the two must agree byte for byte, most of all where one of them stops fitting.
+TEST(FastPathTest, PrintOnMachineWordsMatchesTheGeneralPrinter) {
+  const Integer max = std::numeric_limits<std::int64_t>::max();
+  const Integer min = std::numeric_limits<std::int64_t>::min();
+  std::mt19937_64 random(11);
+  // A random integer of about `bits` bits, past 64 for a heap value.
+  const auto integer = [&](int bits) {
+    Integer n = Integer(random() >> 1);
+    if (bits > 63) n = n * Integer(random() >> 1) + 1;
+    const int have = bits > 63 ? 126 : 63;
+    for (int i = have; i > bits; --i) n = n / 2;
+    return n + 1;
+  };
+  const int sizes[] = {2, 8, 20, 31, 32, 40, 60, 62, 63, 64, 70};
+  const auto size = [&] { return sizes[random() % std::size(sizes)]; };
+  const auto rational = [&] {
+    const Integer n = integer(size()) * (random() % 2 ? 1 : -1);
+    return random() % 3 ? Rational(n) : Rational(n, integer(size()));
+  };
+  const Integer fields[] = {2, 3, 5, 13, 685, 2147483647, Integer("4611686018427387847")};
+
+  std::vector<Root> roots = {
+      Root(Surd(Rational(min))),
+      Root(Surd(Rational(max))),
+      Root(Surd(Rational(min), Rational(max), 2)),
+      Root(Surd(Rational(1), Rational(1) / Rational(max), 3)),
+      Root(Surd(Rational(1) / Rational(max), Rational(min + 1) / Rational(max - 1), 3)),
+      // Denominators whose least common multiple just passes 2^63.
+      Root::Make(Rational(1) / Rational(Integer(4294967311)), S(0, 1, 2), 3),
+      Root::Make(Rational(1) / Rational(Integer(3037000493)), Rational(1, 3037000499), S(1, 1, 2)),
+      // One factor or not, for PrintGrouped.
+      Root(0),
+      Root(7),
+      Root(-7),
+      Root(Q(7, 2)),
+      Root(S(0, 3, 2)),
+      Root(S(0, -3, 2)),
+      Root::Sqrt(S(2, 1, 5)),
+      Root::Make(0, S(0, 1, 5), S(2, 1, 5)),
+  };
+  for (int i = 0; i < 400; ++i) {
+    const Integer& d = fields[random() % std::size(fields)];
+    const Surd p(rational(), random() % 2 ? rational() : Rational(0), d);
+    const Surd q(rational(), random() % 4 ? rational() : Rational(0), d);
+    Surd u(rational(), rational(), d);
+    if (u.Sign() < 0) u = -u;
+    if (random() % 5 == 0) u = Surd(Rational(integer(random() % 40 + 2)));
+    roots.push_back(p);
+    roots.push_back(Root::Make(p, q, u));
+  }
+  // Both paths are taken: values of machine words and values past them.
+  const auto fits = [](const Surd& s) {
+    return s.num_a().IsSmall() && s.num_b().IsSmall() && s.den().IsSmall() && s.d().IsSmall();
+  };
+  int small = 0, large = 0;
+  for (const Root& x : roots) (fits(x.p()) && fits(x.q()) && fits(x.u()) ? small : large)++;
+  EXPECT_GT(small, 200);
+  EXPECT_GT(large, 200);
+  const auto general = [](const auto& x, Syntax syntax, bool grouped) {
+    std::string out;
+    AppendGeneral(out, x, syntax, grouped);
+    return out;
+  };
+  for (const Root& x : roots) {
+    for (const Syntax syntax : {Syntax::Text, Syntax::Latex, Syntax::Json}) {
+      EXPECT_EQ(x.Print(syntax), general(x, syntax, false));
+      EXPECT_EQ(x.PrintGrouped(syntax), general(x, syntax, true));
+      if (x.IsSurd()) {
+        EXPECT_EQ(x.p().Print(syntax), general(x.p(), syntax, false));
+        EXPECT_EQ(x.p().PrintGrouped(syntax), general(x.p(), syntax, true));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "solve/plain_equation.h"
+
 namespace conic::solve {
 namespace {
 
@@ -153,6 +155,109 @@ TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_EQ((*ParseEquation(signs).coefficients)[5], -1);
   const std::string allowed = std::string(64, '(') + "x" + std::string(64, ')') + "^2 = 1";
   EXPECT_TRUE(ParseEquation(allowed).coefficients);
+}
+
+std::optional<EquationCoefficients> Plain(std::string_view line) {
+  PlainCoefficients k;
+  if (!ReadPlainLine(line, k)) return std::nullopt;
+  return k.Exact();
+}
+
+// The shortcut for plain lines must read exactly what the general parser reads, and hand every
+// line it is not sure of to it: at each of its limits, one line on either side.
+TEST(EquationParser, PlainLinesReadAsByTheGeneralParser) {
+  struct Case {
+    std::string_view input;
+    bool plain;  // read by the shortcut
+  };
+  const Case cases[] = {
+      {"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", true},
+      {"27x^2 + -78xy + 18y^2 + -76x + -26y + -1 = 0", true},
+      {"  -x^2 - -y^2 = -1  ", true},
+      {"x^2 + + - y = 0", true},
+      {"x² − 3xy + y² = 1", true},
+      {"3 x ^ 2 + 5 y = 1", true},
+      {"x y + y x + x x = 1", true},
+      {"0 = 7y^2 - 3", true},
+      {"x^2 = 1\r\n", true},
+      {"x^2+y^2=1", true},
+      {"21 -13 -22 22 -5 27", true},
+      {"1,2,,3, 4\t5 +6", true},
+      {"(8x + -2y + 5)(3x + 8y + -3) = 0", true},
+      {"-(x + 1)(y - 1) = 2", true},
+      {"2(x + 1)y = 3", true},
+      {"(x + 1)^2 + (y - 2)² = 4", true},
+      {"(x - x)(x + 1)(x + 2) = 0", true},  // the zero factor leaves no term of degree three
+      {"(x + y)^2 = 0", true},
+      // Degrees past two, and exponents other than a lone 2.
+      {"x^2y = 1", false},
+      {"xyx = 1", false},
+      {"(x + 1)(x + 2)(x + 3) = 0", false},
+      {"(x + y)^3 = 0", false},
+      {"(x^2)^2 = 1", false},
+      {"x^3 = 1", false},
+      {"x^2.0 + y = 1", false},
+      {"x^02 + y = 1", false},
+      {"x^21 + y = 1", false},
+      {"x²² = 1", false},
+      {"x^2^1 = 1", false},
+      // Numbers: 18 digits at most, leading zeros counted; integers only.
+      {"999999999999999999x^2 + y = 0", true},
+      {"1000000000000000000x^2 + y = 0", false},
+      {"0001234567890123456x^2 + y = 0", false},
+      {"999999999999999999 0 1 0 0 -1", true},
+      {"0999999999999999999 0 1 0 0 -1", false},
+      {"0.5x^2 + y = 0", false},
+      {"1/2 0 1 0 0 -1", false},
+      {"5. 0 1 0 0 -1", false},
+      {"\u22125 0 1 0 0 -1", false},
+      // Sums that overflow 64 bits, inside a line and inside a product.
+      {"999999999999999999x^2 + 999999999999999999x^2 + 999999999999999999x^2 + "
+       "999999999999999999x^2 + 999999999999999999x^2 + 999999999999999999x^2 + "
+       "999999999999999999x^2 + 999999999999999999x^2 + 999999999999999999x^2 + "
+       "999999999999999999x^2 = 0",
+       false},
+      {"(3000000000x + 3000000000)(4000000000x + 4000000000y) = 0", false},
+      {"(3000000000x + 3000000000)(3000000000x + 3000000000y) = 0", true},
+      // Everything the general parser refuses or reads some other way.
+      {"0 0 0 1 2 3", true},  // read, and refused as not of second order
+      {"2x + 3y = 1", true},
+      {"1 2 3 4 5", false},
+      {"1 2 3 4 5 6 7", false},
+      {"1 2 3 4 5 -", false},
+      {"1 2 3 4 5 +-5", false},
+      {"x^2 + y^2 = 1 = 2", false},
+      {"x^2 + y^2 =", false},
+      {"= x^2", false},
+      {"x^2 + y^2 = 1 +", false},
+      {"x^2 + y^2 + 1", false},
+      {"x2 + y = 0", false},
+      {"2 3x^2 = 1", false},
+      {"x^2 = 2 x", true},
+      {"x^2 = x 2", false},
+      {"(x + 1)2 = 0", false},
+      {"(x + 1 = 0", false},
+      {"x + 1) = 0", false},
+      {"() = x^2", false},
+      {"((x + 1))(y) = 0", false},
+      {"x^2 * y = 1", false},
+      {"x^2 + z = 1", false},
+      {"х^2 + у^2 = 1", false},  // Cyrillic х and у
+      {"x^2 \u2013 y = 0", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Plain(c.input).has_value(), c.plain) << c.input;
+    const ParsedEquation fast = ParseEquation(c.input);
+    const ParsedEquation general = ParseEquationGeneral(c.input);
+    EXPECT_EQ(fast.coefficients, general.coefficients) << c.input;
+    EXPECT_EQ(fast.error.id, general.error.id) << c.input;
+    EXPECT_EQ(fast.error.args, general.error.args) << c.input;
+  }
+  // What the shortcut reads, worked out by hand.
+  EXPECT_EQ(Show(*Plain("(8x + -2y + 5)(3x + 8y + -3) = 0")), "24 29 -16 -9/2 23 -15");
+  EXPECT_EQ(Show(*Plain("x² − 3xy + y² = 1")), "1 -3/2 1 0 0 -1");
+  EXPECT_EQ(Show(*Plain("1,2,,3, 4\t5 +6")), "1 2 3 4 5 6");
 }
 
 }  // namespace
