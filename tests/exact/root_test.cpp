@@ -157,8 +157,8 @@ TEST(RootTest, NormalForms) {
   EXPECT_THROW(Root::Sqrt(-1), std::logic_error);
 }
 
-// Root::Sqrt keeps its last results: more radicands than it keeps, each asked for twice, still
-// square back to themselves, and a refused radicand stays refused.
+// Roots of many radicands, each asked for twice, square back to themselves, and a refused
+// radicand stays refused.
 TEST(RootTest, RepeatedRootsStayRight) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int n = 2; n < 30; ++n) {
@@ -189,6 +189,60 @@ TEST(RootTest, Arithmetic) {
   EXPECT_EQ(Root(S(0, 1, 2)) * Root(S(0, 1, 3)), Root(S(0, 1, 6)));
   EXPECT_EQ(Root(S(1, 1, 2)) * Root(S(0, 1, 3)) - Root(S(0, 1, 3)), Root(S(0, 1, 6)));
   EXPECT_THROW(a + Root::Sqrt(S(3, 1, 5)), std::logic_error);
+}
+
+// Sums, differences, products and quotients of a root and a surd take shortcuts that skip the
+// normalisation; each must give exactly the normal form Make builds from the same parts.
+TEST(RootTest, ShortcutsGiveTheNormalFormOfTheGeneralPath) {
+  const std::vector<Root> roots = {
+      Root::Sqrt(S(2, 1, 5)),                          // √(2 + √5): an irrational radicand
+      -Root::Sqrt(S(1, 1, 2)),                         // negated
+      Root::Make(S(1, 1, 5), S(1, 2, 5), S(2, 1, 5)),  // p and q irrational too
+      Root::Make(Q(1, 3), 1, S(2, 1, 5)),
+      Root::Make(S(0, 1, 2), 1, Surd(3)),  // a rational radicand beside √2
+      Root::Make(0, S(1, 1, 2), Surd(3)),  // q of the other field, p = 0
+      Root::Sqrt(S(2, 1, 3)),              // denested: √2 times a surd of Q(√3)
+  };
+  // -√2 cancels the √2 of a p beside √3, which leaves a surd: the one sum that must fold.
+  const std::vector<Surd> surds = {0,          Q(5, 2),    -3,         S(1, -1, 5), S(0, 1, 5),
+                                   S(0, 1, 2), S(1, 1, 3), S(1, 1, 2), S(0, -1, 2)};
+  int checked = 0;
+  for (const Root& x : roots) {
+    ASSERT_FALSE(x.IsSurd());
+    EXPECT_EQ(-x, Root::Make(-x.p(), -x.q(), x.u()));
+    for (const Surd& s : surds) {
+      Root sum, difference, flipped, product;
+      try {
+        sum = Root::Make(x.p() + s, x.q(), x.u());
+        difference = Root::Make(x.p() - s, x.q(), x.u());
+        flipped = Root::Make(s - x.p(), -x.q(), x.u());
+        product = Root::Make(x.p() * s, x.q() * s, x.u());
+      } catch (const std::logic_error&) {
+        continue;  // s of a third field: no common normal form to compare with
+      }
+      ++checked;
+      EXPECT_EQ(x + Root(s), sum) << x.Print(Syntax::Text) << " + " << s.Print(Syntax::Text);
+      EXPECT_EQ(Root(s) + x, sum) << s.Print(Syntax::Text);
+      EXPECT_EQ(x - Root(s), difference) << s.Print(Syntax::Text);
+      EXPECT_EQ(Root(s) - x, flipped) << s.Print(Syntax::Text);
+      EXPECT_EQ(x * Root(s), product) << s.Print(Syntax::Text);
+      EXPECT_EQ(Root(s) * x, product) << s.Print(Syntax::Text);
+      if (x.p().IsZero()) {
+        // s/(q√u) = (s/(qu))·√u
+        EXPECT_EQ(Root(s) / x, Root::Make(0, s / (x.q() * x.u()), x.u()))
+            << s.Print(Syntax::Text) << " / " << x.Print(Syntax::Text);
+      }
+    }
+  }
+  EXPECT_GT(checked, 20) << "most pairs share a field";
+  // Surd differences as the sum with the negation.
+  for (const Surd& a : surds) {
+    for (const Surd& b : surds) {
+      if (a.IsRational() || b.IsRational() || a.d() == b.d()) {
+        EXPECT_EQ(a - b, a + (-b));
+      }
+    }
+  }
 }
 
 TEST(RootTest, SameValueAcrossRadicands) {
