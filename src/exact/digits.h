@@ -8,12 +8,15 @@
 
 namespace conic::exact {
 
+// "00" to "99" in a row: the two digits of k at kDigitPairs + 2k.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the digits of n so that they end just before `end`; returns where they begin.
 inline char* WriteDigits(char* end, std::uint64_t n) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+  constexpr const char* kPairs = kDigitPairs;
   // Four digits a step: one division of the wide number, then two in 32 bits.
   while (n >= 10000) {
     const auto four = static_cast<std::uint32_t>(n % 10000);

@@ -179,10 +179,7 @@ std::string Layout(const Scientific& s, bool scientific = false) {
 
 namespace {
 
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr const char* kPairs = exact::kDigitPairs;
 
 // The eight digits of n < 10^8, leading zeros included. n·⌈2^47/10^6⌉ holds n/10^6 as a fixed
 // point number whose error stays below 10^-6 for every such n, so the integer part is the first
