@@ -8,7 +8,7 @@ for group in "$@"; do
   case "$group" in
     build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev
                       librsvg2-dev libedit-dev) ;;
-    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy xvfb xdotool
+    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy xvfb xdotool openbox
                      x11-utils imagemagick valgrind clang libclang-rt-14-dev librsvg2-bin
                      poppler-utils texlive-latex-base texlive-latex-recommended
                      texlive-lang-cyrillic) ;;
