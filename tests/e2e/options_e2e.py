@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The dialogue program's options end to end: --png=FILE beside --png FILE, a --png path that
-cannot be written refused before the dialogue, and --help in the locale's language.
+cannot be written refused before the dialogue, a link written through, and --help in the
+locale's language.
 
 Usage: options_e2e.py BINARY
 """
@@ -12,6 +13,7 @@ import sys
 import tempfile
 import unittest
 
+import file_cases
 from text_e2e import ELLIPSE_INPUT, c_environment
 
 BINARY = None
@@ -81,6 +83,33 @@ class PngOption(unittest.TestCase):
         self.assertEqual(result.stdout, b"")
         with open(kept, "rb") as f:
             self.assertEqual(f.read(), b"old")
+
+    def test_files_the_user_may_not_replace_are_refused_before_the_dialogue(self):
+        for path, reason in file_cases.unwritable_files(self.tmp):
+            with self.subTest(path=path):
+                result = run(["--png", path], **file_cases.ordinary_user())
+                self.assertEqual(result.returncode, 3, result.stderr)
+                self.assertEqual(result.stdout, b"", "the dialogue started")
+                self.assertEqual(result.stderr.decode(),
+                                 f"conic: cannot write PNG file '{path}': {reason}\n")
+                file_cases.assert_kept(self, path)
+
+    def test_a_link_is_written_through_and_a_replaced_file_keeps_its_permissions(self):
+        link, made = file_cases.dangling_chain(self.tmp, "link.png")
+        for mode in (None, 0o640):  # to a file not there yet, then over it
+            with self.subTest(mode=mode):
+                if mode is not None:
+                    with open(made, "wb") as f:
+                        f.write(file_cases.OLD)
+                    os.chmod(made, mode)
+                result = run(["--png", link])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(os.path.islink(link), "the link was replaced")
+                with open(made, "rb") as f:
+                    self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+                if mode is not None:
+                    self.assertEqual(os.stat(made).st_mode & 0o7777, mode)
+                self.assertEqual(sorted(os.listdir(self.tmp)), ["link.png", "made.png", "sub"])
 
 
 class HelpOption(unittest.TestCase):
