@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "lang/lang.h"
 #include "platform/native/atomic_file.h"
 
 namespace conic {
 namespace {
 
+// The path is the user's own text: quoted so that its control characters cannot drive the
+// terminal, but never shortened.
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw Failure(kPngWriteFailed, "conic: cannot write PNG file '" + path + "': " + reason);
+  throw Failure(kPngWriteFailed, "conic: cannot write PNG file '" +
+                                     lang::QuoteInput(path, std::string::npos) + "': " + reason);
 }
 
 struct WriteError {

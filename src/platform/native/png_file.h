@@ -11,7 +11,8 @@ namespace conic {
 
 // Writes the screen to `path`, replacing a file there whole (WriteFileAtomically: a link is
 // written through, a device or a named pipe in place). Throws Failure(kPngWriteFailed, "conic:
-// cannot write PNG file '<path>': <reason>") and leaves nothing behind when it cannot.
+// cannot write PNG file '<path>': <reason>"), the path quoted, and leaves nothing behind when it
+// cannot.
 void WritePngFile(const Screen& screen, const std::string& path);
 
 // Checks, without creating anything, that WritePngFile could create or replace `path`
