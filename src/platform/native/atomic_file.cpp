@@ -24,7 +24,7 @@ constexpr int kMaxLinks = 40;
 
 // What a write to a path replaces.
 struct Destination {
-  std::string target;  // the path with the links of its last component followed
+  std::string target;     // the path with the links of its last component followed
   bool in_place = false;  // a device or a pipe, written to rather than replaced
   bool exists = false;
   struct stat info {};  // the existing file's
@@ -78,8 +78,7 @@ Destination Examine(const std::string& path) {
     Fail(path, errno);
   }
   d.target = FollowLinks(path);
-  if (d.exists && ::faccessat(AT_FDCWD, d.target.c_str(), W_OK, AT_EACCESS) != 0)
-    Fail(path, errno);
+  if (d.exists && ::faccessat(AT_FDCWD, d.target.c_str(), W_OK, AT_EACCESS) != 0) Fail(path, errno);
   // The temporary file is made in the target's folder and renamed there.
   const std::string prefix = FolderPrefix(d.target);
   const std::string folder = prefix.empty() ? "." : prefix;
@@ -207,7 +206,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   int fd;
   {
     const HeldSignals held;
-    fd = ::mkstemp(temp.data());
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) Fail(path, errno);
     std::memcpy(g_temporary, temp.c_str(), temp.size() + 1);
     g_temporary_live = 1;

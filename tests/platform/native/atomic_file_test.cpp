@@ -78,8 +78,8 @@ TEST_F(AtomicFile, ALinkToAFileNotYetThereIsWrittenThrough) {
   fs::create_directories(dir_ / "sub" / "deep");
   struct Case {
     std::vector<std::pair<std::string, std::string>> links;  // link name -> what it holds
-    std::string written;                                       // the path given
-    std::string created;                                       // where the file appears
+    std::string written;                                     // the path given
+    std::string created;                                     // where the file appears
   } cases[] = {
       {{{"plain.svg", "new1.svg"}}, "plain.svg", "new1.svg"},
       {{{"sub/up.svg", "../new2.svg"}}, "sub/up.svg", "new2.svg"},
@@ -99,10 +99,9 @@ TEST_F(AtomicFile, ALinkToAFileNotYetThereIsWrittenThrough) {
       EXPECT_EQ(fs::read_symlink(dir_ / name), to);
     }
   }
-  EXPECT_EQ(Names(), (std::vector<std::string>{
-                         "absolute.svg", "chain.svg", "new1.svg", "new2.svg", "new3.svg",
-                         "plain.svg", "sub", "sub/deep", "sub/deep/new4.svg", "sub/step.svg",
-                         "sub/up.svg"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"absolute.svg", "chain.svg", "new1.svg", "new2.svg",
+                                               "new3.svg", "plain.svg", "sub", "sub/deep",
+                                               "sub/deep/new4.svg", "sub/step.svg", "sub/up.svg"}));
 }
 
 // A device takes the bytes where it is; even root's write must never put a file in its place.
