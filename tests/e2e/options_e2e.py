@@ -9,9 +9,11 @@ Usage: options_e2e.py BINARY
 import os
 import re
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 import file_cases
@@ -111,6 +113,19 @@ class PngOption(unittest.TestCase):
                 if mode is not None:
                     self.assertEqual(os.stat(made).st_mode & 0o7777, mode)
                 self.assertEqual(sorted(os.listdir(self.tmp)), ["link.png", "made.png", "sub"])
+
+    def test_a_named_pipe_is_written_in_place(self):
+        fifo = os.path.join(self.tmp, "pipe.png")
+        os.mkfifo(fifo)
+        received = []
+        reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()))
+        reader.start()
+        result = run(["--png", fifo])
+        reader.join(timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(received[0][:8], b"\x89PNG\r\n\x1a\n")
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode), "the pipe was replaced")
+        self.assertEqual(os.listdir(self.tmp), ["pipe.png"])
 
 
 def quoted(stderr, before):
