@@ -9,7 +9,7 @@ for group in "$@"; do
     build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev
                       librsvg2-dev libedit-dev) ;;
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy xvfb xdotool openbox
-                     x11-utils imagemagick valgrind clang libclang-rt-14-dev librsvg2-bin
+                     x11-utils imagemagick valgrind strace clang libclang-rt-14-dev librsvg2-bin
                      poppler-utils texlive-latex-base texlive-latex-recommended
                      texlive-lang-cyrillic) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.

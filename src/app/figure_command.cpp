@@ -9,6 +9,7 @@
 #include "app/driver.h"
 #include "core/failure.h"
 #include "figure/figure.h"
+#include "platform/native/atomic_file.h"
 #include "solve/equation_parser.h"
 #include "solve/solution.h"
 

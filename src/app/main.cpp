@@ -10,6 +10,7 @@
 #include "app/solve_command.h"
 #include "app/usage.h"
 #include "core/failure.h"
+#include "lang/lang.h"
 #include "platform/native/displays.h"
 #include "platform/native/png_file.h"
 #include "platform/native/terminal_console.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
       continue;
     }
     const conic::lang::Language language = conic::UserLanguage();
-    conic::WriteInUserCharset(stderr, conic::lang::Text(language, "conic.bad_option", {arg}) +
+    // Quoted as the subcommands quote a word, so that the argument cannot drive the terminal.
+    const std::string quoted = conic::lang::QuoteInput(arg, std::string::npos);
+    conic::WriteInUserCharset(stderr, conic::lang::Text(language, "conic.bad_option", {quoted}) +
                                           "\n" + conic::lang::Text(language, "conic.usage"));
     return conic::kUsage;
   }

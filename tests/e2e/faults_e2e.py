@@ -5,7 +5,8 @@ mode back. The ordinary runs, the first pipe and pty faults and the basic window
 text_e2e.py and window_e2e.py; these are the rest.
 
 PipeFaults: input ending at any prompt, closed or odd standard streams, absurd answers.
-PngFaults: a --png path that takes the open but not the data (a full device, a link to one).
+PngFaults: a --png path that takes the open but not the data (a full device, a link to one),
+           and a signal while a picture is written (--png, conic figure -o).
 PtyFaults: signals and end of input on a terminal while a number is being typed.
 WindowFaults: on Xvfb, signals, closing the window and losing the display during the graph.
 
@@ -22,6 +23,7 @@ import tempfile
 import time
 import unittest
 
+import file_cases
 import text_e2e
 from text_e2e import (ELLIPSE_INPUT, ELLIPSE_REPORT, KEY_PROMPT, RANGE_MESSAGE, RULE, TITLE,
                       Terminal, c_environment, piped_transcript, prompt)
@@ -151,6 +153,29 @@ class PngFaults(FaultCase):
                 self.assertEqual(result.stdout, reference.stdout)
                 self.assertTrue(stat.S_ISCHR(os.stat(device).st_mode), "the device was removed")
         self.assertTrue(os.path.islink(link), "the link was removed")
+
+    def test_a_signal_during_the_write_keeps_the_old_file_and_leaves_no_temporary(self):
+        if not file_cases.strace_usable():
+            self.skipTest("strace cannot trace a program here")
+        folder = os.path.join(self.tmp, "pictures")
+        os.mkdir(folder)
+        path = os.path.join(folder, "graph.png")
+        commands = (
+            ([BINARY, "--png", path], ELLIPSE_INPUT.encode()),
+            ([BINARY, "figure", "--format", "svg", "-o", path, "--", "1", "0", "1", "0", "0", "-1"],
+             b""),
+        )
+        # Just after the temporary file is made, and when all of it is written.
+        for call in ("fchmod", "fsync"):
+            for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+                for command, stdin in commands:
+                    with self.subTest(call=call, signal=number.name, command=command[1]):
+                        with open(path, "wb") as f:
+                            f.write(file_cases.OLD)
+                        result = file_cases.killed_at(call, number, command, input=stdin,
+                                                      env=c_environment())
+                        self.assertEqual(result.returncode, -number, result.stderr)
+                        file_cases.assert_kept(self, path)
 
     def test_a_failing_report_comes_before_the_png(self):
         # Output fails first, so its status wins and no picture is written.

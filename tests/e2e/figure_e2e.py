@@ -20,6 +20,8 @@ import unittest
 import xml.etree.ElementTree as ET
 import zlib
 
+import file_cases
+
 BINARY = None
 GOLDEN_DIR = None
 SVG_NS = "{http://www.w3.org/2000/svg}"
@@ -578,6 +580,31 @@ class FigureFailures(unittest.TestCase):
                 self.assertTrue(f.read().startswith(b"<?xml"))
             self.assertEqual(os.stat(path).st_mode & 0o777, 0o640)
             self.assertEqual(os.listdir(tmp), ["f.svg"])
+
+    def test_files_the_user_may_not_replace_exit_3_and_are_kept(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        with tempfile.TemporaryDirectory() as tmp:
+            for path, reason in file_cases.unwritable_files(tmp):
+                with self.subTest(path=path):
+                    r = run(["-o", path, "--lang", "en", "--"] + c, **file_cases.ordinary_user())
+                    self.assertEqual(r.returncode, 3, r.stderr)
+                    self.assertEqual(r.stderr.decode(),
+                                     f"conic figure: cannot write '{path}': {reason}\n")
+                    file_cases.assert_kept(self, path)
+
+    def test_a_link_is_written_through_even_to_a_file_not_there_yet(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        with tempfile.TemporaryDirectory() as tmp:
+            link, made = file_cases.dangling_chain(tmp, "link.svg")
+            self.assertEqual(run(["-o", link, "--"] + c).returncode, 0)
+            self.assertTrue(os.path.islink(link), "the link was replaced")
+            with open(made, "rb") as f:
+                self.assertTrue(f.read().startswith(b"<?xml"))
+            os.symlink("loop.svg", os.path.join(tmp, "loop.svg"))
+            r = run(["-o", os.path.join(tmp, "loop.svg"), "--lang", "en", "--"] + c)
+            self.assertEqual(r.returncode, 3, r.stderr)
+            self.assertTrue(r.stderr.endswith(b": Too many levels of symbolic links\n"), r.stderr)
+            self.assertEqual(sorted(os.listdir(tmp)), ["link.svg", "loop.svg", "made.svg", "sub"])
 
 
 # What a PNG or PDF figure loads, and a window: none of it belongs in any other run.

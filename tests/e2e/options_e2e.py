@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """The dialogue program's options end to end: --png=FILE beside --png FILE, a --png path that
-cannot be written refused before the dialogue, and --help in the locale's language.
+cannot be written refused before the dialogue, a link written through, the user's words quoted
+in the messages, and --help in the locale's language.
 
 Usage: options_e2e.py BINARY
 """
 
 import os
+import re
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
+import file_cases
 from text_e2e import ELLIPSE_INPUT, c_environment
 
 BINARY = None
@@ -81,6 +86,103 @@ class PngOption(unittest.TestCase):
         self.assertEqual(result.stdout, b"")
         with open(kept, "rb") as f:
             self.assertEqual(f.read(), b"old")
+
+    def test_files_the_user_may_not_replace_are_refused_before_the_dialogue(self):
+        for path, reason in file_cases.unwritable_files(self.tmp):
+            with self.subTest(path=path):
+                result = run(["--png", path], **file_cases.ordinary_user())
+                self.assertEqual(result.returncode, 3, result.stderr)
+                self.assertEqual(result.stdout, b"", "the dialogue started")
+                self.assertEqual(result.stderr.decode(),
+                                 f"conic: cannot write PNG file '{path}': {reason}\n")
+                file_cases.assert_kept(self, path)
+
+    def test_a_link_is_written_through_and_a_replaced_file_keeps_its_permissions(self):
+        link, made = file_cases.dangling_chain(self.tmp, "link.png")
+        for mode in (None, 0o640):  # to a file not there yet, then over it
+            with self.subTest(mode=mode):
+                if mode is not None:
+                    with open(made, "wb") as f:
+                        f.write(file_cases.OLD)
+                    os.chmod(made, mode)
+                result = run(["--png", link])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(os.path.islink(link), "the link was replaced")
+                with open(made, "rb") as f:
+                    self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+                if mode is not None:
+                    self.assertEqual(os.stat(made).st_mode & 0o7777, mode)
+                self.assertEqual(sorted(os.listdir(self.tmp)), ["link.png", "made.png", "sub"])
+
+    def test_a_named_pipe_is_written_in_place(self):
+        fifo = os.path.join(self.tmp, "pipe.png")
+        os.mkfifo(fifo)
+        received = []
+        reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()))
+        reader.start()
+        result = run(["--png", fifo])
+        reader.join(timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(received[0][:8], b"\x89PNG\r\n\x1a\n")
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode), "the pipe was replaced")
+        self.assertEqual(os.listdir(self.tmp), ["pipe.png"])
+
+
+def quoted(stderr, before):
+    """The text between the quotes that follow `before` in a message."""
+    match = re.search(re.escape(before) + "'(.*)'", stderr.decode())
+    return match and match.group(1)
+
+
+class ArgumentQuoting(unittest.TestCase):
+    """The user's own words in the program's messages reach the terminal as the subcommands
+    quote them: no control character, no byte that is not UTF-8."""
+
+    WORDS = (
+        "\x1b]0;title\x07",  # sets the terminal's title
+        "\x1b[2J",  # clears the screen
+        "\u009b31m",  # the one-character CSI (C1)
+        "\u202eevil",  # right-to-left override
+        "\u2066x\u2069",  # left-to-right isolate
+        "\u200f",  # right-to-left mark
+    )
+
+    def assertNoControls(self, text):
+        controls = [c for c in text.decode()
+                    if (ord(c) < 0x20 and c != "\n") or 0x7f <= ord(c) < 0xa0]
+        self.assertEqual(controls, [], text)
+
+    def test_an_unknown_option_is_quoted_as_the_subcommands_quote_it(self):
+        for word in [("--" + w).encode() for w in self.WORDS] + [b"--\xff\xfe"]:
+            with self.subTest(word=word):
+                result = run([word])
+                self.assertEqual(result.returncode, 2)
+                self.assertNoControls(result.stderr)
+                solve = subprocess.run([BINARY, "solve", "--lang", "en", word],
+                                       capture_output=True, timeout=60)
+                self.assertEqual(solve.returncode, 2)
+                self.assertEqual(quoted(result.stderr, "conic: unknown or incomplete option "),
+                                 quoted(solve.stderr, "conic solve: unknown option "))
+        result = run(["--\x1b[2J"])
+        self.assertTrue(result.stderr.decode().startswith(
+            "conic: unknown or incomplete option '--\ufffd[2J'\nUsage: conic"), result.stderr)
+
+    def test_a_png_path_is_quoted_as_conic_figure_quotes_it(self):
+        for word in self.WORDS:
+            with self.subTest(word=word):
+                path = os.path.join(tempfile.gettempdir(), "conic missing" + word, "g.png")
+                result = run(["--png", path])
+                self.assertEqual(result.returncode, 3)
+                self.assertNoControls(result.stderr)
+                figure = subprocess.run([BINARY, "figure", "--lang", "en", "--format", "svg",
+                                         "-o", path, "--", "1", "0", "1", "0", "0", "-1"],
+                                        capture_output=True, timeout=60)
+                self.assertEqual(figure.returncode, 3)
+                self.assertEqual(quoted(result.stderr, "conic: cannot write PNG file "),
+                                 quoted(figure.stderr, "conic figure: cannot write "))
+        result = run(["--png", "/conic missing\x1b[2J/g.png"])
+        self.assertEqual(result.stderr.decode(), "conic: cannot write PNG file "
+                         "'/conic missing\ufffd[2J/g.png': No such file or directory\n")
 
 
 class HelpOption(unittest.TestCase):

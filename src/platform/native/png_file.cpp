@@ -1,23 +1,25 @@
 #include "platform/native/png_file.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "core/failure.h"
+#include "lang/lang.h"
+#include "platform/native/atomic_file.h"
 
 namespace conic {
 namespace {
 
+// The path is the user's own text: quoted so that its control characters cannot drive the
+// terminal, but never shortened.
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw Failure(kPngWriteFailed, "conic: cannot write PNG file '" + path + "': " + reason);
+  throw Failure(kPngWriteFailed, "conic: cannot write PNG file '" +
+                                     lang::QuoteInput(path, std::string::npos) + "': " + reason);
 }
 
 struct WriteError {
@@ -32,12 +34,24 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// The screen as a 4-bit palette image with the sRGB chunk. Run-length deflate: the screen is long
-// runs of one colour, which it codes as tightly as zlib's default matching (a few percent tighter
-// on the graphs measured) in a quarter of the time, where the default cost about as much as the
-// rest of a headless run. libpng leaves this frame through longjmp on an error, so nothing in it
-// has a destructor.
-bool WritePng(std::FILE* file, const Screen& screen, WriteError* error) {
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  bool appended = true;
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  if (!appended) png_error(png, "out of memory");
+}
+
+void Flush(png_structp) {}
+
+// The screen as the bytes of a 4-bit palette image with the sRGB chunk. Run-length deflate: the
+// screen is long runs of one colour, which it codes as tightly as zlib's default matching (a few
+// percent tighter on the graphs measured) in a quarter of the time, where the default cost about
+// as much as the rest of a headless run. libpng leaves this frame through longjmp on an error, so
+// nothing in it has a destructor.
+bool EncodePng(const Screen& screen, std::string* out, WriteError* error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
   if (png == nullptr) {
     std::snprintf(error->message, sizeof error->message, "out of memory");
@@ -48,7 +62,7 @@ bool WritePng(std::FILE* file, const Screen& screen, WriteError* error) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, Append, Flush);
   png_set_IHDR(png, info, Screen::kWidth, Screen::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[kPalette.size()];
@@ -76,41 +90,21 @@ bool WritePng(std::FILE* file, const Screen& screen, WriteError* error) {
 }  // namespace
 
 void CheckPngPath(const std::string& path) {
-  struct stat file;
-  if (path.empty()) Fail(path, std::strerror(ENOENT));
-  if (stat(path.c_str(), &file) == 0) {
-    if (S_ISDIR(file.st_mode)) Fail(path, std::strerror(EISDIR));
-    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) Fail(path, std::strerror(errno));
-    return;
+  try {
+    CheckFileWritable(path);
+  } catch (const FileWriteError& e) {
+    Fail(path, e.reason());
   }
-  if (errno != ENOENT) Fail(path, std::strerror(errno));
-  // A new file: its folder must take it (a dangling link is created through, like fopen does).
-  const size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "."
-                             : slash == 0               ? "/"
-                                                        : path.substr(0, slash);
-  struct stat parent;
-  if (stat(folder.c_str(), &parent) != 0) Fail(path, std::strerror(errno));
-  if (!S_ISDIR(parent.st_mode)) Fail(path, std::strerror(ENOTDIR));
-  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    Fail(path, std::strerror(errno));
 }
 
 void WritePngFile(const Screen& screen, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) Fail(path, std::strerror(errno));
+  std::string bytes;
   WriteError error{};
-  const bool written = WritePng(file, screen, &error);
-  const int write_errno = std::ferror(file) ? errno : 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    const int close_errno = errno;
-    // Only a half-written regular file is taken away: a device, a pipe or a link named as the
-    // file (/dev/full, /dev/stdout) stays, even for root.
-    struct stat info;
-    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
-    if (!written) Fail(path, write_errno != 0 ? std::strerror(write_errno) : error.message);
-    Fail(path, std::strerror(close_errno));
+  if (!EncodePng(screen, &bytes, &error)) Fail(path, error.message);
+  try {
+    WriteFileAtomically(path, bytes);
+  } catch (const FileWriteError& e) {
+    Fail(path, e.reason());
   }
 }
 

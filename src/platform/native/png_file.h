@@ -9,14 +9,15 @@
 
 namespace conic {
 
-// Writes the screen to `path`. Throws Failure(kPngWriteFailed, "conic: cannot write PNG file
-// '<path>': <reason>") and leaves no partial file behind when it cannot.
+// Writes the screen to `path`, replacing a file there whole (WriteFileAtomically: a link is
+// written through, a device or a named pipe in place). Throws Failure(kPngWriteFailed, "conic:
+// cannot write PNG file '<path>': <reason>"), the path quoted, and leaves nothing behind when it
+// cannot.
 void WritePngFile(const Screen& screen, const std::string& path);
 
-// Checks, without creating anything, that WritePngFile could create or replace `path`: its
-// folder exists and may be written, and the path is not a folder nor a file that may not be
-// written. Throws the same Failure as WritePngFile when it could not. A path that passes may
-// still fail when written (a full disk).
+// Checks, without creating anything, that WritePngFile could create or replace `path`
+// (CheckFileWritable). Throws the same Failure as WritePngFile when it could not. A path that
+// passes may still fail when written (a full disk).
 void CheckPngPath(const std::string& path);
 
 // The screen a 640x480 PNG shows, or nothing when the file cannot be read, has another size, or

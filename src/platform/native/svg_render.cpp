@@ -1,15 +1,7 @@
 #include "platform/native/svg_render.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "core/failure.h"
 #include "platform/native/rsvg_library.h"
@@ -54,23 +46,6 @@ void Render(RsvgHandle* handle, cairo_t* cr, double width, double height) {
   }
   if (Rsvg().cairo_status(cr) != CAIRO_STATUS_SUCCESS)
     RenderFailed(Rsvg().cairo_status_to_string(Rsvg().cairo_status(cr)));
-}
-
-[[noreturn]] void WriteFailed(const std::string& path, int error) {
-  throw FileWriteError(path, std::strerror(error));
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -118,56 +93,6 @@ std::string RenderFigure(const std::string& svg, FigureFormat format, int width,
     RenderFailed(Rsvg().cairo_status_to_string(Rsvg().cairo_surface_status(surface.get())));
   }
   return out;
-}
-
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  struct stat info;
-  const bool exists = ::stat(path.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) WriteFailed(path, EISDIR);
-  if (exists && !S_ISREG(info.st_mode)) {
-    // A device or a pipe cannot be replaced by a rename (nor should it be): write to it.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) WriteFailed(path, errno);
-    const bool ok = WriteAll(fd, bytes);
-    const int write_errno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!ok) WriteFailed(path, write_errno);
-    if (!closed) WriteFailed(path, errno);
-    return;
-  }
-  // The temporary file goes beside the target (a link is followed to where it points), so
-  // that the rename stays within one file system.
-  std::string target = path;
-  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-    target = resolved;
-    std::free(resolved);
-  }
-  const std::size_t slash = target.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) WriteFailed(path, errno);
-  temp = name.data();
-  // Permissions as a newly created file would get: 0666 less the umask, or the old file's.
-  mode_t mode = 0666;
-  if (exists) {
-    mode = info.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
-  }
-  int error = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    WriteFailed(path, error);
-  }
 }
 
 }  // namespace conic

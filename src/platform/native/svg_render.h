@@ -1,5 +1,5 @@
 // The figure as PNG or PDF: librsvg renders the SVG text onto a cairo surface, so all three
-// formats show one picture. Also the file writer the figure command uses for any format.
+// formats show one picture.
 #pragma once
 
 #include <string>
@@ -7,21 +7,6 @@
 #include "core/failure.h"
 
 namespace conic {
-
-// The file could not be written; the caller words the message.
-class FileWriteError : public Failure {
- public:
-  FileWriteError(std::string path, std::string reason)
-      : Failure(kFigureWriteFailed, "conic: cannot write '" + path + "': " + reason),
-        path_(std::move(path)),
-        reason_(std::move(reason)) {}
-  const std::string& path() const { return path_; }
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::string path_;
-  std::string reason_;
-};
 
 // librsvg or cairo refused; not expected for the SVG the figure writes.
 class FigureRenderError : public Failure {
@@ -57,10 +42,5 @@ enum class FigureFormat { kSvg, kPng, kPdf };
 // Throws FigureRenderError when librsvg rejects the text, RendererMissingError (for PNG and PDF
 // only) when librsvg cannot be loaded.
 std::string RenderFigure(const std::string& svg, FigureFormat format, int width, int height);
-
-// Writes `bytes` to `path` through a temporary file in the same directory and a rename, so that
-// no half-written file is ever seen under `path`. A path that names something other than a
-// regular file (a device such as /dev/full, a pipe) is written in place. Throws FileWriteError.
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace conic
