@@ -65,6 +65,10 @@ constexpr Entry kEntries[] = {
     {"solve.error.no_second_order", "the coefficients of x², xy and y² cannot all be zero"},
     {"solve.error.not_a_number", "not a number: '{1}'"},
     {"solve.error.count", "six numbers A B C D E F are needed, not {1}"},
+    {"solve.error.count_comma",
+     "six numbers A B C D E F are needed, not {1}: the comma in '{2}' separates two numbers "
+     "(a decimal is written with a point)"},
+    {"solve.error.decimal_comma", "a decimal comma in '{1}': write the decimal with a point, {2}"},
     {"solve.error.bad_number", "malformed number: '{1}'"},
     {"solve.error.too_many_digits", "more than 18 digits in a number: '{1}'"},
     {"solve.error.zero_denominator", "the denominator of a fraction is zero: '{1}'"},

@@ -64,6 +64,11 @@ constexpr Entry kEntries[] = {
     {"solve.error.no_second_order", "коэффициенты при x², xy и y² не могут быть все равны нулю"},
     {"solve.error.not_a_number", "не число: '{1}'"},
     {"solve.error.count", "нужно шесть чисел A B C D E F, а их {1}"},
+    {"solve.error.count_comma",
+     "нужно шесть чисел A B C D E F, а их {1}: запятая в '{2}' разделяет два числа (дробную "
+     "часть отделяют точкой)"},
+    {"solve.error.decimal_comma",
+     "десятичная запятая в '{1}': дробную часть отделяют точкой, {2}"},
     {"solve.error.bad_number", "неправильно записано число: '{1}'"},
     {"solve.error.too_many_digits", "в числе больше 18 цифр: '{1}'"},
     {"solve.error.zero_denominator", "знаменатель дроби равен нулю: '{1}'"},
