@@ -27,6 +27,9 @@ constexpr Entry kEntries[] = {
      "Код возврата: 0 готово, 1 окно не открылось, 2 неверный параметр, 3 файл PNG нельзя\n"
      "записать, 100-207 строка ошибки времени выполнения.\n"},
     {"conic.bad_option", "conic: неизвестный или неполный параметр '{1}'"},
+    {"conic.unknown_command", "conic: неизвестная команда '{1}' (команды: {2})"},
+    {"conic.did_you_mean", "conic: неизвестная команда '{1}'; может быть, '{2}'?"},
+    {"conic.see_help", "Справка: conic --help"},
 
     // conic solve: the command line.
     {"solve.usage",
