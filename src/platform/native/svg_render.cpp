@@ -57,7 +57,7 @@ void Render(RsvgHandle* handle, cairo_t* cr, double width, double height) {
 }
 
 [[noreturn]] void WriteFailed(const std::string& path, int error) {
-  throw FileWriteError(path, std::strerror(error));
+  throw FileWriteError(path, error, std::strerror(error));
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
