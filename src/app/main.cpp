@@ -23,20 +23,16 @@ namespace {
 
 constexpr std::string_view kCommands[] = {"solve", "figure", "generate"};
 
-// The dialogue takes no words but options: a first word of its own is a command, misspelt.
+// The dialogue takes no words but options: a first word of its own is a command, misspelt. The
+// usage follows, as for a bad option: it lists the commands.
 int UnknownCommand(const std::string& word) {
   const lang::Language language = UserLanguage();
   const std::string quoted = lang::QuoteInput(word);
-  std::string line;
-  if (const std::optional<std::string_view> meant = NearestWord(word, kCommands)) {
-    line = lang::Text(language, "conic.did_you_mean", {quoted, std::string(*meant)});
-  } else {
-    std::string names;
-    for (std::string_view command : kCommands)
-      names += (names.empty() ? "" : ", ") + std::string(command);
-    line = lang::Text(language, "conic.unknown_command", {quoted, names});
-  }
-  WriteInUserCharset(stderr, line + "\n" + lang::Text(language, "conic.see_help") + "\n");
+  const std::optional<std::string_view> meant = NearestWord(word, kCommands);
+  const std::string line =
+      meant ? lang::Text(language, "conic.did_you_mean", {quoted, std::string(*meant)})
+            : lang::Text(language, "conic.unknown_command", {quoted});
+  WriteInUserCharset(stderr, line + "\n" + lang::Text(language, "conic.usage"));
   return kUsage;
 }
 

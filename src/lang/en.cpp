@@ -28,9 +28,8 @@ constexpr Entry kEntries[] = {
      "Exit status: 0 done, 1 no window could be opened, 2 a bad option, 3 the PNG file cannot\n"
      "be written, 100-207 the run-time error line.\n"},
     {"conic.bad_option", "conic: unknown or incomplete option '{1}'"},
-    {"conic.unknown_command", "conic: unknown command '{1}' (the commands: {2})"},
+    {"conic.unknown_command", "conic: unknown command '{1}'"},
     {"conic.did_you_mean", "conic: unknown command '{1}': did you mean '{2}'?"},
-    {"conic.see_help", "See conic --help"},
 
     // The system errors a file meets, in the program's own words, for a language the C library
     // has no words in (its locale not installed); system.other's {1} is the error's number.

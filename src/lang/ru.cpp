@@ -27,9 +27,8 @@ constexpr Entry kEntries[] = {
      "Код возврата: 0 готово, 1 окно не открылось, 2 неверный параметр, 3 файл PNG нельзя\n"
      "записать, 100-207 строка ошибки времени выполнения.\n"},
     {"conic.bad_option", "conic: неизвестный или неполный параметр '{1}'"},
-    {"conic.unknown_command", "conic: неизвестная команда '{1}' (команды: {2})"},
+    {"conic.unknown_command", "conic: неизвестная команда '{1}'"},
     {"conic.did_you_mean", "conic: неизвестная команда '{1}'; может быть, '{2}'?"},
-    {"conic.see_help", "Справка: conic --help"},
 
     // The system errors a file meets, in the program's own words, for a language the C library
     // has no words in (its locale not installed); system.other's {1} is the error's number.

@@ -133,20 +133,21 @@ class UnknownCommand(unittest.TestCase):
             ("genrate", "conic: unknown command 'genrate': did you mean 'generate'?"),
             ("generates", "conic: unknown command 'generates': did you mean 'generate'?"),
             # Too far from every command, or too short to tell.
-            ("plot", "conic: unknown command 'plot' (the commands: solve, figure, generate)"),
-            ("gen", "conic: unknown command 'gen' (the commands: solve, figure, generate)"),
-            ("s", "conic: unknown command 's' (the commands: solve, figure, generate)"),
-            ("x^2+y^2=1", "conic: unknown command 'x^2+y^2=1' (the commands: solve, figure, "
-                          "generate)"),
+            ("plot", "conic: unknown command 'plot'"),
+            ("gen", "conic: unknown command 'gen'"),
+            ("s", "conic: unknown command 's'"),
+            ("x^2+y^2=1", "conic: unknown command 'x^2+y^2=1'"),
         ]
+        usage = run(["--help"], stdin=b"").stdout.decode()
         for word, message in cases:
             with self.subTest(word=word):
                 result = run([word, "--help"])
                 self.assertEqual((result.returncode, result.stdout), (2, b""), "the dialogue ran")
-                self.assertEqual(result.stderr.decode(), message + "\nSee conic --help\n")
+                # The usage follows, with the list of commands.
+                self.assertEqual(result.stderr.decode(), message + "\n" + usage)
         result = run(["figur"], env=c_environment(LANG="ru_RU.UTF-8"))
-        self.assertEqual(result.stderr.decode(), "conic: неизвестная команда 'figur'; может быть, "
-                                                 "'figure'?\nСправка: conic --help\n")
+        self.assertTrue(result.stderr.decode().startswith(
+            "conic: неизвестная команда 'figur'; может быть, 'figure'?\nИспользование: conic"))
         # The words of the commands themselves still reach them.
         self.assertEqual(run(["solve", "x^2 + y^2 = 1"], stdin=b"").returncode, 0)
 
