@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/option_words.h"
 #include "app/usage.h"
 #include "core/failure.h"
 #include "figure/figure.h"
@@ -173,7 +174,8 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
   if (!parsed.coefficients) {
     std::string message =
         lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, parsed.error)});
-    if (request.input.size() == 1 && parsed.error.id == "solve.error.not_a_number")
+    if (request.input.size() == 1 && parsed.error.id == "solve.error.not_a_number" &&
+        LooksLikeFileName(line))
       message += "\n" + lang::Text(messages, "figure.cli.no_such_file", {lang::QuoteInput(line)});
     throw Failure(kFigureBadEquation, message);
   }

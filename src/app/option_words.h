@@ -34,6 +34,18 @@ inline bool TakeOptionValue(const std::string& word, std::string_view name, int&
   return false;
 }
 
+// Whether a word of the input reads as a file's name rather than a slip in an equation: it has a
+// folder ("data/tasks") or an extension ("tasks.txt"; "1.5" has none).
+inline bool LooksLikeFileName(std::string_view word) {
+  if (word.find('/') != std::string_view::npos) return true;
+  for (std::size_t dot = word.find('.'); dot != std::string_view::npos;
+       dot = word.find('.', dot + 1)) {
+    const char next = dot + 1 < word.size() ? word[dot + 1] : '\0';
+    if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) return true;
+  }
+  return false;
+}
+
 // The word of `known` that `typed` most likely misspells: the nearest by edits (a letter left
 // out, added, changed, or two neighbours swapped), at most two of them and fewer than the typed
 // word has letters; nothing when none is that near, or two are equally near.

@@ -193,13 +193,13 @@ class Batch {
 
 // A single word that is no equation but names a file: the equations are in the file, read as
 // standard input. False, when said why, for a file that cannot be read. `mistyped` is set for a
-// word that is not even a number and names nothing: perhaps a file name mistyped.
+// word that reads as a file's name, is not even a number and names nothing.
 bool TakeNamedFile(Options& options, bool& mistyped) {
   if (options.input_words != 1) return true;
   const solve::ParsedEquation parsed = solve::ParseEquation(options.input);
   if (parsed.coefficients) return true;
   if (!PathExists(options.input)) {
-    mistyped = parsed.error.id == "solve.error.not_a_number";
+    mistyped = parsed.error.id == "solve.error.not_a_number" && LooksLikeFileName(options.input);
     return true;
   }
   try {

@@ -261,10 +261,14 @@ class SolveShellTest(unittest.TestCase):
                 result = run(["tasks.txt"], env=environment(**locale), cwd=self.tmp)
                 self.assertEqual((result.returncode, result.stdout), (1, b""))
                 self.assertEqual(result.stderr.decode(), expected)
-        # Input that was meant as an equation gets no word about files.
-        result = run(["--lang", "en", "x^2 + y^2 = 1,5"], cwd=self.tmp)
-        self.assertEqual(result.stderr.decode(), "conic solve: a decimal comma in '1,5': write the "
-                                                 "decimal with a point, 1.5\n")
+        # Input that was meant as an equation, or a word with neither a folder nor an extension,
+        # gets no word about files.
+        for word, message in (("x^2 + y^2 = 1,5", "a decimal comma in '1,5': write the decimal "
+                                                  "with a point, 1.5"),
+                              ("xyz", "not a number: 'xyz'"), ("1.5", "six numbers A B C D E F "
+                                                                      "are needed, not 1")):
+            result = run(["--lang", "en", word], cwd=self.tmp)
+            self.assertEqual(result.stderr.decode(), f"conic solve: {message}\n")
 
     def test_a_file_that_cannot_be_read_ends_with_100_saying_why_in_the_message_language(self):
         locked = self.file("locked.txt", ELLIPSE + "\n")
