@@ -94,7 +94,10 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
         Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
       r.language = *language;
     } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
-      Usage("figure.cli.unknown_option", {lang::QuoteInput(arg)});
+      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size", "--lang",
+                                                      "--help"};
+      const UsageError error = UnknownOption("figure", arg, kOptions);
+      Usage(error.id, error.args);
     } else {
       r.input.push_back(arg);
     }

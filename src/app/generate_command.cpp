@@ -143,7 +143,10 @@ Options ParseOptions(int argc, char** argv) {
         throw UsageError{"generate.cli.bad_answers",
                          {lang::QuoteInput(value), "only|separate|inline"}};
     } else {
-      throw UsageError{"generate.cli.unknown_option", {lang::QuoteInput(word)}};
+      static constexpr std::string_view kOptions[] = {"--kind", "--count",   "--variants",
+                                                      "--seed", "--level",   "--format",
+                                                      "--lang", "--answers", "--help"};
+      throw UnknownOption("generate", word, kOptions);
     }
   }
   if (static_cast<long>(options.request.count) * options.request.variants > kMaxTasks)

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/lang.h"
+
 namespace conic {
 
 struct UsageError {
@@ -83,6 +85,19 @@ inline std::optional<std::string_view> NearestWord(std::string_view typed,
   }
   if (!best || tie || best_distance >= typed.size()) return std::nullopt;
   return best;
+}
+
+// The message for the unknown option `word` of a command whose options are `known`: the nearest
+// of them beside it when one is near enough (a value after '=' left out of the comparison). The
+// messages are "<command>.cli.unknown_option" and "<command>.cli.did_you_mean".
+inline UsageError UnknownOption(std::string_view command, const std::string& word,
+                                std::span<const std::string_view> known) {
+  const std::string id = std::string(command) + ".cli.";
+  const std::string quoted = lang::QuoteInput(word);
+  if (const std::optional<std::string_view> meant =
+          NearestWord(std::string_view(word).substr(0, word.find('=')), known))
+    return {id + "did_you_mean", {quoted, std::string(*meant)}};
+  return {id + "unknown_option", {quoted}};
 }
 
 }  // namespace conic

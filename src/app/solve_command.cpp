@@ -78,7 +78,8 @@ Options ParseOptions(int argc, char** argv) {
       options.language = *language;
       options.messages = *language;
     } else {
-      throw UsageError{"solve.cli.unknown_option", {lang::QuoteInput(word)}};
+      static constexpr std::string_view kOptions[] = {"--format", "--lang", "--help"};
+      throw UnknownOption("solve", word, kOptions);
     }
   }
   for (const std::string& w : words) {

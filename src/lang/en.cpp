@@ -72,6 +72,7 @@ constexpr Entry kEntries[] = {
      "Exit status: 0 every equation solved, 1 some line rejected, 2 a bad option, 100 the FILE\n"
      "or standard input cannot be read.\n"},
     {"solve.cli.unknown_option", "conic solve: unknown option '{1}'"},
+    {"solve.cli.did_you_mean", "conic solve: unknown option '{1}': did you mean '{2}'?"},
     {"solve.cli.missing_value", "conic solve: option '{1}' needs a value"},
     {"solve.cli.repeated", "conic solve: option '{1}' is given twice"},
     {"solve.cli.bad_format", "conic solve: unknown format '{1}' (one of: {2})"},
@@ -231,6 +232,7 @@ constexpr Entry kEntries[] = {
      "4 the PNG or PDF cannot be rendered (librsvg is missing or failed), 100 the FILE of the\n"
      "equation cannot be read.\n"},
     {"figure.cli.unknown_option", "conic figure: unknown option '{1}'"},
+    {"figure.cli.did_you_mean", "conic figure: unknown option '{1}': did you mean '{2}'?"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
     {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
     {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf)"},
@@ -305,6 +307,8 @@ constexpr Entry kEntries[] = {
      "\n"
      "Exit status: 0 the set was made, 2 a bad option.\n"},
     {"generate.cli.unknown_option", "conic generate: unknown option '{1}'"},
+    {"generate.cli.did_you_mean",
+     "conic generate: unknown option '{1}': did you mean '{2}'?"},
     {"generate.cli.missing_value", "conic generate: option '{1}' needs a value"},
     {"generate.cli.repeated", "conic generate: option '{1}' is given twice"},
     {"generate.cli.bad_kind", "conic generate: unknown kind of curve '{1}' (one of: {2})"},

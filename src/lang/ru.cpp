@@ -71,6 +71,7 @@ constexpr Entry kEntries[] = {
      "параметр,\n"
      "100 — ФАЙЛ или стандартный ввод не прочитать.\n"},
     {"solve.cli.unknown_option", "conic solve: неизвестный параметр '{1}'"},
+    {"solve.cli.did_you_mean", "conic solve: неизвестный параметр '{1}'; может быть, '{2}'?"},
     {"solve.cli.missing_value", "conic solve: у параметра '{1}' нет значения"},
     {"solve.cli.repeated", "conic solve: параметр '{1}' указан дважды"},
     {"solve.cli.bad_format", "conic solve: неизвестный формат '{1}' (возможны: {2})"},
@@ -226,6 +227,8 @@ constexpr Entry kEntries[] = {
      "4 не построить PNG или PDF (нет библиотеки librsvg или она не справилась), 100 не\n"
      "прочитать ФАЙЛ уравнения.\n"},
     {"figure.cli.unknown_option", "conic figure: неизвестный параметр '{1}'"},
+    {"figure.cli.did_you_mean",
+     "conic figure: неизвестный параметр '{1}'; может быть, '{2}'?"},
     {"figure.cli.missing_value", "conic figure: параметру '{1}' нужно значение"},
     {"figure.cli.repeated", "conic figure: параметр '{1}' задан дважды"},
     {"figure.cli.bad_format", "conic figure: неизвестный формат '{1}' (один из: svg, png, pdf)"},
@@ -299,6 +302,8 @@ constexpr Entry kEntries[] = {
      "\n"
      "Код возврата: 0 — набор составлен, 2 — неверный параметр.\n"},
     {"generate.cli.unknown_option", "conic generate: неизвестный параметр '{1}'"},
+    {"generate.cli.did_you_mean",
+     "conic generate: неизвестный параметр '{1}'; может быть, '{2}'?"},
     {"generate.cli.missing_value", "conic generate: у параметра '{1}' нет значения"},
     {"generate.cli.repeated", "conic generate: параметр '{1}' указан дважды"},
     {"generate.cli.bad_kind", "conic generate: неизвестный вид кривой '{1}' (возможны: {2})"},

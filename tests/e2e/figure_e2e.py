@@ -504,6 +504,12 @@ class FigureFailures(unittest.TestCase):
         # In the language asked for, wherever --lang stands.
         r = run(["--bogus", "--lang", "en", "1"])
         self.assertEqual(r.stderr, b"conic figure: unknown option '--bogus'\nSee conic figure --help\n")
+        # A slip in an option's name is answered with the nearest option.
+        for slip, meant in (("--szie", "--size"), ("-output", "--output"), ("--formt", "--format")):
+            r = run([slip, "100", "--lang", "en", "1"])
+            self.assertEqual((r.returncode, r.stderr.decode()),
+                             (2, f"conic figure: unknown option '{slip}': did you mean '{meant}'?\n"
+                                 "See conic figure --help\n"))
 
     def test_help(self):
         r = run(["--help", "--lang", "en"])

@@ -142,6 +142,10 @@ class SolveCliTest(unittest.TestCase):
             (["--lang", "de"], "conic solve: неизвестный язык 'de' (возможны: ru|en)"),
             (["--lang=en", "--colour"], "conic solve: unknown option '--colour'"),
             (["-q"], "conic solve: неизвестный параметр '-q'"),
+            # A slip in an option's name is answered with the nearest option.
+            (["--fromat", "json"], "conic solve: неизвестный параметр '--fromat'; может быть, '--format'?"),
+            (["--lang=en", "--lnag=ru"], "conic solve: unknown option '--lnag=ru': did you mean '--lang'?"),
+            (["--hlep"], "conic solve: неизвестный параметр '--hlep'; может быть, '--help'?"),
             (["--format"], "conic solve: у параметра '--format' нет значения"),
             (["--lang", "en", "--format", "json", "--format", "text"], "conic solve: option '--format' is given twice"),
         ]
