@@ -7,9 +7,12 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/option_words.h"
+#include "app/usage.h"
 #include "core/failure.h"
 #include "figure/figure.h"
 #include "platform/native/atomic_file.h"
+#include "platform/native/input_file.h"
 #include "solve/equation_parser.h"
 #include "solve/solution.h"
 
@@ -43,11 +46,6 @@ std::optional<int> ParseSide(const std::string& text) {
 bool IsNegativeNumber(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' &&
          (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
-}
-
-void Print(std::FILE* stream, const std::string& text) {
-  std::fputs(text.c_str(), stream);
-  if (text.empty() || text.back() != '\n') std::fputc('\n', stream);
 }
 
 }  // namespace
@@ -97,7 +95,10 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
         Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
       r.language = *language;
     } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
-      Usage("figure.cli.unknown_option", {lang::QuoteInput(arg)});
+      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size", "--lang",
+                                                      "--help"};
+      const UsageError error = UnknownOption("figure", arg, kOptions);
+      Usage(error.id, error.args);
     } else {
       r.input.push_back(arg);
     }
@@ -118,16 +119,69 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
   return r;
 }
 
-std::string FigureSvgForInput(const FigureRequest& request) {
+namespace {
+
+// The one equation of the file at `path`, parsed; comments and blank lines as in conic solve.
+solve::ParsedEquation EquationOfFile(const std::string& path, lang::Language messages) {
+  // A line of an equation is short; a longer file is no single equation.
+  constexpr std::size_t kMaxBytes = std::size_t{1} << 16;
+  const std::string quoted = lang::QuoteInput(path, 200);
+  std::string text;
+  try {
+    text = ReadFileStart(path, kMaxBytes);
+  } catch (const FileReadError& e) {
+    throw Failure(kReadFailed, lang::Text(messages, "figure.cli.file_failed",
+                                          {quoted, SystemErrorReason(messages, e.error())}));
+  }
+  if (text.size() > kMaxBytes)
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_too_long", {quoted}));
+  std::string_view equation;
+  int equations = 0, number = 0, line_number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end + 1;
+    ++number;
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    if (++equations == 1) {
+      equation = line;
+      line_number = number;
+    }
+  }
+  if (equations == 0)
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_empty", {quoted}));
+  if (equations > 1) {
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_equations",
+                                                 {quoted, std::to_string(equations)}));
+  }
+  solve::ParsedEquation parsed = solve::ParseEquation(equation);
+  if (!parsed.coefficients) {
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation_in_file",
+                                                 {quoted, std::to_string(line_number),
+                                                  lang::Text(messages, parsed.error)}));
+  }
+  return parsed;
+}
+
+}  // namespace
+
+std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages) {
   std::string line;
   for (const std::string& word : request.input) {
     if (!line.empty()) line += ' ';
     line += word;
   }
-  const solve::ParsedEquation parsed = solve::ParseEquation(line);
+  solve::ParsedEquation parsed = solve::ParseEquation(line);
+  if (!parsed.coefficients && request.input.size() == 1 && PathExists(line))
+    parsed = EquationOfFile(line, messages);
   if (!parsed.coefficients) {
-    throw Failure(kFigureBadEquation, lang::Text(request.language, "figure.cli.bad_equation",
-                                                 {lang::Text(request.language, parsed.error)}));
+    std::string message =
+        lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, parsed.error)});
+    if (request.input.size() == 1 && parsed.error.id == "solve.error.not_a_number" &&
+        LooksLikeFileName(line))
+      message += "\n" + lang::Text(messages, "figure.cli.no_such_file", {lang::QuoteInput(line)});
+    throw Failure(kFigureBadEquation, message);
   }
   const auto& k = *parsed.coefficients;
   const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
@@ -136,9 +190,9 @@ std::string FigureSvgForInput(const FigureRequest& request) {
 
 int RunFigureCommand(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // Messages about the command line itself come in the language asked for, wherever --lang
-  // stands; a bad --lang value is reported in the default language.
-  lang::Language language;
+  // Messages come in the language asked for, wherever --lang stands, else in the locale's; a bad
+  // --lang value is reported in the locale's language.
+  lang::Language language = UserLanguage();
   for (std::size_t i = 0; i + 1 < args.size() && args[i] != "--"; ++i) {
     if (args[i] == "--lang") {
       if (auto l = lang::Language::FromCode(args[i + 1])) language = *l;
@@ -148,45 +202,48 @@ int RunFigureCommand(int argc, char** argv) {
   try {
     request = ParseFigureArguments(args);
   } catch (const FigureUsageError& error) {
-    Print(stderr, lang::Text(language, error.message));
-    Print(stderr, lang::Text(language, "figure.cli.see_help"));
+    WriteInUserCharset(stderr, lang::Text(language, error.message) + "\n" +
+                                   lang::Text(language, "figure.cli.see_help") + "\n");
     return kUsage;
   }
   if (request.help) {
-    Print(stdout, lang::Text(language, "figure.usage", {lang::Language::Codes()}));
-    return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
+    return WriteInUserCharset(stdout,
+                              lang::Text(language, "figure.usage", {lang::Language::Codes()}))
+               ? kSuccess
+               : kWriteFailed;
   }
   if (!request.output && request.format != FigureFormat::kSvg && ::isatty(STDOUT_FILENO)) {
-    Print(stderr, lang::Text(language, "figure.cli.terminal",
-                             {request.format == FigureFormat::kPng ? "PNG" : "PDF"}));
+    WriteInUserCharset(stderr, lang::Text(language, "figure.cli.terminal",
+                                          {request.format == FigureFormat::kPng ? "PNG" : "PDF"}) +
+                                   "\n");
     return kUsage;
   }
   return RunGuarded(
       [&] {
-        const std::string svg = FigureSvgForInput(request);
+        const std::string svg = FigureSvgForInput(request, language);
         std::string bytes;
         try {
           bytes = RenderFigure(svg, request.format, request.width, request.height);
         } catch (const RendererMissingError& e) {
-          throw Failure(e.status(), lang::Text(request.language, "figure.cli.no_renderer",
-                                               {e.library(), e.package()}));
-        } catch (const FigureRenderError& e) {
           throw Failure(e.status(),
-                        lang::Text(request.language, "figure.cli.render_failed", {e.reason()}));
+                        lang::Text(language, "figure.cli.no_renderer", {e.library(), e.package()}));
+        } catch (const FigureRenderError& e) {
+          throw Failure(e.status(), lang::Text(language, "figure.cli.render_failed", {e.reason()}));
         }
         if (request.output) {
           try {
             WriteFileAtomically(*request.output, bytes);
           } catch (const FileWriteError& e) {
-            throw Failure(e.status(), lang::Text(request.language, "figure.cli.write_failed",
-                                                 {lang::QuoteInput(e.path(), 200), e.reason()}));
+            throw Failure(e.status(), lang::Text(language, "figure.cli.write_failed",
+                                                 {lang::QuoteInput(e.path(), 200),
+                                                  SystemErrorReason(language, e.error())}));
           }
         } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
                    std::fflush(stdout) != 0) {
-          throw Failure(kWriteFailed, lang::Text(request.language, "figure.cli.stdout_failed"));
+          throw Failure(kWriteFailed, lang::Text(language, "figure.cli.stdout_failed"));
         }
       },
-      [](const std::string& line) { Print(stderr, line); });
+      [](const std::string& line) { WriteInUserCharset(stderr, line + "\n"); });
 }
 
 }  // namespace conic

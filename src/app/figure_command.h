@@ -16,7 +16,7 @@ struct FigureRequest {
   FigureFormat format = FigureFormat::kSvg;
   int width = 800;
   int height = 600;
-  lang::Language language;
+  lang::Language language;         // of the words in the picture: --lang, else the default
   std::vector<std::string> input;  // the equation: six numbers or its text, as words
   bool help = false;
 };
@@ -30,9 +30,11 @@ struct FigureUsageError {
 // FigureUsageError.
 FigureRequest ParseFigureArguments(const std::vector<std::string>& args);
 
-// The SVG of the request's equation. Throws Failure(kBadEquation) for input that is no equation
-// of second order, with the same message as conic solve.
-std::string FigureSvgForInput(const FigureRequest& request);
+// The SVG of the request's equation: its words, or the one equation of the file that a single
+// word names when it is no equation itself. Throws Failure(kBadEquation) for input that is no
+// equation of second order, with the same message as conic solve (in `messages`), and
+// Failure(kReadFailed) for a file that cannot be read.
+std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages);
 
 // argv[0] is "figure". Returns the exit status; every failure is reported on standard error.
 int RunFigureCommand(int argc, char** argv);

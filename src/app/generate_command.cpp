@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/option_words.h"
+#include "app/usage.h"
 #include "core/failure.h"
 #include "generate/generator.h"
 #include "generate/sheet.h"
@@ -23,7 +24,8 @@ constexpr long kMaxTasks = 10000;
 struct Options {
   generate::Request request;
   bool seed_given = false;
-  generate::SheetOptions sheet;
+  generate::SheetOptions sheet;  // its language: --lang, else the default
+  lang::Language messages;       // of the help and the messages: --lang, else the locale's
   bool help = false;
 };
 
@@ -73,6 +75,7 @@ std::vector<std::optional<generate::Kind>> ParseKinds(const std::string& value) 
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
+  options.messages = UserLanguage();
   std::vector<std::string> seen;
   const auto once = [&](std::string_view name) {
     for (const std::string& s : seen)
@@ -127,6 +130,7 @@ Options ParseOptions(int argc, char** argv) {
         throw UsageError{"generate.cli.bad_lang",
                          {lang::QuoteInput(value), lang::Language::Codes()}};
       options.sheet.language = *language;
+      options.messages = *language;
     } else if (TakeValue(word, "--answers", i, argc, argv, value)) {
       once("--answers");
       if (value == "only")
@@ -139,7 +143,10 @@ Options ParseOptions(int argc, char** argv) {
         throw UsageError{"generate.cli.bad_answers",
                          {lang::QuoteInput(value), "only|separate|inline"}};
     } else {
-      throw UsageError{"generate.cli.unknown_option", {lang::QuoteInput(word)}};
+      static constexpr std::string_view kOptions[] = {"--kind", "--count",   "--variants",
+                                                      "--seed", "--level",   "--format",
+                                                      "--lang", "--answers", "--help"};
+      throw UnknownOption("generate", word, kOptions);
     }
   }
   if (static_cast<long>(options.request.count) * options.request.variants > kMaxTasks)
@@ -161,12 +168,11 @@ lang::Language EarlyLanguage(int argc, char** argv) {
       continue;
     if (std::optional<lang::Language> language = lang::Language::FromCode(value)) return *language;
   }
-  return lang::Language();
+  return UserLanguage();
 }
 
 int Refuse(lang::Language language, const std::string& message, int status) {
-  std::fprintf(stderr, "%s\n%s\n", message.c_str(),
-               lang::Text(language, "generate.cli.see_help").c_str());
+  WriteInUserCharset(stderr, message + "\n" + lang::Text(language, "generate.cli.see_help") + "\n");
   return status;
 }
 
@@ -180,10 +186,12 @@ int RunGenerateCommand(int argc, char** argv) {
     const lang::Language language = EarlyLanguage(argc, argv);
     return Refuse(language, lang::Text(language, e.id, e.args), kUsage);
   }
-  const lang::Language language = options.sheet.language;
+  const lang::Language language = options.messages;
   if (options.help) {
-    std::fputs(lang::Text(language, "generate.usage", {lang::Language::Codes()}).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
+    return WriteInUserCharset(stdout,
+                              lang::Text(language, "generate.usage", {lang::Language::Codes()}))
+               ? kSuccess
+               : kWriteFailed;
   }
   // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep
   // it short to copy and exact in every JSON reader.

@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/driver.h"
 #include "app/figure_command.h"
 #include "app/generate_command.h"
+#include "app/option_words.h"
 #include "app/solve_command.h"
 #include "app/usage.h"
 #include "core/failure.h"
@@ -16,6 +19,27 @@
 #include "platform/native/terminal_console.h"
 #include "plot/screen_graphics.h"
 
+namespace conic {
+namespace {
+
+constexpr std::string_view kCommands[] = {"solve", "figure", "generate"};
+
+// The dialogue takes no words but options: a first word of its own is a command, misspelt. The
+// usage follows, as for a bad option: it lists the commands.
+int UnknownCommand(const std::string& word) {
+  const lang::Language language = UserLanguage();
+  const std::string quoted = lang::QuoteInput(word);
+  const std::optional<std::string_view> meant = NearestWord(word, kCommands);
+  const std::string line =
+      meant ? lang::Text(language, "conic.did_you_mean", {quoted, std::string(*meant)})
+            : lang::Text(language, "conic.unknown_command", {quoted});
+  WriteInUserCharset(stderr, line + "\n" + lang::Text(language, "conic.usage"));
+  return kUsage;
+}
+
+}  // namespace
+}  // namespace conic
+
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
@@ -23,6 +47,7 @@ int main(int argc, char** argv) {
     return conic::RunFigureCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "generate") == 0)
     return conic::RunGenerateCommand(argc - 1, argv + 1);
+  if (argc > 1 && argv[1][0] != '-') return conic::UnknownCommand(argv[1]);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/option_words.h"
+#include "app/usage.h"
 #include "core/failure.h"
 #include "lang/lang.h"
+#include "platform/native/input_file.h"
 #include "solve/equation_parser.h"
 #include "solve/print.h"
 #include "solve/solution.h"
@@ -20,10 +22,14 @@ namespace {
 
 struct Options {
   solve::Format format = solve::Format::kText;
+  // The language of the solutions: --lang, else the default; of the help and the lines on
+  // standard error: --lang, else the locale's.
   lang::Language language;
+  lang::Language messages;
   bool help = false;
   bool have_input = false;
   std::string input;  // the INPUT words joined by blanks
+  int input_words = 0;
 };
 
 // A word that names an option rather than starts the equation: "-1" and "-x^2 + 1 = y" are input.
@@ -41,6 +47,7 @@ bool TakeValue(const std::string& word, std::string_view name, int& i, int argc,
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
+  options.messages = UserLanguage();
   bool format_seen = false, lang_seen = false, options_end = false;
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
@@ -69,8 +76,10 @@ Options ParseOptions(int argc, char** argv) {
       if (!language)
         throw UsageError{"solve.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
       options.language = *language;
+      options.messages = *language;
     } else {
-      throw UsageError{"solve.cli.unknown_option", {lang::QuoteInput(word)}};
+      static constexpr std::string_view kOptions[] = {"--format", "--lang", "--help"};
+      throw UnknownOption("solve", word, kOptions);
     }
   }
   for (const std::string& w : words) {
@@ -78,6 +87,7 @@ Options ParseOptions(int argc, char** argv) {
     options.input += w;
     options.have_input = true;
   }
+  options.input_words = static_cast<int>(words.size());
   return options;
 }
 
@@ -96,7 +106,7 @@ lang::Language EarlyLanguage(int argc, char** argv) {
       continue;
     if (std::optional<lang::Language> language = lang::Language::FromCode(value)) return *language;
   }
-  return lang::Language();
+  return UserLanguage();
 }
 
 // The equation of a line of input: the text before '#', or nothing when that is blank.
@@ -123,7 +133,7 @@ class Batch {
     solve::ParsedEquation parsed = solve::ParseEquation(text);
     if (!parsed.coefficients) {
       rejected_ = true;
-      Reject(lang::Text(options_.language, parsed.error), line);
+      Reject(parsed.error, line);
     } else {
       solve::EquationCoefficients& k = *parsed.coefficients;
       try {
@@ -141,7 +151,7 @@ class Batch {
       } catch (const std::exception& e) {
         // A fault of the program, not of the line: said as such, and the batch goes on.
         internal_error_ = true;
-        Reject(lang::Text(options_.language, "solve.error.internal", {e.what()}), line);
+        Reject({"solve.error.internal", {e.what()}}, line);
       }
     }
     if (interactive_ || out_.size() >= kBlock) Flush();
@@ -154,15 +164,18 @@ class Batch {
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
 
-  // The message on standard error, naming the line, and in JSON in the line's place.
-  void Reject(const std::string& message, int line) {
-    const std::string shown = line > 0 ? lang::Text(options_.language, "solve.line_error",
+  // The message on standard error, naming the line, and in JSON in the line's place (there in
+  // the language of the solutions).
+  void Reject(const lang::Message& error, int line) {
+    const std::string message = lang::Text(options_.messages, error);
+    const std::string shown = line > 0 ? lang::Text(options_.messages, "solve.line_error",
                                                     {std::to_string(line), message})
                                        : "conic solve: " + message;
     // What is waiting goes first, so a terminal shows the answers and messages in input order.
     if (interactive_) Flush();
     std::fprintf(stderr, "%s\n", shown.c_str());
-    out_ += solve::PrintRejected(line > 0 ? line : 1, message, options_.format);
+    out_ += solve::PrintRejected(line > 0 ? line : 1, lang::Text(options_.language, error),
+                                 options_.format);
   }
 
   void Flush() {
@@ -179,6 +192,30 @@ class Batch {
   bool write_failed_ = false;
 };
 
+// A single word that is no equation but names a file: the equations are in the file, read as
+// standard input. False, when said why, for a file that cannot be read. `mistyped` is set for a
+// word that reads as a file's name, is not even a number and names nothing.
+bool TakeNamedFile(Options& options, bool& mistyped) {
+  if (options.input_words != 1) return true;
+  const solve::ParsedEquation parsed = solve::ParseEquation(options.input);
+  if (parsed.coefficients) return true;
+  if (!PathExists(options.input)) {
+    mistyped = parsed.error.id == "solve.error.not_a_number" && LooksLikeFileName(options.input);
+    return true;
+  }
+  try {
+    ReadStandardInputFrom(options.input);
+  } catch (const FileReadError& e) {
+    WriteInUserCharset(stderr, lang::Text(options.messages, "solve.cli.file_failed",
+                                          {lang::QuoteInput(e.path(), 200),
+                                           SystemErrorReason(options.messages, e.error())}) +
+                                   "\n");
+    return false;
+  }
+  options.have_input = false;
+  return true;
+}
+
 }  // namespace
 
 int RunSolveCommand(int argc, char** argv) {
@@ -187,15 +224,18 @@ int RunSolveCommand(int argc, char** argv) {
     options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
     const lang::Language language = EarlyLanguage(argc, argv);
-    std::fprintf(stderr, "%s\n%s\n", lang::Text(language, e.id, e.args).c_str(),
-                 lang::Text(language, "solve.cli.see_help").c_str());
+    WriteInUserCharset(stderr, lang::Text(language, e.id, e.args) + "\n" +
+                                   lang::Text(language, "solve.cli.see_help") + "\n");
     return kUsage;
   }
   if (options.help) {
-    std::fputs(lang::Text(options.language, "solve.usage", {lang::Language::Codes()}).c_str(),
-               stdout);
-    return std::fflush(stdout) == 0 ? kSuccess : kWriteFailed;
+    return WriteInUserCharset(
+               stdout, lang::Text(options.messages, "solve.usage", {lang::Language::Codes()}))
+               ? kSuccess
+               : kWriteFailed;
   }
+  bool mistyped_file = false;
+  if (!TakeNamedFile(options, mistyped_file)) return kReadFailed;
 
   // A batch into a file or a pipe writes in large blocks: its lines are 5 kB of JSON each, which
   // the standard 4 kB buffer would pass on in more than one write apiece. The batch gathers them
@@ -208,7 +248,14 @@ int RunSolveCommand(int argc, char** argv) {
   bool read_failed = false;
   if (options.have_input) {
     batch.Equation(Uncommented(options.input), 0);
+    if (mistyped_file)
+      std::fprintf(
+          stderr, "%s\n",
+          lang::Text(options.messages, "solve.cli.no_such_file", {lang::QuoteInput(options.input)})
+              .c_str());
   } else {
+    if (StandardInputAwaitsTyping())
+      WriteInUserCharset(stderr, lang::Text(options.messages, "solve.cli.prompt") + "\n");
     std::ios::sync_with_stdio(false);
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
@@ -220,11 +267,11 @@ int RunSolveCommand(int argc, char** argv) {
   batch.End();
 
   if (std::fflush(stdout) != 0 || batch.write_failed()) {
-    std::fprintf(stderr, "%s\n", lang::Text(options.language, "solve.cli.write_failed").c_str());
+    std::fprintf(stderr, "%s\n", lang::Text(options.messages, "solve.cli.write_failed").c_str());
     return kWriteFailed;
   }
   if (read_failed) {
-    std::fprintf(stderr, "%s\n", lang::Text(options.language, "solve.cli.read_failed").c_str());
+    std::fprintf(stderr, "%s\n", lang::Text(options.messages, "solve.cli.read_failed").c_str());
     return kReadFailed;
   }
   if (batch.internal_error()) return kUnexpectedException;

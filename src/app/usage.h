@@ -1,9 +1,11 @@
-// The dialogue program's own command-line texts (its usage, the bad option line), in the user's
-// language: Russian when the locale is Russian, English otherwise, from the message tables of
-// src/lang; written in the terminal's character set.
+// The command-line texts of the program and its commands (the usages, the bad option lines, the
+// messages on standard error) in the user's language: Russian when the locale is Russian, English
+// otherwise, from the message tables of src/lang, unless --lang chose one; written in the
+// terminal's character set.
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,17 @@ namespace conic {
 // locale named "ru..." and English for any other, "C" and none included.
 lang::Language UserLanguage();
 
+// The language of a command's messages: the one --lang gave, else the locale's.
+inline lang::Language MessageLanguage(const std::optional<lang::Language>& given) {
+  return given ? *given : UserLanguage();
+}
+
 // Writes UTF-8 `text` to `stream` in the locale's character set; false when the write failed.
 bool WriteInUserCharset(std::FILE* stream, std::string_view text);
+
+// The words for system error `error` (an errno) in `language`: the C library's when its locale of
+// that language is installed, else the program's own for the errors a file meets, else the C
+// library's in English.
+std::string SystemErrorReason(lang::Language language, int error);
 
 }  // namespace conic

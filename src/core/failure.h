@@ -20,7 +20,7 @@ inline constexpr int kFigureWriteFailed = 3;   // the conic figure -o file could
 inline constexpr int kFigureRenderFailed = 4;  // librsvg could not render the figure's SVG
 inline constexpr int kUnexpectedException = 70;  // a C++ exception that is no Failure (EX_SOFTWARE)
 // The run-time errors, shown as "Runtime error N at LOCATION.":
-inline constexpr int kReadFailed = 100;    // standard input ended or could not be read
+inline constexpr int kReadFailed = 100;    // standard input or an input FILE could not be read
 inline constexpr int kWriteFailed = 101;   // standard output could not be written
 inline constexpr int kNotAnInteger = 106;  // the answer was not an integer
 inline constexpr int kRealOverflow = 205;  // a real beyond about 1.7e38 (or a division by zero)

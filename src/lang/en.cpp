@@ -28,10 +28,29 @@ constexpr Entry kEntries[] = {
      "Exit status: 0 done, 1 no window could be opened, 2 a bad option, 3 the PNG file cannot\n"
      "be written, 100-207 the run-time error line.\n"},
     {"conic.bad_option", "conic: unknown or incomplete option '{1}'"},
+    {"conic.unknown_command", "conic: unknown command '{1}'"},
+    {"conic.did_you_mean", "conic: unknown command '{1}': did you mean '{2}'?"},
+
+    // The system errors a file meets, in the program's own words, for a language the C library
+    // has no words in (its locale not installed); system.other's {1} is the error's number.
+    {"system.ENOENT", "no such file or directory"},
+    {"system.EACCES", "permission denied"},
+    {"system.EPERM", "operation not permitted"},
+    {"system.EISDIR", "it is a folder"},
+    {"system.ENOTDIR", "a part of the path is not a folder"},
+    {"system.ELOOP", "too many symbolic links"},
+    {"system.ENAMETOOLONG", "the name is too long"},
+    {"system.EIO", "an input/output error"},
+    {"system.ENOSPC", "no space left on the device"},
+    {"system.EDQUOT", "the disk quota is used up"},
+    {"system.EROFS", "the file system is read-only"},
+    {"system.EFBIG", "the file is too large"},
+    {"system.other", "system error {1}"},
 
     // conic solve: the command line.
     {"solve.usage",
-     "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION]\n"
+     "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION | "
+     "FILE]\n"
      "Reduces the equation of a second-order curve to canonical form and writes the solution\n"
      "step by step: the invariants, the kind of curve, the rotation, the translation, the\n"
      "canonical equation and the properties of the curve in the canonical and in the original\n"
@@ -40,17 +59,20 @@ constexpr Entry kEntries[] = {
      "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0 (separated\n"
      "by blanks or commas), or the equation itself, e.g. \"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = "
      "0\".\n"
-     "Numbers: integers, fractions p/q, finite decimals, up to 18 digits. Without an EQUATION "
-     "each\n"
-     "non-empty line of standard input is one equation; # starts a comment.\n"
+     "Numbers: integers, fractions p/q, finite decimals with a point, up to 18 digits. Without\n"
+     "an EQUATION each non-empty line of standard input is one equation; # starts a comment.\n"
+     "A single word that is no equation but names a file: the equations are read from that FILE.\n"
      "\n"
      "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
      "                   (one line of JSON per equation)\n"
-     "  --lang LANGUAGE  the language of the solution and the messages: {1} (default ru)\n"
+     "  --lang LANGUAGE  the language of the solution and the messages: {1} (default: the\n"
+     "                   solution in Russian, the messages and this help in the locale's)\n"
      "  --help           show this text\n"
      "\n"
-     "Exit status: 0 every equation solved, 1 some line rejected, 2 a bad option.\n"},
+     "Exit status: 0 every equation solved, 1 some line rejected, 2 a bad option, 100 the FILE\n"
+     "or standard input cannot be read.\n"},
     {"solve.cli.unknown_option", "conic solve: unknown option '{1}'"},
+    {"solve.cli.did_you_mean", "conic solve: unknown option '{1}': did you mean '{2}'?"},
     {"solve.cli.missing_value", "conic solve: option '{1}' needs a value"},
     {"solve.cli.repeated", "conic solve: option '{1}' is given twice"},
     {"solve.cli.bad_format", "conic solve: unknown format '{1}' (one of: {2})"},
@@ -58,6 +80,13 @@ constexpr Entry kEntries[] = {
     {"solve.cli.see_help", "See conic solve --help"},
     {"solve.cli.read_failed", "conic solve: standard input could not be read"},
     {"solve.cli.write_failed", "conic solve: standard output could not be written"},
+    {"solve.cli.file_failed", "conic solve: cannot read '{1}': {2}"},
+    {"solve.cli.no_such_file",
+     "there is no file '{1}' either; to solve the equations of a file: conic solve FILE or "
+     "conic solve < FILE"},
+    {"solve.cli.prompt",
+     "conic solve: type one equation per line (x^2 + 4y^2 = 4, or six numbers A B C D E F); "
+     "Ctrl-D ends the input"},
     {"solve.line_error", "line {1}: {2}"},
 
     // conic solve: what is wrong with an equation.
@@ -65,6 +94,10 @@ constexpr Entry kEntries[] = {
     {"solve.error.no_second_order", "the coefficients of x², xy and y² cannot all be zero"},
     {"solve.error.not_a_number", "not a number: '{1}'"},
     {"solve.error.count", "six numbers A B C D E F are needed, not {1}"},
+    {"solve.error.count_comma",
+     "six numbers A B C D E F are needed, not {1}: the comma in '{2}' separates two numbers "
+     "(a decimal is written with a point)"},
+    {"solve.error.decimal_comma", "a decimal comma in '{1}': write the decimal with a point, {2}"},
     {"solve.error.bad_number", "malformed number: '{1}'"},
     {"solve.error.too_many_digits", "more than 18 digits in a number: '{1}'"},
     {"solve.error.zero_denominator", "the denominator of a fraction is zero: '{1}'"},
@@ -175,13 +208,14 @@ constexpr Entry kEntries[] = {
     // conic figure: the command line.
     {"figure.usage",
      "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]] [--lang {1}] [--] "
-     "EQUATION\n"
+     "EQUATION | FILE\n"
      "Draws the curve in the entered coordinates: the grid and axes, the canonical frame O'XY,\n"
      "the curve, its centre or vertex, foci and vertices with their exact coordinates, the\n"
      "directrices, asymptotes and axes of symmetry, and the canonical equation.\n"
      "\n"
      "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0, or the\n"
-     "equation itself, as for conic solve.\n"
+     "equation itself, as for conic solve. A single word that is no equation but names a file:\n"
+     "the equation is read from that FILE (one line, besides blank ones and # comments).\n"
      "\n"
      "  -o, --output FILE  write the picture to FILE; its format follows the extension (.svg,\n"
      "                     .png, .pdf). Without -o the picture goes to standard output (PNG\n"
@@ -189,12 +223,16 @@ constexpr Entry kEntries[] = {
      "  --format FORMAT    svg, png or pdf, whatever the extension\n"
      "  --size W[xH]       the picture in pixels, each side 100 to 8000 (default 800x600;\n"
      "                     W alone gives a 4:3 picture). A PDF page has this size at 96 dpi\n"
-     "  --lang LANGUAGE    the language of the labels and notes: {1} (default ru)\n"
+     "  --lang LANGUAGE    the language of the labels, the notes and the messages: {1}\n"
+     "                     (default: the picture in Russian, the messages and this help in the\n"
+     "                     locale's)\n"
      "  --help             show this text\n"
      "\n"
      "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written,\n"
-     "4 the PNG or PDF cannot be rendered (librsvg is missing or failed).\n"},
+     "4 the PNG or PDF cannot be rendered (librsvg is missing or failed), 100 the FILE of the\n"
+     "equation cannot be read.\n"},
     {"figure.cli.unknown_option", "conic figure: unknown option '{1}'"},
+    {"figure.cli.did_you_mean", "conic figure: unknown option '{1}': did you mean '{2}'?"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
     {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
     {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf)"},
@@ -210,6 +248,14 @@ constexpr Entry kEntries[] = {
      "output"},
     {"figure.cli.see_help", "See conic figure --help"},
     {"figure.cli.bad_equation", "conic figure: {1}"},
+    {"figure.cli.bad_equation_in_file", "conic figure: '{1}', line {2}: {3}"},
+    {"figure.cli.file_failed", "conic figure: cannot read '{1}': {2}"},
+    {"figure.cli.file_empty", "conic figure: there is no equation in '{1}'"},
+    {"figure.cli.file_equations",
+     "conic figure: '{1}' holds {2} equations, and a figure shows one: keep one line, or use "
+     "conic solve for a batch"},
+    {"figure.cli.file_too_long", "conic figure: '{1}' is too long for one equation"},
+    {"figure.cli.no_such_file", "there is no file '{1}' either"},
     {"figure.cli.write_failed", "conic figure: cannot write '{1}': {2}"},
     {"figure.cli.stdout_failed", "conic figure: standard output could not be written"},
     {"figure.cli.no_renderer",
@@ -253,13 +299,16 @@ constexpr Entry kEntries[] = {
      "                   ±200; the default), hard (fractional centre and parameters, within ±1000)\n"
      "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
      "                   (one line of JSON per task)\n"
-     "  --lang LANGUAGE  the language of the tasks and the messages: {1} (default ru)\n"
+     "  --lang LANGUAGE  the language of the tasks and the messages: {1} (default: the tasks in\n"
+     "                   Russian, the messages and this help in the locale's)\n"
      "  --answers WHERE  separate (an answer key at the end; the default), inline (after each\n"
      "                   task) or only (the answers alone)\n"
      "  --help           show this text\n"
      "\n"
      "Exit status: 0 the set was made, 2 a bad option.\n"},
     {"generate.cli.unknown_option", "conic generate: unknown option '{1}'"},
+    {"generate.cli.did_you_mean",
+     "conic generate: unknown option '{1}': did you mean '{2}'?"},
     {"generate.cli.missing_value", "conic generate: option '{1}' needs a value"},
     {"generate.cli.repeated", "conic generate: option '{1}' is given twice"},
     {"generate.cli.bad_kind", "conic generate: unknown kind of curve '{1}' (one of: {2})"},

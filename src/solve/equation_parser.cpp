@@ -133,6 +133,27 @@ std::string CharacterAt(std::string_view s, std::size_t i) {
   return lang::QuoteInput(s.substr(i, n), 1);
 }
 
+// The number around the comma at s[comma], a digit on either side: "1,5" of "1,5x^2".
+std::string_view DecimalCommaAt(std::string_view s, std::size_t comma) {
+  const auto numeric = [](char c) { return IsDigit(c) || c == '.' || c == ','; };
+  std::size_t begin = comma, end = comma + 1;
+  while (begin > 0 && numeric(s[begin - 1])) --begin;
+  while (end < s.size() && numeric(s[end])) ++end;
+  return s.substr(begin, end - begin);
+}
+
+bool CommaBetweenDigits(std::string_view s, std::size_t i) {
+  return s[i] == ',' && i > 0 && IsDigit(s[i - 1]) && i + 1 < s.size() && IsDigit(s[i + 1]);
+}
+
+// The first comma with a digit on either side, where a decimal comma was perhaps meant; npos
+// when there is none.
+std::size_t DigitCommaDigit(std::string_view s) {
+  for (std::size_t i = s.find(','); i != std::string_view::npos; i = s.find(',', i + 1))
+    if (CommaBetweenDigits(s, i)) return i;
+  return std::string_view::npos;
+}
+
 std::vector<Token> Lex(std::string_view s) {
   std::vector<Token> tokens;
   // At most one token per byte: the list never grows, and its tokens are never moved.
@@ -163,6 +184,14 @@ std::vector<Token> Lex(std::string_view s) {
       std::size_t j = i;
       while (j < s.size() && IsAsciiLetter(s[j]) && s[j] != 'x' && s[j] != 'y') ++j;
       Fail("solve.error.unknown_variable", {lang::QuoteInput(s.substr(i, j - i))});
+    }
+    // A comma inside a number is a decimal comma: a separator only in the six-number form.
+    if (c == ',' && CommaBetweenDigits(s, i)) {
+      const std::string written(DecimalCommaAt(s, i));
+      std::string pointed = written;
+      for (char& d : pointed)
+        if (d == ',') d = '.';
+      Fail("solve.error.decimal_comma", {lang::QuoteInput(written), lang::QuoteInput(pointed)});
     }
     Tok kind = Tok::kEnd;
     switch (c) {
@@ -508,7 +537,15 @@ EquationCoefficients SixNumbers(std::string_view s) {
     }
   }
   if (!bad.empty()) Fail("solve.error.not_a_number", {lang::QuoteInput(bad)});
-  if (count != 6) Fail("solve.error.count", {std::to_string(count)});
+  if (count != 6) {
+    // Here a comma always separates two numbers; when that gave the wrong count, a decimal comma
+    // is the likely reason.
+    const std::size_t comma = DigitCommaDigit(s);
+    if (comma != std::string_view::npos)
+      Fail("solve.error.count_comma",
+           {std::to_string(count), lang::QuoteInput(DecimalCommaAt(s, comma))});
+    Fail("solve.error.count", {std::to_string(count)});
+  }
   return {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
 }
 

@@ -506,6 +506,12 @@ class FigureFailures(unittest.TestCase):
         # In the language asked for, wherever --lang stands.
         r = run(["--bogus", "--lang", "en", "1"])
         self.assertEqual(r.stderr, b"conic figure: unknown option '--bogus'\nSee conic figure --help\n")
+        # A slip in an option's name is answered with the nearest option.
+        for slip, meant in (("--szie", "--size"), ("-output", "--output"), ("--formt", "--format")):
+            r = run([slip, "100", "--lang", "en", "1"])
+            self.assertEqual((r.returncode, r.stderr.decode()),
+                             (2, f"conic figure: unknown option '{slip}': did you mean '{meant}'?\n"
+                                 "See conic figure --help\n"))
 
     def test_help(self):
         r = run(["--help", "--lang", "en"])
@@ -605,6 +611,86 @@ class FigureFailures(unittest.TestCase):
             self.assertEqual(r.returncode, 3, r.stderr)
             self.assertTrue(r.stderr.endswith(b": Too many levels of symbolic links\n"), r.stderr)
             self.assertEqual(sorted(os.listdir(tmp)), ["link.svg", "loop.svg", "made.svg", "sub"])
+
+
+def environment(**locale):
+    """The environment of a run with no locale of the caller's, and `locale` instead."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "LOCPATH")}
+    env.update(locale)
+    return env
+
+
+class FigureShell(unittest.TestCase):
+    """An equation from a file named alone, and the messages in the locale's language."""
+
+    def test_a_file_named_alone_gives_the_figure_of_its_one_equation(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "task.txt")
+            with open(path, "w") as f:
+                f.write("# task 3\n\n  x^2 + 4y^2 - 2x = 3   # an ellipse\n\n")
+            direct = run(["--lang", "en", "--", "x^2 + 4y^2 - 2x = 3"])
+            self.assertEqual(direct.returncode, 0, direct.stderr)
+            for args in ([path], ["--", path], ["task.txt"]):
+                with self.subTest(args=args):
+                    r = run(["--lang", "en"] + args, cwd=tmp)
+                    self.assertEqual((r.returncode, r.stderr), (0, b""))
+                    self.assertEqual(r.stdout, direct.stdout)
+
+    def test_a_file_that_is_no_single_equation_is_refused_saying_so(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            def file(name, text):
+                with open(os.path.join(tmp, name), "w") as f:
+                    f.write(text)
+                return name
+            cases = [
+                (file("two.txt", "x^2 + y^2 = 1\n# and\nxy = 1\n"), 1,
+                 "conic figure: 'two.txt' holds 2 equations, and a figure shows one: keep one "
+                 "line, or use conic solve for a batch"),
+                (file("none.txt", "# nothing yet\n\n"), 1,
+                 "conic figure: there is no equation in 'none.txt'"),
+                (file("bad.txt", "\n1,5x^2 + y^2 = 1\n"), 1,
+                 "conic figure: 'bad.txt', line 2: a decimal comma in '1,5': write the decimal "
+                 "with a point, 1.5"),
+                (file("long.txt", "x^2 + y^2 = 1" + " " * 70000 + "\n"), 1,
+                 "conic figure: 'long.txt' is too long for one equation"),
+                ("missing.txt", 1, "conic figure: not a number: 'missing.txt'\n"
+                                   "there is no file 'missing.txt' either"),
+                (".", 100, "conic figure: cannot read '.': Is a directory"),
+            ]
+            for name, status, message in cases:
+                with self.subTest(name=name):
+                    r = run(["--lang", "en", name], cwd=tmp)
+                    self.assertEqual((r.returncode, r.stdout), (status, b""))
+                    self.assertEqual(r.stderr.decode(), message + "\n")
+
+    def test_messages_and_help_follow_the_locale_and_the_picture_keeps_its_default(self):
+        c = [str(v) for v in CASES["circle"][0]]
+        for locale, language in (({"LANG": "C.UTF-8"}, "en"), ({"LANG": "ru_RU.UTF-8"}, "ru"),
+                                 ({"LC_ALL": "ru_RU.UTF-8", "LANG": "C"}, "ru")):
+            with self.subTest(locale=locale):
+                env = environment(**locale)
+                usage = run(["--help"], env=env).stdout.decode()
+                self.assertTrue(usage.startswith({"en": "Usage: conic figure ",
+                                                  "ru": "Использование: conic figure "}[language]))
+                bad = run(["--bogus", "1"], env=env).stderr.decode()
+                self.assertEqual(bad, {"en": "conic figure: unknown option '--bogus'\n"
+                                             "See conic figure --help\n",
+                                       "ru": "conic figure: неизвестный параметр '--bogus'\n"
+                                             "См. conic figure --help\n"}[language])
+                # The words of the picture stay Russian without --lang.
+                svg = run(["--"] + c, env=env).stdout
+                self.assertEqual(svg, run(["--lang", "ru", "--"] + c).stdout)
+        # A system error inside a message is in the message's language.
+        r = run(["--lang", "ru", "-o", "/nonexistent/f.svg", "--"] + c, env=environment(LANG="C"))
+        self.assertEqual(r.returncode, 3)
+        reason = r.stderr.decode().rsplit(": ", 1)[1]
+        self.assertTrue(r.stderr.decode().startswith("conic figure: не удаётся записать "
+                                                     "'/nonexistent/f.svg': "), r.stderr)
+        self.assertRegex(reason, "[а-яА-Я]", "the reason is not in Russian")
+        r = run(["-o", "/nonexistent/f.svg", "--"] + c, env=environment(LANG="C"))
+        self.assertEqual(r.stderr, b"conic figure: cannot write '/nonexistent/f.svg': "
+                                   b"No such file or directory\n")
 
 
 # What a PNG or PDF figure loads, and a window: none of it belongs in any other run.

@@ -24,8 +24,17 @@ KINDS = ["ellipse", "hyperbola", "parabola", "point", "intersecting_lines", "par
 BOUNDS = {"easy": 50, "medium": 200, "hard": 1000}
 
 
-def run(args, stdin=b""):
-    return subprocess.run([BINARY, "generate", *args], input=stdin, capture_output=True, timeout=120)
+def environment(**locale):
+    """The environment of a run with no locale of the caller's: Russian unless `locale` says."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+    env.update(locale or {"LANG": "ru_RU.UTF-8"})
+    return env
+
+
+def run(args, stdin=b"", env=None):
+    return subprocess.run([BINARY, "generate", *args], input=stdin, capture_output=True, timeout=120,
+                          env=env or environment())
 
 
 def printed_coefficients(equation):
@@ -66,6 +75,9 @@ class GenerateCliTest(unittest.TestCase):
             (["--answers", "none", "--lang", "en"],
              "conic generate: unknown value of --answers 'none' (one of: only|separate|inline)"),
             (["--colour"], "conic generate: неизвестный параметр '--colour'"),
+            (["--seeds", "3"], "conic generate: неизвестный параметр '--seeds'; может быть, '--seed'?"),
+            (["--lang", "en", "--variant=2"],
+             "conic generate: unknown option '--variant=2': did you mean '--variants'?"),
             (["--lang", "en", "5"], "conic generate: unknown option '5'"),
             (["--count"], "conic generate: у параметра '--count' нет значения"),
             (["--lang", "en", "--seed", "1", "--seed=2"], "conic generate: option '--seed' is given twice"),
@@ -92,6 +104,26 @@ class GenerateCliTest(unittest.TestCase):
         self.assertTrue(en.stdout.decode().startswith("Usage: conic generate [--kind KIND[,KIND...]]"))
         main = subprocess.run([BINARY, "--help"], capture_output=True, timeout=60)
         self.assertIn("  generate ", main.stdout.decode())
+
+    def test_help_and_messages_follow_the_locale_and_the_sheet_keeps_its_default(self):
+        for locale, language in (({"LANG": "C.UTF-8"}, "en"), ({"LANG": "ru_RU.UTF-8"}, "ru"),
+                                 ({"LANG": "ru_RU.UTF-8", "LC_MESSAGES": "en_US.UTF-8"}, "en")):
+            with self.subTest(locale=locale):
+                env = environment(**locale)
+                self.assertTrue(run(["--help"], env=env).stdout.decode().startswith(
+                    {"en": "Usage: conic generate ", "ru": "Использование: conic generate "}[language]))
+                self.assertEqual(run(["--count", "0"], env=env).stderr.decode().splitlines(), {
+                    "en": ["conic generate: the number of tasks must be a whole number from 1 to "
+                           "1000, not '0'", "See conic generate --help"],
+                    "ru": ["conic generate: число задач должно быть целым от 1 до 1000, а не '0'",
+                           "Справка: conic generate --help"]}[language])
+                sheet = run(["--seed", "7", "--count", "1"], env=env).stdout
+                self.assertEqual(sheet, run(["--seed", "7", "--count", "1", "--lang", "ru"]).stdout)
+                self.assertIn("Кривые второго порядка", sheet.decode())
+        # --lang governs both, whatever the locale.
+        env = environment(LANG="ru_RU.UTF-8")
+        self.assertTrue(run(["--lang", "en", "--help"], env=env).stdout.startswith(b"Usage: "))
+        self.assertIn(b"Second-order curves", run(["--lang", "en", "--seed", "7"], env=env).stdout)
 
     def test_the_same_seed_gives_the_same_bytes(self):
         for fmt in ("text", "markdown", "latex", "json"):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The dialogue program's options end to end: --png=FILE beside --png FILE, a --png path that
 cannot be written refused before the dialogue, a link written through, the user's words quoted
-in the messages, and --help in the locale's language.
+in the messages, --help in the locale's language, and a mistyped command answered with the
+nearest one.
 
 Usage: options_e2e.py BINARY
 """
@@ -222,6 +223,35 @@ class HelpOption(unittest.TestCase):
         self.assertEqual(result.stdout, b"")
         self.assertTrue(result.stderr.decode().startswith(
             "conic: неизвестный или неполный параметр '--bogus'\nИспользование: conic"))
+
+
+class UnknownCommand(unittest.TestCase):
+    def test_a_mistyped_command_is_answered_with_the_nearest(self):
+        cases = [
+            ("solv", "conic: unknown command 'solv': did you mean 'solve'?"),
+            ("slove", "conic: unknown command 'slove': did you mean 'solve'?"),
+            ("Solve", "conic: unknown command 'Solve': did you mean 'solve'?"),
+            ("figur", "conic: unknown command 'figur': did you mean 'figure'?"),
+            ("genrate", "conic: unknown command 'genrate': did you mean 'generate'?"),
+            ("generates", "conic: unknown command 'generates': did you mean 'generate'?"),
+            # Too far from every command, or too short to tell.
+            ("plot", "conic: unknown command 'plot'"),
+            ("gen", "conic: unknown command 'gen'"),
+            ("s", "conic: unknown command 's'"),
+            ("x^2+y^2=1", "conic: unknown command 'x^2+y^2=1'"),
+        ]
+        usage = run(["--help"], stdin=b"").stdout.decode()
+        for word, message in cases:
+            with self.subTest(word=word):
+                result = run([word, "--help"])
+                self.assertEqual((result.returncode, result.stdout), (2, b""), "the dialogue ran")
+                # The usage follows, with the list of commands.
+                self.assertEqual(result.stderr.decode(), message + "\n" + usage)
+        result = run(["figur"], env=c_environment(LANG="ru_RU.UTF-8"))
+        self.assertTrue(result.stderr.decode().startswith(
+            "conic: неизвестная команда 'figur'; может быть, 'figure'?\nИспользование: conic"))
+        # The words of the commands themselves still reach them.
+        self.assertEqual(run(["solve", "x^2 + y^2 = 1"], stdin=b"").returncode, 0)
 
 
 if __name__ == "__main__":

@@ -511,6 +511,10 @@ class OptionsTest(unittest.TestCase):
                              ["--png=" + prefix + "aph.png"])
             self.assertEqual(complete(self.completion, ["--png", "=", prefix]),
                              [prefix + "aph.png"])
+            # The FILE that solve and figure read in place of an equation.
+            for sub in {"solve", "figure"} & set(self.subs):
+                self.assertEqual(complete(self.completion, [sub, "--lang", "en", prefix]),
+                                 [prefix + "aph.png"])
         if "generate" in self.subs:
             # --kind takes a comma-separated list: the part after the last comma is completed.
             self.assertEqual(complete(self.completion, ["generate", "--kind", "ellipse,hy"]),

@@ -36,8 +36,47 @@ EQUATIONS = {
 }
 
 
-def run(args, stdin=b""):
-    return subprocess.run([BINARY, "solve", *args], input=stdin, capture_output=True, timeout=60)
+def environment(**locale):
+    """The environment of a run with no locale of the caller's: Russian unless `locale` says."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "LOCPATH")}
+    env.update(locale or {"LANG": "ru_RU.UTF-8"})
+    return env
+
+
+def run(args, stdin=b"", env=None, **kwargs):
+    return subprocess.run([BINARY, "solve", *args], input=stdin, capture_output=True, timeout=60,
+                          env=env or environment(), **kwargs)
+
+
+def libc_strerror(error, locale_name):
+    """What the C library itself says for errno `error` under `locale_name`, or None when that
+    locale cannot be loaded (LOCPATH as this process's environment has it)."""
+    import ctypes
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.newlocale.restype = ctypes.c_void_p
+    libc.newlocale.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p]
+    libc.strerror_l.restype = ctypes.c_char_p
+    libc.strerror_l.argtypes = [ctypes.c_int, ctypes.c_void_p]
+    libc.freelocale.argtypes = [ctypes.c_void_p]
+    lc_all_mask = 8127  # glibc's LC_ALL_MASK
+    handle = libc.newlocale(lc_all_mask, locale_name.encode(), None)
+    if not handle:
+        return None
+    text = libc.strerror_l(error, handle).decode()
+    libc.freelocale(handle)
+    return text
+
+
+def russian_locale(folder):
+    """A compiled ru_RU.UTF-8 locale in `folder`, for LOCPATH; None when localedef or the
+    locale's source is missing."""
+    if shutil.which("localedef") is None or not os.path.exists("/usr/share/i18n/locales/ru_RU"):
+        return None
+    made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                           os.path.join(folder, "ru_RU.UTF-8")], capture_output=True, timeout=120)
+    return folder if made.returncode in (0, 1) and os.path.isdir(
+        os.path.join(folder, "ru_RU.UTF-8")) else None
 
 
 class SolveCliTest(unittest.TestCase):
@@ -103,6 +142,10 @@ class SolveCliTest(unittest.TestCase):
             (["--lang", "de"], "conic solve: неизвестный язык 'de' (возможны: ru|en)"),
             (["--lang=en", "--colour"], "conic solve: unknown option '--colour'"),
             (["-q"], "conic solve: неизвестный параметр '-q'"),
+            # A slip in an option's name is answered with the nearest option.
+            (["--fromat", "json"], "conic solve: неизвестный параметр '--fromat'; может быть, '--format'?"),
+            (["--lang=en", "--lnag=ru"], "conic solve: unknown option '--lnag=ru': did you mean '--lang'?"),
+            (["--hlep"], "conic solve: неизвестный параметр '--hlep'; может быть, '--help'?"),
             (["--format"], "conic solve: у параметра '--format' нет значения"),
             (["--lang", "en", "--format", "json", "--format", "text"], "conic solve: option '--format' is given twice"),
         ]
@@ -162,6 +205,188 @@ class SolveCliTest(unittest.TestCase):
             if process.poll() is None:
                 process.kill()
             os.close(leader)
+
+
+class SolveShellTest(unittest.TestCase):
+    """What a user at a shell meets: a file named on the command line, the language of the
+    messages, the prompt on a terminal."""
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="conic_solve_shell_")
+        os.chmod(self.tmp, 0o755)
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def file(self, name, text):
+        path = os.path.join(self.tmp, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_a_file_named_alone_is_read_as_standard_input_would_be(self):
+        path = self.file("tasks.txt", f"# two tasks\n{ELLIPSE}\nx y z\n\n1 0 1 0 0 -1\n")
+        for args in ([], ["--format", "json"], ["--lang", "en"]):
+            with self.subTest(args=args):
+                with open(path, "rb") as f:
+                    piped = subprocess.run([BINARY, "solve", *args], stdin=f, capture_output=True,
+                                           timeout=60, env=environment())
+                named = run(args + [path])
+                self.assertEqual((named.returncode, named.stdout, named.stderr),
+                                 (piped.returncode, piped.stdout, piped.stderr))
+                self.assertEqual(named.returncode, 1)
+                self.assertEqual(named.stderr.decode().count("\n"), 1)
+                self.assertIn("/9 + Y", named.stdout.decode())  # X²/9 + Y²/4 = 1, text or JSON
+        self.assertEqual(run(["--", path]).stdout, run([path]).stdout)
+
+    def test_an_equation_wins_over_a_file_of_its_name(self):
+        self.file("1,0,1,0,0,-4", "x^2 + 4y^2 = 4\n")
+        result = run(["1,0,1,0,0,-4"], cwd=self.tmp)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("X²/4 + Y²/4 = 1", result.stdout.decode())
+
+    def test_several_words_are_one_equation_even_if_one_names_a_file(self):
+        self.file("tasks.txt", ELLIPSE + "\n")
+        result = run(["--lang", "en", "tasks.txt", "tasks.txt"], cwd=self.tmp)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(), "conic solve: not a number: 'tasks.txt tasks.txt'\n")
+
+    def test_a_missing_file_is_named_with_the_ways_to_read_one(self):
+        for locale, expected in [
+                ({"LANG": "C.UTF-8"},
+                 "conic solve: not a number: 'tasks.txt'\n"
+                 "there is no file 'tasks.txt' either; to solve the equations of a file: "
+                 "conic solve FILE or conic solve < FILE\n"),
+                ({"LANG": "ru_RU.UTF-8"},
+                 "conic solve: не число: 'tasks.txt'\n"
+                 "файла 'tasks.txt' тоже нет; уравнения из файла: conic solve ФАЙЛ или "
+                 "conic solve < ФАЙЛ\n")]:
+            with self.subTest(locale=locale):
+                result = run(["tasks.txt"], env=environment(**locale), cwd=self.tmp)
+                self.assertEqual((result.returncode, result.stdout), (1, b""))
+                self.assertEqual(result.stderr.decode(), expected)
+        # Input that was meant as an equation, or a word with neither a folder nor an extension,
+        # gets no word about files.
+        for word, message in (("x^2 + y^2 = 1,5", "a decimal comma in '1,5': write the decimal "
+                                                  "with a point, 1.5"),
+                              ("xyz", "not a number: 'xyz'"), ("1.5", "six numbers A B C D E F "
+                                                                      "are needed, not 1")):
+            result = run(["--lang", "en", word], cwd=self.tmp)
+            self.assertEqual(result.stderr.decode(), f"conic solve: {message}\n")
+
+    def test_a_file_that_cannot_be_read_ends_with_100_saying_why_in_the_message_language(self):
+        locked = self.file("locked.txt", ELLIPSE + "\n")
+        os.chmod(locked, 0o200)
+        import errno
+        # The program's own words, where this machine has no Russian locale for the C library's.
+        cases = [(self.tmp, errno.EISDIR, "это каталог"),
+                 (locked, errno.EACCES, "доступ запрещён")]
+        for path, error, own in cases:
+            english = os.strerror(error)
+            russian = libc_strerror(error, "ru_RU.UTF-8") or own
+            for language, reason in (("en", english), ("ru", russian)):
+                with self.subTest(path=path, language=language):
+                    # Root reads anything: the permission case runs as nobody.
+                    user = 65534 if os.geteuid() == 0 else None
+                    result = run(["--lang", language, path], user=user)
+                    self.assertEqual((result.returncode, result.stdout), (100, b""))
+                    start = {"en": "cannot read", "ru": "не удаётся прочитать"}[language]
+                    self.assertEqual(result.stderr.decode(),
+                                     f"conic solve: {start} '{path}': {reason}\n")
+
+    def test_system_errors_come_in_the_c_librarys_own_russian_where_it_has_them(self):
+        import errno
+        locales = russian_locale(self.tmp)
+        if locales is None:
+            self.skipTest("localedef or the ru_RU locale source is missing")
+        os.environ["LOCPATH"] = locales
+        try:
+            expected = libc_strerror(errno.EISDIR, "ru_RU.UTF-8")
+        finally:
+            del os.environ["LOCPATH"]
+        self.assertIsNotNone(expected)
+        self.assertNotEqual(expected, os.strerror(errno.EISDIR))
+        env = environment(LANG="C.UTF-8", LOCPATH=locales)
+        result = run(["--lang", "ru", self.tmp], env=env)
+        self.assertEqual(result.returncode, 100)
+        self.assertEqual(result.stderr.decode(),
+                         f"conic solve: не удаётся прочитать '{self.tmp}': {expected}\n")
+
+    def test_help_and_messages_follow_the_locale_and_the_solution_keeps_its_default(self):
+        cases = [
+            ({"LANG": "ru_RU.UTF-8"}, [], "ru"),
+            ({"LANG": "C.UTF-8"}, [], "en"),
+            ({}, [], "en"),
+            ({"LANG": "en_GB.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"}, [], "ru"),
+            ({"LANG": "ru_RU.UTF-8", "LC_ALL": "C"}, [], "en"),
+            ({"LANG": "ru_RU.UTF-8"}, ["--lang", "en"], "en"),
+            ({"LANG": "C.UTF-8"}, ["--lang=ru"], "ru"),
+        ]
+        usage = {"ru": "Использование: conic solve ", "en": "Usage: conic solve "}
+        bad_line = {"ru": "строка 2: не число: 'x y z'", "en": "line 2: not a number: 'x y z'"}
+        bad_option = {"ru": "conic solve: неизвестный параметр '--colour'",
+                      "en": "conic solve: unknown option '--colour'"}
+        for locale, args, language in cases:
+            with self.subTest(locale=locale, args=args):
+                env = environment(**locale) if locale else environment(PATH=os.environ["PATH"])
+                self.assertTrue(run(args + ["--help"], env=env).stdout.decode()
+                                .startswith(usage[language]))
+                self.assertEqual(run(args + ["--colour"], env=env).stderr.decode().splitlines()[0],
+                                 bad_option[language])
+                batch = run(args, f"{ELLIPSE}\nx y z\n".encode(), env=env)
+                self.assertEqual(batch.stderr.decode(), bad_line[language] + "\n")
+                # The solution is in Russian unless --lang says otherwise, whatever the locale.
+                heading = "Equation: " if "--lang" in args[0:1] and args[1:2] == ["en"] else \
+                    "Уравнение: "
+                self.assertIn(heading, batch.stdout.decode())
+        # The help in the terminal's own set, "?" for what it lacks.
+        koi8 = run(["--help"], env=environment(LC_ALL="ru_RU.KOI8-R")).stdout
+        self.assertEqual(koi8, run(["--help"]).stdout.decode().encode("koi8_r", errors="replace"))
+
+    def run_on_terminal(self, typed_ahead=b"", typed_after=b""):
+        """conic solve with standard input on a pseudo-terminal (standard output and error
+        pipes): its exit status, output and error output."""
+        import pty
+        import select
+        leader, follower = pty.openpty()
+        if typed_ahead:
+            os.write(leader, typed_ahead)
+        process = subprocess.Popen([BINARY, "solve"], stdin=follower, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=environment())
+        os.close(follower)
+        try:
+            if typed_after:
+                # The prompt first, then the typing.
+                ready, _, _ = select.select([process.stderr], [], [], 30)
+                self.assertTrue(ready, "no prompt")
+                prompt = os.read(process.stderr.fileno(), 4096)
+                os.write(leader, typed_after)
+            else:
+                prompt = b""
+            out, err = process.communicate(timeout=30)
+            return process.returncode, out.decode(), (prompt + err).decode()
+        finally:
+            if process.poll() is None:
+                process.kill()
+            os.close(leader)
+
+    def test_a_terminal_with_nothing_typed_is_told_what_to_type(self):
+        status, out, err = self.run_on_terminal(typed_after=b"x^2 + y^2 = 4\n\x04")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "conic solve: введите уравнение, по одному в строке (x^2 + 4y^2 = 4 "
+                              "или шесть чисел A B C D E F); Ctrl-D — конец\n")
+        self.assertIn("X²/4 + Y²/4 = 1", out)
+
+    def test_input_typed_ahead_a_pipe_or_a_file_get_no_prompt(self):
+        status, out, err = self.run_on_terminal(typed_ahead=b"x^2 + y^2 = 4\n\x04")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("X²/4 + Y²/4 = 1", out)
+        self.assertEqual(run([], b"x^2 + y^2 = 4\n").stderr, b"")
+        path = self.file("task.txt", "x^2 + y^2 = 4\n")
+        with open(path, "rb") as f:
+            result = subprocess.run([BINARY, "solve"], stdin=f, capture_output=True, timeout=60,
+                                    env=environment())
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
 
 
 def value(number):

@@ -150,7 +150,7 @@ test('a malformed link shows the message of conic solve', async () => {
   // Broken escapes are read as they stand; the parser says what is wrong with them.
   await page.goto('about:blank');
   await page.goto(`${baseUrl}#eq=x%5E2%2`);
-  const message = native(['solve', '--', 'x%5E2%2']).stderr.trim().replace(/^conic solve: /, '');
+  const message = native(['solve', '--lang', 'ru', '--', 'x%5E2%2']).stderr.trim().replace(/^conic solve: /, '');
   await page.waitForFunction((text) =>
     document.getElementById('solution-message').textContent === text, message);
   assert.deepEqual(failures, []);

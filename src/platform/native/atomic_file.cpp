@@ -16,7 +16,7 @@ namespace conic {
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-  throw FileWriteError(path, std::strerror(error));
+  throw FileWriteError(path, error, std::strerror(error));
 }
 
 // As many links as the kernel follows in one lookup before it calls the chain a loop.

@@ -11,18 +11,22 @@
 
 namespace conic {
 
-// The file could not be written; the caller words the message.
+// The file could not be written; the caller words the message. `error` is the errno, `reason`
+// the C library's words for it in the process's locale.
 class FileWriteError : public Failure {
  public:
-  FileWriteError(std::string path, std::string reason)
+  FileWriteError(std::string path, int error, std::string reason)
       : Failure(kFigureWriteFailed, "conic: cannot write '" + path + "': " + reason),
         path_(std::move(path)),
+        error_(error),
         reason_(std::move(reason)) {}
   const std::string& path() const { return path_; }
+  int error() const { return error_; }
   const std::string& reason() const { return reason_; }
 
  private:
   std::string path_;
+  int error_;
   std::string reason_;
 };
 
