@@ -147,6 +147,7 @@ constexpr Entry kEntries[] = {
     {"solve.step.properties", "6. Properties of the curve (canonical frame; original frame)"},
     {"solve.props.no_points", "No real point lies on the curve."},
     {"solve.props.both", "{1}: {2}; in the original coordinates: {3}."},
+    {"solve.props.both_display", "{1}: {2}; in the original coordinates:"},
     {"solve.props.value", "{1}: {2}."},
     {"solve.characteristic.equal",
      "The roots are equal, {1}: no rotation changes the quadratic form."},

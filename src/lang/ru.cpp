@@ -144,6 +144,7 @@ constexpr Entry kEntries[] = {
     {"solve.step.properties", "6. Свойства кривой (в канонической системе; в исходной)"},
     {"solve.props.no_points", "На кривой нет действительных точек."},
     {"solve.props.both", "{1}: {2}; в исходных координатах: {3}."},
+    {"solve.props.both_display", "{1}: {2}; в исходных координатах:"},
     {"solve.props.value", "{1}: {2}."},
     {"solve.characteristic.equal",
      "Корни равны, {1}: квадратичная форма не меняется ни при каком повороте."},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace conic::solve {
@@ -94,7 +95,8 @@ double TokenWidth(std::string_view s, std::size_t& i) {
 }
 
 // Where `math` may break at its top level (outside braces and \left … \right): before " + ",
-// " - " and " \approx ", and after ", \quad ". Each piece keeps its operator.
+// " - " and " \approx ", and after ", \quad " and a point's ",\allowbreak ". Each piece keeps
+// its operator.
 struct Piece {
   std::string text;
   bool new_equation;  // the piece follows ", \quad ": it starts a line of its own
@@ -120,6 +122,12 @@ std::vector<Piece> Pieces(const std::string& math) {
       i += 7;
       start = i + 1;
       new_equation = true;
+    } else if (at(i, ",\\allowbreak ")) {
+      // Between the coordinates of a point: the second continues the line after a break.
+      pieces.push_back({math.substr(start, i + 1 - start), new_equation});
+      i += 12;
+      start = i + 1;
+      new_equation = false;
     } else if (c == ' ' && (at(i, " + ") || at(i, " - ") || at(i, " \\approx ")) && i > start) {
       pieces.push_back({math.substr(start, i - start), new_equation});
       start = i + 1;
@@ -130,20 +138,61 @@ std::vector<Piece> Pieces(const std::string& math) {
   return pieces;
 }
 
+// \left( … \right) as \biggl( … \biggr), brackets of a fixed size that a line may break
+// between: for a term too long for a line as a whole.
+std::string OpenBrackets(std::string math) {
+  for (const auto& [from, to] :
+       {std::pair<std::string_view, std::string_view>{"\\left(", "\\biggl("},
+        {"\\right)", "\\biggr)"}}) {
+    for (std::size_t at = math.find(from); at != std::string::npos; at = math.find(from, at))
+      math.replace(at, from.size(), to);
+  }
+  return math;
+}
+
 }  // namespace
+
+std::string Slashed(const std::string& latex) {
+  const bool negative = latex.rfind("-\\frac{", 0) == 0;
+  const std::size_t open = negative ? 6 : 5;
+  if (latex.compare(open - 5, 6, "\\frac{") != 0) return latex;
+  // The numerator's closing brace, and whether a + or − stands at its top level.
+  int depth = 0;
+  bool sum = false;
+  std::size_t close = open;
+  for (; close < latex.size(); ++close) {
+    const char c = latex[close];
+    if (c == '{') ++depth;
+    if (c == '}' && --depth == 0) break;
+    if (depth == 1 && (c == '+' || c == '-') && close > open + 1) sum = true;
+  }
+  if (close + 2 >= latex.size() || latex[close + 1] != '{' || latex.back() != '}') return latex;
+  const std::string top = latex.substr(open + 1, close - open - 1);
+  const std::string bottom = latex.substr(close + 2, latex.size() - close - 3);
+  return (negative ? "-" : "") + (sum ? "(" + top + ")" : top) + "/\\allowbreak " + bottom;
+}
 
 double LatexWidth(std::string_view math) {
   std::size_t i = 0;
   return ListWidth(math, i, '\0');
 }
 
-std::string BreakDisplay(const std::string& math, double width) {
-  if (LatexWidth(math) <= width) return math;
+std::string BreakDisplay(const std::string& given, double width) {
+  if (LatexWidth(given) <= width) return given;
+  std::vector<Piece> pieces = Pieces(given);
+  std::string math = given;
+  for (const Piece& piece : pieces) {
+    if (LatexWidth(piece.text) > width) {
+      math = OpenBrackets(given);
+      pieces = Pieces(math);
+      break;
+    }
+  }
   // Lines: the first of each equation at the margin, its continuations indented by a quad.
   std::vector<std::string> lines;
   double line_width = 0;
   const double indent = 2;
-  for (const Piece& piece : Pieces(math)) {
+  for (const Piece& piece : pieces) {
     const double w = LatexWidth(piece.text);
     if (lines.empty() || piece.new_equation) {
       lines.push_back(piece.text);

@@ -16,6 +16,10 @@ double LatexWidth(std::string_view math);
 // The line width of an A4 page with 2 cm margins at 11 pt, in digit widths, less a safety margin.
 inline constexpr double kDisplayWidth = 78;
 
+// A fraction \frac{a + b}{c} (or its negative) as (a + b)/c, which TeX may break inside at the
+// + of a text line; anything else as it is.
+std::string Slashed(const std::string& latex);
+
 // `math` itself when it fits `width`; otherwise its lines in \begin{aligned} … \end{aligned}: a
 // break after each top-level ", \quad " (two equations side by side), then, where a line is still
 // too long, before a top-level +, − or \approx, the continuation indented.

@@ -225,12 +225,21 @@ class Printer {
       return Paren(grouped.substr(1, grouped.size() - 2));
     return grouped;
   }
-  std::string PointText(const Root& x, const Root& y) const { return PointText(Num(x), Num(y)); }
+  std::string PointText(const Root& x, const Root& y) const {
+    return PointText(Coordinate(x), Coordinate(y));
+  }
+  // A coordinate too wide for a line as a fraction goes with a slash, so that TeX may break it.
+  std::string Coordinate(const Root& v) const {
+    std::string s = Num(v);
+    if (format_ == Format::kLatex && LatexWidth(s) > kDisplayWidth * 0.7) s = Slashed(s);
+    return s;
+  }
   std::string PointText(const std::string& x, const std::string& y) const {
     if (format_ != Format::kLatex) return "(" + x + ", " + y + ")";
     // TeX breaks no line inside a formula at a comma unless told it may; brackets that grow
-    // with fractions hold the point on one line.
-    if (IsTall(x) || IsTall(y)) return "\\left(" + x + ", " + y + "\\right)";
+    // with fractions hold a short point on one line; a long one may break at its comma.
+    if ((IsTall(x) || IsTall(y)) && LatexWidth(x) + LatexWidth(y) <= kDisplayWidth / 2)
+      return "\\left(" + x + ", " + y + "\\right)";
     return "(" + x + ",\\allowbreak " + y + ")";
   }
   std::string Pt(const Point& p) const {
@@ -656,25 +665,40 @@ class Printer {
 
   // ---- the properties, in the canonical frame and in the entered one
 
-  std::string Points(const std::vector<InBoth<Point>>& items, bool original) const {
+  std::vector<std::string> Points(const std::vector<InBoth<Point>>& items, bool original) const {
+    std::vector<std::string> out;
+    for (const InBoth<Point>& p : items) out.push_back(Pt(original ? p.original : p.canonical));
+    return out;
+  }
+  std::vector<std::string> Lines(const std::vector<InBoth<Line>>& items, bool original) const {
+    std::vector<std::string> out;
+    for (const InBoth<Line>& l : items)
+      out.push_back(original ? LineEq(l.original, "x", "y") : LineEq(l.canonical, "X", "Y"));
+    return out;
+  }
+  std::string Inline(const std::vector<std::string>& items) const {
     std::string s;
-    for (const InBoth<Point>& p : items)
-      s += (s.empty() ? "" : "; ") + M(Pt(original ? p.original : p.canonical));
+    for (const std::string& item : items) s += (s.empty() ? "" : "; ") + M(item);
     return s;
   }
-  std::string Lines(const std::vector<InBoth<Line>>& items, bool original) const {
-    std::string s;
-    for (const InBoth<Line>& l : items) {
-      const std::string eq =
-          original ? LineEq(l.original, "x", "y") : LineEq(l.canonical, "X", "Y");
-      s += (s.empty() ? "" : "; ") + M(eq);
+  // The list in both frames. In LaTeX a list in the entered frame with a long item is set
+  // displayed, an item a line, each broken where it is still too long for one.
+  void Both(std::string_view name_one, std::string_view name_many,
+            const std::vector<std::string>& canonical, const std::vector<std::string>& original) {
+    if (canonical.empty()) return;
+    const std::string name = T(canonical.size() == 1 ? name_one : name_many);
+    bool long_item = false;
+    for (const std::string& item : original)
+      long_item = long_item || (format_ == Format::kLatex && LatexWidth(item) > kDisplayWidth / 2);
+    if (!long_item) {
+      Para(T("solve.props.both", {name, Inline(canonical), Inline(original)}));
+      return;
     }
-    return s;
-  }
-  void Both(std::string_view name_one, std::string_view name_many, std::size_t count,
-            const std::string& canonical, const std::string& original) {
-    if (count == 0) return;
-    Para(T("solve.props.both", {T(count == 1 ? name_one : name_many), canonical, original}));
+    Para(T("solve.props.both_display", {name, Inline(canonical)}));
+    std::string lines;
+    for (const std::string& item : original)
+      lines += (lines.empty() ? "" : " \\\\\n") + BreakDisplay(item);
+    out_ += "\\[ \\begin{gathered} " + lines + " \\end{gathered} \\]\n\n";
   }
   void Scalar(std::string_view name, const std::string& math) {
     Para(T("solve.props.value", {T(name), M(math)}));
@@ -694,7 +718,7 @@ class Printer {
     product += s_.lines.size() == 1 ? n_.Sq("") : "(" + LineSide(l2, "x", "y") + ")";
     Para(T("solve.props.factored"));
     Display(product + " = 0");
-    Para(T("solve.props.from_factors", {Lines(s_.lines, true)}));
+    Para(T("solve.props.from_factors", {Inline(Lines(s_.lines, true))}));
   }
 
   void Properties() {
@@ -704,11 +728,11 @@ class Printer {
     if (imaginary) Para(T("solve.props.no_points"));
     if (s_.centre) {
       const char* name = s_.kind == solve::Kind::Point ? "solve.prop.point" : "solve.prop.centre";
-      Both(name, name, 1, M(Pt(s_.centre->canonical)), M(Pt(s_.centre->original)));
+      Both(name, name, {Pt(s_.centre->canonical)}, {Pt(s_.centre->original)});
     }
     if (s_.vertex && s_.kind == solve::Kind::Parabola)
-      Both("solve.prop.vertex", "solve.prop.vertex", 1, M(Pt(s_.vertex->canonical)),
-           M(Pt(s_.vertex->original)));
+      Both("solve.prop.vertex", "solve.prop.vertex", {Pt(s_.vertex->canonical)},
+           {Pt(s_.vertex->original)});
     const bool hyperbola = s_.kind == solve::Kind::Hyperbola;
     if (s_.is_circle && s_.a) {
       Scalar("solve.prop.radius", "R = " + Val(*s_.a));
@@ -732,21 +756,18 @@ class Printer {
     }
     if (s_.p) Scalar("solve.prop.parameter", "p = " + Val(*s_.p));
     if (!s_.is_circle) {
-      Both("solve.prop.focus", "solve.prop.foci", s_.foci.size(), Points(s_.foci, false),
-           Points(s_.foci, true));
+      Both("solve.prop.focus", "solve.prop.foci", Points(s_.foci, false), Points(s_.foci, true));
       if (s_.kind != solve::Kind::Parabola)
-        Both("solve.prop.vertex", "solve.prop.vertices", s_.vertices.size(),
-             Points(s_.vertices, false), Points(s_.vertices, true));
+        Both("solve.prop.vertex", "solve.prop.vertices", Points(s_.vertices, false),
+             Points(s_.vertices, true));
     }
-    Both("solve.prop.directrix", "solve.prop.directrices", s_.directrices.size(),
-         Lines(s_.directrices, false), Lines(s_.directrices, true));
-    Both("solve.prop.asymptote", "solve.prop.asymptotes", s_.asymptotes.size(),
-         Lines(s_.asymptotes, false), Lines(s_.asymptotes, true));
-    Both("solve.prop.axis", "solve.prop.axes", s_.axes.size(), Lines(s_.axes, false),
-         Lines(s_.axes, true));
+    Both("solve.prop.directrix", "solve.prop.directrices", Lines(s_.directrices, false),
+         Lines(s_.directrices, true));
+    Both("solve.prop.asymptote", "solve.prop.asymptotes", Lines(s_.asymptotes, false),
+         Lines(s_.asymptotes, true));
+    Both("solve.prop.axis", "solve.prop.axes", Lines(s_.axes, false), Lines(s_.axes, true));
     Factored();
-    Both("solve.prop.line", "solve.prop.lines", s_.lines.size(), Lines(s_.lines, false),
-         Lines(s_.lines, true));
+    Both("solve.prop.line", "solve.prop.lines", Lines(s_.lines, false), Lines(s_.lines, true));
   }
 
   // ---- the check: O′ substituted back
