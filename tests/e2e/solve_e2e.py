@@ -509,6 +509,55 @@ class SolveReasoningTest(unittest.TestCase):
                 self.assertEqual([scale * t for t in product], [a, 2 * b, c, 2 * d, 2 * e, f], display)
         self.assertGreater(factored, 5)
 
+    def test_every_step_of_the_squares_is_the_rotated_equation(self):
+        """Each line of completing the squares, read back with sympy's parser, is the equation
+        after the rotation; the back-substitution with the numbers is that of the JSON."""
+        try:
+            import sympy
+            from sympy.parsing.sympy_parser import (implicit_multiplication, parse_expr,
+                                                    standard_transformations)
+        except ImportError:
+            self.skipTest("python3-sympy is not installed")
+        u, v, X, Y = sympy.symbols("u v X Y")
+        names = {"u": u, "v": v, "X": X, "Y": Y, "sqrt": sympy.sqrt}
+
+        def read(text):
+            text = text.replace(MINUS, "-").replace("x′", "u").replace("y′", "v").replace("²", "**2")
+            text = re.sub(r"√(\d+)", r"sqrt(\1)", text.replace("√(", "sqrt(")).replace("·", "*")
+            return parse_expr(text, local_dict=names,
+                              transformations=standard_transformations + (implicit_multiplication,))
+
+        def close(a, b, point):
+            da, db = a.subs(point).evalf(30), b.subs(point).evalf(30)
+            return abs(da - db) <= 1e-20 * (1 + abs(da) + abs(db))
+
+        points = [{u: sympy.Rational(3, 7), v: sympy.Rational(-5, 3)}, {u: 2, v: sympy.Rational(1, 9)}]
+        for text, obj, eq in list(zip(self.solutions["en"], self.json, self.equations))[:120]:
+            with self.subTest(equation=eq):
+                lines = text.splitlines()
+                rotated_at = next(i for i, l in enumerate(lines) if l.startswith(("The equation after", "The equation in the axes")))
+                rotated = read(lines[rotated_at + 1].strip().removesuffix(" = 0"))
+                at = lines.index("Completing the squares:") + 1
+                steps = []
+                while lines[at].startswith("    "):
+                    steps.append(lines[at].strip())
+                    at += 1
+                self.assertGreaterEqual(len(steps), 1)
+                for step in steps:
+                    self.assertTrue(step.endswith(" = 0"), step)
+                    for p in points:
+                        self.assertTrue(close(read(step.removesuffix(" = 0")), rotated, p), step)
+                back = lines[lines.index("With the numbers found:") + 1] if "With the numbers found:" in lines else None
+                x0, y0 = (value(c) for c in obj["origin"])
+                cos, sin = value(obj["rotation"]["cos"]), value(obj["rotation"]["sin"])
+                if back is None:
+                    self.assertEqual((x0, y0, cos, sin), (0, 0, 1, 0), eq)
+                    continue
+                bx, by = (read(side.split("=")[1]) for side in back.strip().split(",   "))
+                at_point = {X: sympy.Rational(2, 3), Y: sympy.Rational(-7, 5)}
+                self.assertAlmostEqual(float(bx.subs(at_point)), x0 + cos * 2 / 3 + sin * 7 / 5, places=9)
+                self.assertAlmostEqual(float(by.subs(at_point)), y0 + sin * 2 / 3 - cos * 7 / 5, places=9)
+
     def test_the_angle_and_the_cotangent_agree_with_the_rotation(self):
         for text, obj, eq in zip(self.solutions["en"], self.json, self.equations):
             with self.subTest(equation=eq):
