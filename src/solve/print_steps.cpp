@@ -473,13 +473,18 @@ class Printer {
             M(n_.Sq(n_.Prime("x"))), M(n_.Sq(n_.Prime("y"))), WhyLambdaX()}));
   }
 
+  // A function's name in LaTeX: TeX's own \tan where it has one, else set upright.
+  std::string LatexFunction(const std::string& name) const {
+    if (name == "tan" || name == "cot" || name == "arctan") return "\\" + name;
+    return "\\operatorname{" + name + "}";
+  }
   std::string Tan() const {
     const std::string name = T("solve.math.tan");
-    return n_.latex() ? "\\operatorname{" + name + "}\\varphi" : name + "\u00a0\u03c6";
+    return n_.latex() ? LatexFunction(name) + "\\varphi" : name + "\u00a0\u03c6";
   }
   std::string Fn(std::string_view id) const {
     const std::string name = T(id);
-    return n_.latex() ? "\\operatorname{" + name + "}" : name;
+    return n_.latex() ? LatexFunction(name) : name;
   }
 
   // φ = arctg t (± 180° when X points to x < 0), with its decimal in degrees.
@@ -519,16 +524,20 @@ class Printer {
       Display(Tan() + " = " + n_.Frac(n_.latex() ? lx + " - A" : "(" + lx + " \u2212 A)", "B") +
               " = " + Val(*s_.tan_phi));
       const std::string cot = Fn("solve.math.cot") + (n_.latex() ? " 2\\varphi" : "\u00a02\u03c6");
-      const std::string tan2 = n_.latex() ? "\\operatorname{" + T("solve.math.tan") + "}^2\\varphi"
+      const std::string tan2 = n_.latex() ? LatexFunction(T("solve.math.tan")) + "^2\\varphi"
                                           : T("solve.math.tan") + "\u00b2\u00a0\u03c6";
+      std::string substituted = n_.Frac(
+          n_.latex() ? Num(k.A) + " - " + Factor(k.C)
+                     : "(" + Num(k.A) + " \u2212 " + Factor(k.C) + ")",
+          n_.latex() ? "2" + n_.Times() + Factor(k.B) : "(2" + n_.Times() + Factor(k.B) + ")");
+      // Fractions inside a fraction: the outer one at full size, so that they are not tiny.
+      if (n_.latex() &&
+          (!exact::IsInteger(k.A) || !exact::IsInteger(k.B) || !exact::IsInteger(k.C)))
+        substituted.insert(1, "d");
       Para(T("solve.rotation.cot",
              {M(cot + " = " +
                 n_.Frac(n_.latex() ? "A - C" : "(A \u2212 C)", n_.latex() ? "2B" : "(2B)")),
-              M(n_.Frac(n_.latex() ? Num(k.A) + " - " + Factor(k.C)
-                                   : "(" + Num(k.A) + " \u2212 " + Factor(k.C) + ")",
-                        n_.latex() ? "2" + n_.Times() + Factor(k.B)
-                                   : "(2" + n_.Times() + Factor(k.B) + ")") +
-                " = " + Num(*r_.cot_2phi) + " = " +
+              M(substituted + " = " + Num(*r_.cot_2phi) + " = " +
                 n_.Frac(n_.latex() ? "1 - " + tan2 : "(1 \u2212 " + tan2 + ")",
                         n_.latex() ? "2" + Tan() : "(2 " + Tan() + ")"))}));
       return;
@@ -567,8 +576,9 @@ class Printer {
                                         ", " + n_.Cos() + ") = " + Pt(s_.e2))}));
       Para(T("solve.rotation.substitution"));
       const std::string sep = n_.latex() ? ", \\quad " : ",   ";
-      Display("x = " + xp + n_.Cos() + " " + n_.Minus() + " " + yp + n_.Sin() + sep + "y = " + xp +
-              n_.Sin() + " + " + yp + n_.Cos());
+      const std::string gap = n_.latex() ? "" : " ";  // x′ cos φ; TeX spaces \cos itself
+      Display("x = " + xp + gap + n_.Cos() + " " + n_.Minus() + " " + yp + gap + n_.Sin() + sep +
+              "y = " + xp + gap + n_.Sin() + " + " + yp + gap + n_.Cos());
       Display("x = " + Sum({{s_.cos_phi, xp}, {-s_.sin_phi, yp}}) + sep +
               "y = " + Sum({{s_.sin_phi, xp}, {s_.cos_phi, yp}}));
     }
