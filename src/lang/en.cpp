@@ -152,8 +152,8 @@ constexpr Entry kEntries[] = {
     {"solve.characteristic.equal",
      "The roots are equal, {1}: no rotation changes the quadratic form."},
     {"solve.characteristic.why_smaller",
-     "$X$ takes the root of smaller absolute value: then the semi-axis along $X$ is not shorter "
-     "than the one along $Y$ ($a ≥ b$)."},
+     "$X$ takes the root of smaller absolute value: then in the canonical equation the denominator "
+     "under $X²$ is not less than the one under $Y²$ ($a ≥ b$)."},
     {"solve.characteristic.why_real",
      "$X$ takes the root whose sign is opposite to that of {1}: then $X$ is the transverse axis "
      "and the canonical equation has $1$ on the right."},

@@ -87,6 +87,9 @@ std::string LatexOfMarkedMath(std::string_view math) {
     } else if (rest.rfind("\u2264", 0) == 0) {
       out += "\\leq ";
       i += 2;
+    } else if (rest.rfind("\u00b2", 0) == 0) {
+      out += "^2";
+      i += 1;
     } else if (rest.rfind("\u2212", 0) == 0) {
       out += '-';
       i += 2;
