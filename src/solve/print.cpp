@@ -28,6 +28,9 @@ std::string DocumentBegin(Format format, lang::Language language) {
          "\\setlength{\\parindent}{0pt}\n"
          "\\setlength{\\parskip}{0.5ex}\n"
          "\\allowdisplaybreaks\n"
+         // A page of formulas has few spaces to stretch: without this TeX would rather run a
+         // line past the margin than leave it loose.
+         "\\sloppy\n"
          "\\begin{document}\n"
          "\\section*{" +
          lang::Text(language, "solve.doc.title") + "}\n\n";

@@ -607,7 +607,12 @@ std::string Square(const char* name, Syntax syntax) {
 std::string OverSquare(const char* name, const Surd& denominator, Syntax syntax) {
   if (denominator == Surd(1)) return Square(name, syntax);
   if (syntax == Syntax::Latex) {
-    return "\\frac{" + Square(name, syntax) + "}{" + denominator.Print(syntax) + "}";
+    // X²/(5/2) as \frac{2X^2}{5}: a fraction in a denominator would be set tiny.
+    const Integer& den = denominator.den();
+    if (den == 1) return "\\frac{" + Square(name, syntax) + "}{" + denominator.Print(syntax) + "}";
+    const Surd top = denominator * Surd(Rational(den));
+    if (top == Surd(1)) return den.str() + Square(name, syntax);
+    return "\\frac{" + den.str() + Square(name, syntax) + "}{" + top.Print(syntax) + "}";
   }
   return Square(name, syntax) + "/" + denominator.PrintGrouped(syntax);
 }

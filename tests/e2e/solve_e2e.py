@@ -9,11 +9,14 @@ Usage: solve_e2e.py BINARY [unittest arguments, e.g. SolveCliTest, SolveJsonTest
 import json
 import math
 import os
+import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+from fractions import Fraction
 
 BINARY = None
 
@@ -89,7 +92,7 @@ class SolveCliTest(unittest.TestCase):
     def test_six_numbers_with_a_leading_minus(self):
         result = run(["-1", "0", "-1", "0", "0", "4"])
         self.assertEqual(result.returncode, 0, result.stderr.decode())
-        self.assertIn("X²/4 + Y²/4 = 1", result.stdout.decode())
+        self.assertIn("X² + Y² = 4", result.stdout.decode())
 
     def test_rejected_single_input(self):
         for lang, message in [("ru", "conic solve: не число: 'x y z'\n"),
@@ -570,16 +573,260 @@ class SolveJsonTest(unittest.TestCase):
             self.assertNotIn("lines", self.solved[name])
 
 
+def random_equations(count, seed, bound=9):
+    """Random second-order equations with small coefficients, as problem books write them."""
+    rng = random.Random(seed)
+    equations = []
+    while len(equations) < count:
+        k = [rng.randint(-bound, bound) for _ in range(6)]
+        if k[0] == k[1] == k[2] == 0:
+            continue
+        names = ["x^2", "xy", "y^2", "x", "y", ""]
+        equations.append(" + ".join(f"{c}{n}" for c, n in zip(k, names)).replace("+ -", "- ") + " = 0")
+    return equations
+
+
+MINUS = "\u2212"
+
+
+def rational(text):
+    """A printed rational: 3, −25/17, (3/2)."""
+    text = text.strip().strip("()").replace(MINUS, "-")
+    return Fraction(text)
+
+
+def evaluate(expression):
+    """The value of printed rational arithmetic: numbers, fractions, brackets, ·, ², + and −."""
+    tokens = re.findall(r"\d+|[()+·²/]|" + MINUS, expression.replace(" ", ""))
+    position = 0
+
+    def peek():
+        return tokens[position] if position < len(tokens) else None
+
+    def take():
+        nonlocal position
+        position += 1
+        return tokens[position - 1]
+
+    def atom():
+        if peek() == "(":
+            take()
+            v = total()
+            assert take() == ")", expression
+        elif peek() == MINUS:
+            take()
+            v = -atom()
+        else:
+            v = Fraction(int(take()))
+            if peek() == "/":
+                take()
+                v /= int(take())
+        while peek() == "²":
+            take()
+            v = v * v
+        return v
+
+    def product():
+        v = atom()
+        while peek() == "·":
+            take()
+            v *= atom()
+        return v
+
+    def total():
+        v = product() if peek() != MINUS else -(take() and product())
+        while peek() in ("+", MINUS):
+            v = v + product() if take() == "+" else v - product()
+        return v
+
+    v = total()
+    assert position == len(tokens), (expression, tokens[position:])
+    return v
+
+
+def linear(text):
+    """a·x + b·y + c of a printed line side with rational coefficients: x − y + 2, 2x + (1/2)y."""
+    coefficients = {"x": Fraction(0), "y": Fraction(0), "": Fraction(0)}
+    for sign, number, variable in re.findall(r"([+" + MINUS + r"]?)\s*(\(?[\d/]*\)?)([xy]?)",
+                                             text.replace(" ", "")):
+        if not number and not variable:
+            continue
+        c = rational(number) if number.strip("()") else Fraction(1)
+        coefficients[variable] += -c if sign == MINUS else c
+    return coefficients["x"], coefficients["y"], coefficients[""]
+
+
+def exact_fraction(number):
+    return Fraction(number["exact"].replace(" ", ""))
+
+
+class SolveReasoningTest(unittest.TestCase):
+    """The reasoning of the text output read back: the check line's arithmetic redone exactly,
+    the factored form expanded back into the entered equation, the angle in degrees against the
+    JSON's cos and sin, and ctg 2φ against the printed tangent. Every kind, then a random sweep."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.equations = list(EQUATIONS.values()) + [
+            "x^2 + 3xy - 2y^2 + 7x - y - 5 = 0", "x^2 + xy - 2y^2 + x + 5y - 2 = 0",
+            "y^2 + 4x = 0", "-x^2 + 2y = 0", "x^2 - 5xy + 4y^2 + x + 2y - 2 = 0",
+            "(2x + 3y - 1)(x - 4y + 5) = 0", "(x + y - 3)(x + y + 1) = 0", "3(x - 2y + 1)^2 = 0",
+            "2(x - 1)(y + 2) = 0", "-(x + y)(x - 2y + 3) = 0", "x^2/4 - 9 = 0", "(x - 1)(x + 3)/6 = 0",
+        ] + random_equations(400, 22)
+        lines = "\n".join(cls.equations) + "\n"
+        cls.solutions = {}
+        for lang in ("ru", "en"):
+            text = run(["--lang", lang], lines.encode()).stdout.decode()
+            heading = "Уравнение: " if lang == "ru" else "Equation: "
+            parts = text.split("\n" + heading)
+            cls.solutions[lang] = [parts[0]] + [heading + p for p in parts[1:]]
+        cls.json = [json.loads(l) for l in run(["--format", "json"], lines.encode()).stdout.decode().splitlines()]
+
+    def test_one_solution_per_equation(self):
+        for lang in ("ru", "en"):
+            self.assertEqual(len(self.solutions[lang]), len(self.equations), lang)
+
+    def test_the_check_line_substitutes_the_origin_back_to_zero(self):
+        for lang, word in (("ru", "Проверка: точка O′ = ("), ("en", "Check: the point O′ = (")):
+            for text, obj, eq in zip(self.solutions[lang], self.json, self.equations):
+                with self.subTest(lang=lang, equation=eq):
+                    at = text.index(word)
+                    x, y = text[at + len(word):].split(")", 1)[0].split(", ")
+                    x, y = rational(x), rational(y)
+                    self.assertEqual((x, y), tuple(exact_fraction(c) for c in obj["origin"]))
+                    checks = [l.strip() for l in text[at:].splitlines()[1:] if l.startswith("    ")]
+                    a, b, c, d, e, f = (exact_fraction(v) for v in obj["coefficients"])
+                    on_curve = obj["kind"] in ("parabola", "point", "coincident_lines")
+                    self.assertEqual(len(checks), 1 if on_curve else 2, text[at:])
+                    if on_curve:
+                        self.assertEqual(a * x * x + 2 * b * x * y + c * y * y + 2 * d * x + 2 * e * y + f, 0)
+                    else:
+                        self.assertEqual((a * x + b * y + d, b * x + c * y + e), (0, 0))
+                    for check in checks:
+                        sides = check.split(" = ")
+                        if not on_curve:
+                            sides = sides[1:]  # "Ax₀ + By₀ + D" names the sum
+                        self.assertEqual(sides[-1], "0", check)
+                        for side in sides:
+                            self.assertEqual(evaluate(side), 0, check)
+
+    def test_rational_line_pairs_are_factored_into_the_entered_equation(self):
+        factored = 0
+        for text, obj, eq in zip(self.solutions["en"], self.json, self.equations):
+            lines = obj.get("lines", [])
+            rational_lines = lines and all("sqrt" not in c["exact"] for l in lines for c in l)
+            with self.subTest(equation=eq):
+                if not rational_lines:
+                    self.assertNotIn("The left-hand side factors", text)
+                    continue
+                factored += 1
+                display = text.split("The left-hand side factors:\n", 1)[1].splitlines()[0].strip()
+                self.assertTrue(display.endswith(" = 0"), display)
+                match = re.fullmatch(r"(−|−?\d+|\(−?\d+/\d+\))?\(([^()]*)\)(?:\(([^()]*)\)|²) = 0", display)
+                self.assertIsNotNone(match, display)
+                scale = (match.group(1) or "1").replace(MINUS, "-").strip("()")
+                scale = Fraction(-1 if scale == "-" else scale)
+                l1 = linear(match.group(2))
+                l2 = linear(match.group(3)) if match.group(3) else l1
+                (a1, b1, c1), (a2, b2, c2) = l1, l2
+                product = [a1 * a2, a1 * b2 + a2 * b1, b1 * b2, a1 * c2 + a2 * c1, b1 * c2 + b2 * c1, c1 * c2]
+                a, b, c, d, e, f = (exact_fraction(v) for v in obj["coefficients"])
+                self.assertEqual([scale * t for t in product], [a, 2 * b, c, 2 * d, 2 * e, f], display)
+        self.assertGreater(factored, 5)
+
+    def test_every_step_of_the_squares_is_the_rotated_equation(self):
+        """Each line of completing the squares, read back with sympy's parser, is the equation
+        after the rotation; the back-substitution with the numbers is that of the JSON."""
+        try:
+            import sympy
+            from sympy.parsing.sympy_parser import (implicit_multiplication, parse_expr,
+                                                    standard_transformations)
+        except ImportError:
+            self.skipTest("python3-sympy is not installed")
+        u, v, X, Y = sympy.symbols("u v X Y")
+        names = {"u": u, "v": v, "X": X, "Y": Y, "sqrt": sympy.sqrt}
+
+        def read(text):
+            text = text.replace(MINUS, "-").replace("x′", "u").replace("y′", "v").replace("²", "**2")
+            text = re.sub(r"√(\d+)", r"sqrt(\1)", text.replace("√(", "sqrt(")).replace("·", "*")
+            return parse_expr(text, local_dict=names,
+                              transformations=standard_transformations + (implicit_multiplication,))
+
+        def close(a, b, point):
+            da, db = a.subs(point).evalf(30), b.subs(point).evalf(30)
+            return abs(da - db) <= 1e-20 * (1 + abs(da) + abs(db))
+
+        points = [{u: sympy.Rational(3, 7), v: sympy.Rational(-5, 3)}, {u: 2, v: sympy.Rational(1, 9)}]
+        for text, obj, eq in list(zip(self.solutions["en"], self.json, self.equations))[:120]:
+            with self.subTest(equation=eq):
+                lines = text.splitlines()
+                rotated_at = next(i for i, l in enumerate(lines) if l.startswith(("The equation after", "The equation in the axes")))
+                rotated = read(lines[rotated_at + 1].strip().removesuffix(" = 0"))
+                at = lines.index("Completing the squares:") + 1
+                steps = []
+                while lines[at].startswith("    "):
+                    steps.append(lines[at].strip())
+                    at += 1
+                self.assertGreaterEqual(len(steps), 1)
+                for step in steps:
+                    self.assertTrue(step.endswith(" = 0"), step)
+                    for p in points:
+                        self.assertTrue(close(read(step.removesuffix(" = 0")), rotated, p), step)
+                back = lines[lines.index("With the numbers found:") + 1] if "With the numbers found:" in lines else None
+                x0, y0 = (value(c) for c in obj["origin"])
+                cos, sin = value(obj["rotation"]["cos"]), value(obj["rotation"]["sin"])
+                if back is None:
+                    self.assertEqual((x0, y0, cos, sin), (0, 0, 1, 0), eq)
+                    continue
+                bx, by = (read(side.split("=")[1]) for side in back.strip().split(",   "))
+                at_point = {X: sympy.Rational(2, 3), Y: sympy.Rational(-7, 5)}
+                self.assertAlmostEqual(float(bx.subs(at_point)), x0 + cos * 2 / 3 + sin * 7 / 5, places=9)
+                self.assertAlmostEqual(float(by.subs(at_point)), y0 + sin * 2 / 3 - cos * 7 / 5, places=9)
+
+    def test_the_angle_and_the_cotangent_agree_with_the_rotation(self):
+        for text, obj, eq in zip(self.solutions["en"], self.json, self.equations):
+            with self.subTest(equation=eq):
+                cos, sin = value(obj["rotation"]["cos"]), value(obj["rotation"]["sin"])
+                match = re.search(r"from the x axis to the X axis: φ = (?:.*? [=≈] )?(−?[\d.]+)°\.", text)
+                if cos == 1 and sin == 0:
+                    self.assertIsNone(match, eq)
+                    continue
+                self.assertIsNotNone(match, eq)
+                degrees = float(match.group(1).replace(MINUS, "-"))
+                expected = math.degrees(math.atan2(sin, cos))
+                self.assertLessEqual(abs(degrees - expected), 5e-5 * max(1, abs(expected)), eq)
+                a, b, c = (exact_fraction(v) for v in obj["coefficients"][:3])
+                cot = re.search(r"The same from cot\s2φ = \(A − C\)/\(2B\): .* = (\S+) = \(1", text)
+                if b == 0:
+                    self.assertIsNone(cot, eq)
+                    continue
+                self.assertEqual(rational(cot.group(1)), (a - c) / (2 * b), eq)
+                t = value(obj["rotation"]["tan"])
+                self.assertAlmostEqual((1 - t * t) / (2 * t), float((a - c) / (2 * b)), places=9)
+
+
 class SolveLatexTest(unittest.TestCase):
+    # Long exact values (nested radicals in every line of the hyperbola), a fraction under X²,
+    # lines with two-term radicals, then seeded random samples: every kind and every layout.
+    # (Coefficients of five digits give values of sixty digits, some wider than a line: those
+    # only have to compile.)
+    LONG = ["x^2 + 3xy - 2y^2 + 7x - y - 5 = 0", "6x^2 + 12xy + y^2 + 6x + 36y + 7 = 0",
+            "x^2 + xy - 2y^2 + x + 5y - 2 = 0", "2x^2/5 - 3y^2 = 1"]
+    HUGE = ["32767x^2 - 32767xy + 2y^2 - 32767x + 32767y - 32767 = 0"]
+    WORDS = {"ru": ["Характеристическое уравнение", "Каноническое уравнение", "Проверка", "Поворот осей"],
+             "en": ["The characteristic equation", "The canonical equation", "Check", "Rotating the axes"]}
+
     def test_document_compiles_in_both_languages(self):
         pdflatex = shutil.which("pdflatex")
-        if pdflatex is None:
+        pdftotext = shutil.which("pdftotext")
+        if pdflatex is None or pdftotext is None:
             if os.environ.get("CI") == "true":
-                self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
-            self.skipTest("pdflatex is not installed")
-        lines = "\n".join(EQUATIONS.values()) + "\n"
-        for lang in ("ru", "en"):
-            with self.subTest(lang), tempfile.TemporaryDirectory() as tmp:
+                self.fail("pdflatex or pdftotext is missing (scripts/deps.sh test installs them)")
+            self.skipTest("pdflatex or pdftotext is not installed")
+        fitting = list(EQUATIONS.values()) + self.LONG + random_equations(40, 7) + random_equations(40, 8, 99)
+        for lang, equations in (("ru", fitting), ("en", fitting), ("en", self.HUGE)):
+            lines = "\n".join(equations) + "\n"
+            with self.subTest(lang=lang, count=len(equations)), tempfile.TemporaryDirectory() as tmp:
                 result = run(["--format", "latex", "--lang", lang], lines.encode())
                 self.assertEqual(result.returncode, 0, result.stderr.decode())
                 tex = os.path.join(tmp, "solution.tex")
@@ -591,7 +838,17 @@ class SolveLatexTest(unittest.TestCase):
                 self.assertEqual(compiled.returncode, 0, compiled.stdout.decode(errors="replace")[-3000:])
                 self.assertGreater(os.path.getsize(os.path.join(tmp, "solution.pdf")), 1000)
                 with open(os.path.join(tmp, "solution.log"), errors="replace") as log:
-                    self.assertNotIn("Missing character", log.read())
+                    text = log.read()
+                self.assertNotIn("Missing character", text)
+                # Nothing runs past the margin: TeX reports every such line in its log.
+                overfull = [l for l in text.splitlines() if l.startswith("Overfull \\hbox")]
+                if equations is fitting:
+                    self.assertEqual(overfull, [], lang)
+                # The fonts are vector fonts with their characters known, so the words come back.
+                extracted = subprocess.run([pdftotext, "-enc", "UTF-8", "solution.pdf", "-"], cwd=tmp,
+                                           capture_output=True, timeout=60).stdout.decode()
+                for word in self.WORDS[lang]:
+                    self.assertIn(word, extracted, lang)
 
 
 if __name__ == "__main__":

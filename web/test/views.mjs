@@ -65,6 +65,8 @@ const kEquations = [
   ['point', '2 1 2 -3 -3 3'],
   ['hyperbola', 'xy = 1'],
   ['hyperbola, rotated', '6x^2 + 24xy - y^2 + 24x + 98y - 61 = 0'],
+  // Nested radicals everywhere: displays broken into aligned lines, points set one a line.
+  ['hyperbola, irrational rotation', 'x^2 + 3xy - 2y^2 + 7x - y - 5 = 0'],
   ['intersecting lines', 'x^2 - 4y^2 = 0'],
   ['parabola, rotated', '16x^2 - 24xy + 9y^2 + 68x - 176y + 16 = 0'],
   ['parabola with fractions', 'y = x^2/4 - 0.5x + 1'],
