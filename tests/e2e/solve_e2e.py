@@ -246,7 +246,7 @@ class SolveShellTest(unittest.TestCase):
         self.file("1,0,1,0,0,-4", "x^2 + 4y^2 = 4\n")
         result = run(["1,0,1,0,0,-4"], cwd=self.tmp)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("X²/4 + Y²/4 = 1", result.stdout.decode())
+        self.assertIn("X² + Y² = 4", result.stdout.decode())
 
     def test_several_words_are_one_equation_even_if_one_names_a_file(self):
         self.file("tasks.txt", ELLIPSE + "\n")
@@ -378,12 +378,12 @@ class SolveShellTest(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertEqual(err, "conic solve: введите уравнение, по одному в строке (x^2 + 4y^2 = 4 "
                               "или шесть чисел A B C D E F); Ctrl-D — конец\n")
-        self.assertIn("X²/4 + Y²/4 = 1", out)
+        self.assertIn("X² + Y² = 4", out)
 
     def test_input_typed_ahead_a_pipe_or_a_file_get_no_prompt(self):
         status, out, err = self.run_on_terminal(typed_ahead=b"x^2 + y^2 = 4\n\x04")
         self.assertEqual((status, err), (0, ""))
-        self.assertIn("X²/4 + Y²/4 = 1", out)
+        self.assertIn("X² + Y² = 4", out)
         self.assertEqual(run([], b"x^2 + y^2 = 4\n").stderr, b"")
         path = self.file("task.txt", "x^2 + y^2 = 4\n")
         with open(path, "rb") as f:
