@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 #include <set>
 
 #include "generate/random.h"
@@ -12,6 +13,10 @@ namespace {
 
 // So many draws in a row that were out of bounds or repeats mean the kind has run out.
 constexpr int kMaxAttempts = 20000;
+// Centres tried on one shape, and draws on one frame, before another is drawn: a shape or a frame
+// whose tasks are all taken must not hold the draw up.
+constexpr int kTriesPerShape = 64;
+constexpr int kTriesPerRotation = 4096;
 
 bool IsLinePair(Kind kind) {
   return kind == Kind::ParallelLines || kind == Kind::CoincidentLines ||
@@ -38,45 +43,73 @@ Rational SquareParameter(Level level, Random& rng) {
     case Level::kMedium:
       return rng.Between(1, 12);
     case Level::kHard:
-      return Fraction(rng, 4);
+      // Up to 6: on the 7-24-25 frame only shapes with a large ratio of the axes keep the
+      // quadratic part within ±1000.
+      return Fraction(rng, 6);
   }
   return 1;
 }
 
+// p·r: with r = 1 (the easy level's frames) p itself; with r = 5 or √5 the p of Y² = 2pX is p_r/5
+// or p_r/√5, and the equation in x and y keeps whole numbers as small as p_r. At the hard level
+// p_r may be whole, as p = p_r/r is still a fraction or irrational (DrawShape turns down the few
+// whole p of a 3-4-5 or larger triple): on the 7-24-25 frame whole p_r are most of what fits.
 Rational FocalParameter(Level level, Random& rng) {
-  if (level == Level::kHard) return Fraction(rng, 3);
-  return rng.Between(1, 6);
-}
-
-struct Triple {
-  long m, n;
-};
-
-Rotation DrawRotation(Kind kind, Level level, Random& rng) {
-  if (level == Level::kEasy) {
-    // Axis-parallel frames, and 45° for every kind but the parabola: its linear term would carry
-    // √2 and its p could not be rational.
-    static const std::vector<Rotation> kParabola = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    static const std::vector<Rotation> kOther = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    return rng.Pick(kind == Kind::Parabola ? kParabola : kOther);
+  switch (level) {
+    case Level::kEasy:
+      return rng.Between(1, 18);
+    case Level::kMedium:
+      return rng.Between(1, 10);
+    case Level::kHard: {
+      const long d = rng.Between(1, 4);
+      return Rational(rng.Between(1, 4 * d), d);
+    }
   }
-  // Pythagorean triples give rational cos and sin; the larger ones only where the bound allows.
-  static const std::vector<Triple> kMedium = {{3, 4}, {3, 4}, {3, 4}, {5, 12}, {5, 12}, {8, 15}};
-  static const std::vector<Triple> kHard = {{3, 4}, {3, 4}, {5, 12}, {5, 12}, {8, 15}, {7, 24}};
-  Triple t = rng.Pick(level == Level::kMedium ? kMedium : kHard);
-  if (rng.OneIn(2)) std::swap(t.m, t.n);
-  if (rng.OneIn(2)) t.m = -t.m;
-  if (rng.OneIn(2)) t.n = -t.n;
-  return {t.m, t.n};
+  return 1;
 }
 
-// A centre whose coordinates along the frame's axes, U0 = m·x0 + n·y0 and V0 = −n·x0 + m·y0, are
-// the given numbers: the expansion then keeps small coefficients although x0 and y0 have r² as
-// their denominator.
-void LatticeCentre(const Rotation& rot, const Rational& u0, const Rational& v0, Construction& c) {
-  const long r2 = rot.r_squared();
-  c.x0 = (rot.m * u0 - rot.n * v0) / r2;
-  c.y0 = (rot.n * u0 + rot.m * v0) / r2;
+// The frames of a level, each as likely as any other. tg φ = n/m: the easy level has no rotation,
+// a quarter turn or 45° (the parabola only the four axis directions, so that p stays whole); the
+// medium one the rotations of the problem books, tg φ = ±1, ±2, ±1/2, ±3, ±1/3, ±3/4, ±4/3 (cos φ
+// is 1/√2, 2/√5, 3/√10 or 4/5); the hard one adds ±5/12, ±8/15, ±7/24 and their inverses. A
+// parabola has both directions of each axis, as it opens one way.
+std::vector<Rotation> MakeRotations(Kind kind, Level level) {
+  if (level == Level::kEasy) {
+    if (kind == Kind::Parabola) return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  }
+  std::vector<Rotation> tangents = {{1, 1}, {1, 2}, {2, 1}, {1, 3}, {3, 1}, {4, 3}, {3, 4}};
+  if (level == Level::kHard) {
+    const std::vector<Rotation> more = {{12, 5}, {5, 12}, {15, 8}, {8, 15}, {24, 7}, {7, 24}};
+    tangents.insert(tangents.end(), more.begin(), more.end());
+  }
+  std::vector<Rotation> out;
+  for (const Rotation& t : tangents) {
+    if (t.m == t.n) {  // tg φ = 1 and −1
+      out.push_back({1, 1});
+      out.push_back({1, -1});
+    } else {
+      out.push_back({t.m, t.n});
+      out.push_back({t.m, -t.n});
+    }
+  }
+  if (kind == Kind::Parabola) {
+    const size_t half = out.size();
+    for (size_t i = 0; i < half; ++i) out.push_back({-out[i].m, -out[i].n});
+  }
+  return out;
+}
+
+const std::vector<Rotation>& Rotations(Kind kind, Level level) {
+  static const auto kTable = [] {
+    std::array<std::array<std::vector<Rotation>, 3>, 2> table;
+    for (int level = 0; level < 3; ++level) {
+      table[0][level] = MakeRotations(Kind::Ellipse, static_cast<Level>(level));
+      table[1][level] = MakeRotations(Kind::Parabola, static_cast<Level>(level));
+    }
+    return table;
+  }();
+  return kTable[kind == Kind::Parabola ? 1 : 0][static_cast<int>(level)];
 }
 
 void DrawCentre(Level level, Random& rng, Construction& c) {
@@ -90,54 +123,95 @@ void DrawCentre(Level level, Random& rng, Construction& c) {
       return;
     }
     case Level::kMedium:
-      switch (rng.Below(2)) {
-        case 0:
-          c.x0 = rng.Between(-4, 4);
-          c.y0 = rng.Between(-4, 4);
-          return;
-        case 1:
-          c.x0 = Rational(rng.Between(-8, 8), 2);
-          c.y0 = Rational(rng.Between(-8, 8), 2);
-          return;
-        default:
-          LatticeCentre(c.rotation, rng.Between(-6, 6), rng.Between(-6, 6), c);
-          return;
+      if (rng.OneIn(2)) {
+        c.x0 = rng.Between(-4, 4);
+        c.y0 = rng.Between(-4, 4);
+      } else {
+        c.x0 = Rational(rng.Between(-8, 8), 2);
+        c.y0 = Rational(rng.Between(-8, 8), 2);
       }
+      return;
     case Level::kHard:
       do {
-        if (true) {
-          const long d = rng.Between(2, 4);
-          c.x0 = Rational(rng.Between(-4 * d, 4 * d), d);
-          c.y0 = Rational(rng.Between(-4 * d, 4 * d), d);
-        } else {
-          LatticeCentre(c.rotation, Rational(rng.Between(-9, 9), 2),
-                        Rational(rng.Between(-9, 9), 2), c);
-        }
+        const long d = rng.Between(2, 4);
+        c.x0 = Rational(rng.Between(-4 * d, 4 * d), d);
+        c.y0 = Rational(rng.Between(-4 * d, 4 * d), d);
       } while (denominator(c.x0) == 1 && denominator(c.y0) == 1);
       return;
   }
 }
 
-Construction Draw(Kind kind, Level level, Random& rng) {
-  Construction c;
-  c.kind = kind;
-  c.rotation = DrawRotation(kind, level, rng);
-  DrawCentre(level, rng, c);
+// The parameters that decide the canonical equation, on the construction's frame.
+void DrawShape(Level level, Random& rng, Construction& c) {
   c.a_squared = SquareParameter(level, rng);
   c.b_squared = SquareParameter(level, rng);
-  if (IsEllipseLike(kind)) {
+  if (IsEllipseLike(c.kind)) {
     // Equal axes would be a circle, whose frame has no rotation to find.
     while (c.a_squared == c.b_squared) c.b_squared = SquareParameter(level, rng);
     if (c.a_squared < c.b_squared) std::swap(c.a_squared, c.b_squared);
   }
-  c.p = FocalParameter(level, rng);
-  c.canonical = CanonicalOf(kind, c.a_squared, c.b_squared, c.p);
-  return c;
+  do {
+    c.p_r = FocalParameter(level, rng);
+  } while (level == Level::kHard && c.kind == Kind::Parabola && c.P().IsRational() &&
+           IsInteger(c.P().a()));
+  c.canonical = CanonicalOf(c.kind, c.a_squared, c.b_squared, c.p_r);
 }
 
-bool WithinBound(const Polynomial& poly, long bound) {
-  return std::all_of(poly.begin(), poly.end(),
+template <size_t N>
+bool WithinBound(const std::array<Integer, N>& values, long bound) {
+  return std::all_of(values.begin(), values.end(),
                      [bound](const Integer& v) { return abs(v) <= bound; });
+}
+
+// The frames of one kind in a set, dealt from a shuffled bag that is refilled when empty: every
+// frame of the level comes once before any comes again, so that each has its share of a class
+// however the draws fall, and the tasks of one variant are seldom on the same frame.
+class RotationBag {
+ public:
+  RotationBag(Kind kind, Level level) : all_(Rotations(kind, level)) {}
+
+  Rotation Next(Random& rng) {
+    if (bag_.empty()) {
+      bag_ = all_;
+      for (size_t i = bag_.size() - 1; i > 0; --i) std::swap(bag_[i], bag_[rng.Below(i + 1)]);
+    }
+    const Rotation r = bag_.back();
+    bag_.pop_back();
+    return r;
+  }
+
+ private:
+  const std::vector<Rotation>& all_;
+  std::vector<Rotation> bag_;
+};
+
+// One new task of a kind: the frame first, from its bag, then a shape whose quadratic part fits
+// the bound on that frame, then centres until the whole equation fits and is not yet in the set.
+// Drawing in this order gives every frame its share, however few shapes it admits, and every
+// admitted shape its share, however few centres it admits.
+Task DrawTask(Kind kind, Level level, RotationBag& rotations, Random& rng,
+              std::set<Polynomial>& seen) {
+  const long bound = CoefficientBound(level);
+  Task task;
+  task.kind = kind;
+  Construction& c = task.construction;
+  c.kind = kind;
+  bool shaped = false;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    if (attempt % kTriesPerRotation == 0) {
+      c.rotation = rotations.Next(rng);
+      shaped = false;
+    }
+    if (!shaped || attempt % kTriesPerShape == 0) {
+      DrawShape(level, rng, c);
+      shaped = WithinBound(QuadraticPart(c), bound);
+      if (!shaped) continue;
+    }
+    DrawCentre(level, rng, c);
+    task.equation = Expand(c);
+    if (WithinBound(task.equation, bound) && seen.insert(task.equation).second) return task;
+  }
+  throw TooFewTasks(kind, level);
 }
 
 // The kind of each task of a variant (the same in every variant, so that the variants are equal
@@ -197,19 +271,16 @@ ProblemSet Generate(const Request& request) {
   assert(request.count > 0 && request.variants > 0 && !request.kinds.empty());
   Random rng(request.seed);
   const std::vector<Kind> kinds = KindsOfVariant(request, rng);
-  const long bound = CoefficientBound(request.level);
   std::set<Polynomial> seen;
+  std::map<Kind, RotationBag> bags;
   ProblemSet set{request, {}};
   for (int v = 1; v <= request.variants; ++v) {
     std::vector<Task>& variant = set.variants.emplace_back();
     for (int i = 0; i < request.count; ++i) {
-      Task task{v, i + 1, kinds[i], {}, {}};
-      for (int attempt = 0;; ++attempt) {
-        if (attempt == kMaxAttempts) throw TooFewTasks(task.kind, request.level);
-        task.construction = Draw(task.kind, request.level, rng);
-        task.equation = Expand(task.construction);
-        if (WithinBound(task.equation, bound) && seen.insert(task.equation).second) break;
-      }
+      RotationBag& bag = bags.try_emplace(kinds[i], kinds[i], request.level).first->second;
+      Task task = DrawTask(kinds[i], request.level, bag, rng, seen);
+      task.variant = v;
+      task.number = i + 1;
       variant.push_back(std::move(task));
     }
   }
