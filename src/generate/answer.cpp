@@ -29,13 +29,18 @@ class Answer {
         std::vector<std::string> foci;
         for (size_t i = 0; i < s_.foci.size(); ++i)
           foci.push_back(Indexed("F", i + 1) + Point(s_.foci[i].original));
+        lines.push_back(T("generate.answer.vertices") + ": " + Math(Join(Vertices())));
         lines.push_back(T("generate.answer.foci") + ": " + Math(Join(foci)));
+        lines.push_back(T("generate.answer.directrices") + ": " + Lines(s_.directrices));
         if (s_.kind == Kind::Hyperbola)
           lines.push_back(T("generate.answer.asymptotes") + ": " + Lines(s_.asymptotes));
         break;
       }
       case Kind::Parabola:
-        lines.push_back(Math("p = " + s_.p->Print(syntax())) + ", " + T("generate.answer.focus") +
+        lines.push_back(Math(Join({"p = " + s_.p->Print(syntax()),
+                                   "e = " + s_.eccentricity->Print(syntax())})) +
+                        ", " + T("generate.answer.vertex") + " " +
+                        Math(Point(s_.vertex->original)) + ", " + T("generate.answer.focus") +
                         " " + Math("F" + Point(s_.foci[0].original)) + ", " +
                         T("generate.answer.directrix") + " " + Lines(s_.directrices));
         break;
@@ -73,6 +78,14 @@ class Answer {
     for (const std::string& item : items) out += (out.empty() ? "" : text_ ? ", " : ",\\ ") + item;
     return out;
   }
+  // A₁, A₂ on the focal axis, then B₁, B₂ of an ellipse on the other, as the solution lists them.
+  std::vector<std::string> Vertices() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s_.vertices.size(); ++i)
+      out.push_back(Indexed(i < 2 ? "A" : "B", i % 2 + 1) + Point(s_.vertices[i].original));
+    return out;
+  }
+
   std::string Point(const solve::Point& p) const {
     return "(" + p.x.Print(syntax()) + ", " + p.y.Print(syntax()) + ")";
   }

@@ -290,8 +290,8 @@ constexpr Entry kEntries[] = {
     {"generate.level.hard", "hard"},
     {"generate.instruction",
      "Reduce the equation to canonical form, determine the type of the curve, find its "
-     "parameters, the centre (vertex), the semi-axes, the foci, the eccentricity and the "
-     "directrices (where they exist), and sketch it."},
+     "parameters, the centre (the vertex of a parabola), the semi-axes, the vertices, the foci, "
+     "the eccentricity, the directrices and the asymptotes (where they exist), and sketch it."},
     {"generate.answer", "Answer"},
     {"generate.kind.ellipse", "Ellipse"},
     {"generate.kind.hyperbola", "Hyperbola"},
@@ -303,6 +303,9 @@ constexpr Entry kEntries[] = {
     {"generate.kind.imaginary_ellipse", "An imaginary ellipse"},
     {"generate.kind.imaginary_parallel_lines", "A pair of imaginary parallel lines"},
     {"generate.answer.foci", "foci"},
+    {"generate.answer.vertices", "vertices"},
+    {"generate.answer.vertex", "vertex"},
+    {"generate.answer.directrices", "directrices"},
     {"generate.answer.focus", "focus"},
     {"generate.answer.directrix", "directrix"},
     {"generate.answer.asymptotes", "asymptotes"},

@@ -286,8 +286,8 @@ constexpr Entry kEntries[] = {
     {"generate.level.hard", "трудный"},
     {"generate.instruction",
      "Привести уравнение к каноническому виду, определить тип кривой, найти её параметры, "
-     "центр (вершину), полуоси, фокусы, эксцентриситет и директрисы (если они есть) и построить "
-     "её."},
+     "центр (вершину параболы), полуоси, вершины, фокусы, эксцентриситет, директрисы и "
+     "асимптоты (если они есть) и построить её."},
     {"generate.answer", "Ответ"},
     {"generate.kind.ellipse", "Эллипс"},
     {"generate.kind.hyperbola", "Гипербола"},
@@ -299,6 +299,9 @@ constexpr Entry kEntries[] = {
     {"generate.kind.imaginary_ellipse", "Мнимый эллипс"},
     {"generate.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
     {"generate.answer.foci", "фокусы"},
+    {"generate.answer.vertices", "вершины"},
+    {"generate.answer.vertex", "вершина"},
+    {"generate.answer.directrices", "директрисы"},
     {"generate.answer.focus", "фокус"},
     {"generate.answer.directrix", "директриса"},
     {"generate.answer.asymptotes", "асимптоты"},

@@ -6,8 +6,9 @@ namespace conic::generate {
 namespace {
 
 // The whole sheet and key of a small set, checked by hand: 4(x + 3)² + 3(y − 2)² = 48 is an
-// ellipse with its major axis along y and foci 2 above and below (−3, 2); (x − 2)² = −24(y + 1)
-// opens downwards from (2, −1) with p = 12.
+// ellipse with its major axis along y, vertices 4 above and below (−3, 2) and 2√3 to the sides,
+// foci 2 above and below, directrices y = 2 ± a/e = 2 ± 8; (x − 2)² = −24(y + 1) opens downwards
+// from (2, −1) with p = 12.
 TEST(SheetTest, TextSheetAndKey) {
   Request request;
   request.kinds = {Kind::Ellipse, Kind::Parabola};
@@ -20,8 +21,9 @@ TEST(SheetTest, TextSheetAndKey) {
             "Second-order curves. Variant 1\n"
             "Level: easy. Seed: 11\n"
             "Reduce the equation to canonical form, determine the type of the curve, find its "
-            "parameters, the centre (vertex), the semi-axes, the foci, the eccentricity and the "
-            "directrices (where they exist), and sketch it.\n"
+            "parameters, the centre (the vertex of a parabola), the semi-axes, the vertices, the "
+            "foci, the eccentricity, the directrices and the asymptotes (where they exist), and "
+            "sketch it.\n"
             "\n"
             "1. 4x² + 3y² + 24x − 12y = 0\n"
             "2. x² − 4x + 24y + 28 = 0\n"
@@ -34,12 +36,14 @@ TEST(SheetTest, TextSheetAndKey) {
             "   Ellipse: X²/16 + Y²/12 = 1\n"
             "   cos φ = 0, sin φ = 1, O′(−3, 2)\n"
             "   a = 4, b = 2√3, c = 2, e = 1/2\n"
+            "   vertices: A₁(−3, 6), A₂(−3, −2), B₁(−3 − 2√3, 2), B₂(2√3 − 3, 2)\n"
             "   foci: F₁(−3, 4), F₂(−3, 0)\n"
+            "   directrices: y − 10 = 0, y + 6 = 0\n"
             "\n"
             "2. x² − 4x + 24y + 28 = 0\n"
             "   Parabola: Y² = 24X\n"
             "   cos φ = 0, sin φ = −1, O′(2, −1)\n"
-            "   p = 12, focus F(2, −7), directrix y − 5 = 0\n");
+            "   p = 12, e = 1, vertex (2, −1), focus F(2, −7), directrix y − 5 = 0\n");
 }
 
 }  // namespace
