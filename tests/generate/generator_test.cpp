@@ -133,6 +133,28 @@ TEST(GenerateTest, AListOfKindsTakesTurns) {
   EXPECT_EQ(tasks[6].kind, Kind::Point);
 }
 
+// The code names the set: the same request gives the same code, any other option another one, and
+// it reads as six characters a pupil can copy without mistaking 0 for O or 1 for I.
+TEST(SetCodeTest, NamesTheWholeRequest) {
+  const Request base = Make({std::nullopt}, 5, 30, Level::kMedium, 2026);
+  const std::string code = SetCode(base);
+  EXPECT_EQ(code, SetCode(base));
+  EXPECT_EQ(code.size(), 6u);
+  EXPECT_EQ(code.find_first_not_of("23456789ABCDEFGHJKLMNPQRSTUVWXYZ"), std::string::npos);
+  const Request others[] = {
+      Make({std::nullopt}, 5, 30, Level::kMedium, 2027),
+      Make({std::nullopt}, 6, 30, Level::kMedium, 2026),
+      Make({std::nullopt}, 5, 29, Level::kMedium, 2026),
+      Make({std::nullopt}, 5, 30, Level::kHard, 2026),
+      Make({Kind::Ellipse}, 5, 30, Level::kMedium, 2026),
+  };
+  for (const Request& other : others) EXPECT_NE(SetCode(other), code);
+  std::set<std::string> codes;
+  for (std::uint64_t seed = 0; seed < 1000; ++seed)
+    codes.insert(SetCode(Make({std::nullopt}, 5, 1, Level::kEasy, seed)));
+  EXPECT_EQ(codes.size(), 1000u);
+}
+
 TEST(GenerateTest, AKindThatRunsOutSaysSo) {
   // (x − a)², (y − b)² and (x ± y − c)² within ±50 are a few dozen equations.
   try {
