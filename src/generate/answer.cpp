@@ -36,14 +36,15 @@ class Answer {
           lines.push_back(T("generate.answer.asymptotes") + ": " + Lines(s_.asymptotes));
         break;
       }
-      case Kind::Parabola:
-        lines.push_back(Math(Join({"p = " + s_.p->Print(syntax()),
-                                   "e = " + s_.eccentricity->Print(syntax())})) +
-                        ", " + T("generate.answer.vertex") + " " +
-                        Math(Point(s_.vertex->original)) + ", " + T("generate.answer.focus") +
-                        " " + Math("F" + Point(s_.foci[0].original)) + ", " +
+      case Kind::Parabola: {
+        const std::string parameters =
+            Math(Join({"p = " + s_.p->Print(syntax()), "e = " + s_.eccentricity->Print(syntax())}));
+        lines.push_back(parameters + ", " + T("generate.answer.vertex") + " " +
+                        Math(Point(s_.vertex->original)) + ", " + T("generate.answer.focus") + " " +
+                        Math("F" + Point(s_.foci[0].original)) + ", " +
                         T("generate.answer.directrix") + " " + Lines(s_.directrices));
         break;
+      }
       case Kind::Point:
         lines.push_back(T("generate.answer.point") + " " + Math(Point(s_.origin)));
         break;

@@ -83,9 +83,15 @@ exact::Surd Construction::P() const {
 
 Polynomial Expand(const Construction& c) { return Primitive(Terms(c)); }
 
-std::array<Integer, 3> QuadraticPart(const Construction& c) {
+QuadraticPart QuadraticPartOf(const Construction& c) {
   const std::array<Rational, 6> q = Terms(c);
-  return Primitive(std::array<Rational, 3>{q[0], q[1], q[2]});
+  QuadraticPart part{Primitive(std::array<Rational, 3>{q[0], q[1], q[2]}), 0};
+  for (int i = 0; i < 3; ++i) {
+    if (q[i] == 0) continue;
+    part.scale = Rational(part.form[i]) / q[i];
+    break;
+  }
+  return part;
 }
 
 }  // namespace conic::generate

@@ -51,8 +51,13 @@ Polynomial Expand(const Construction& construction);
 
 // The coefficients of x², xy and y² alone, made integer and divided by their common divisor: no
 // centre can make those of Expand smaller, so a shape whose quadratic part is out of bounds on a
-// frame needs no centre tried.
-std::array<Integer, 3> QuadraticPart(const Construction& construction);
+// frame needs no centre tried. `scale` takes the canonical equation to that form: the free term
+// at the centre on the same scale is scale·k.
+struct QuadraticPart {
+  std::array<Integer, 3> form;
+  Rational scale;
+};
+QuadraticPart QuadraticPartOf(const Construction& construction);
 
 // The canonical equation of a kind with the given parameters (those the kind does not use are
 // ignored); p_r is the parabola's p times r.

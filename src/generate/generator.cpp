@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "generate/random.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kMaxAttempts = 20000;
 // Centres tried on one shape, and draws on one frame, before another is drawn: a shape or a frame
 // whose tasks are all taken must not hold the draw up.
-constexpr int kTriesPerShape = 64;
+constexpr int kTriesPerShape = 16;
 constexpr int kTriesPerRotation = 4096;
 
 bool IsLinePair(Kind kind) {
@@ -112,30 +113,34 @@ const std::vector<Rotation>& Rotations(Kind kind, Level level) {
   return kTable[kind == Kind::Parabola ? 1 : 0][static_cast<int>(level)];
 }
 
-void DrawCentre(Level level, Random& rng, Construction& c) {
+// How far from the origin a centre may lie, along x and along y.
+struct Reach {
+  Rational x, y;
+};
+
+// The level's grid of centres within the reach: whole numbers at the easy level, whole numbers or
+// halves at the medium one, fractions with 2, 3 or 4 below, not both whole, at the hard one.
+void DrawCentre(Level level, const Reach& reach, Random& rng, Construction& c) {
+  // The largest numerator k of k/d within a reach r >= 0.
+  const auto steps = [](const Rational& r, long d) -> long {
+    return (numerator(r) * d / denominator(r)).Small();
+  };
   switch (level) {
-    case Level::kEasy: {
-      // A pair of lines has room for a farther centre: (x − 7)² = 0 is still within ±50, and
-      // coincident lines need every such equation to have enough for a class.
-      const long reach = IsLinePair(c.kind) ? 7 : 4;
-      c.x0 = rng.Between(-reach, reach);
-      c.y0 = rng.Between(-reach, reach);
+    case Level::kEasy:
+      c.x0 = rng.Between(-steps(reach.x, 1), steps(reach.x, 1));
+      c.y0 = rng.Between(-steps(reach.y, 1), steps(reach.y, 1));
+      return;
+    case Level::kMedium: {
+      const long d = rng.OneIn(2) ? 1 : 2;
+      c.x0 = Rational(rng.Between(-steps(reach.x, d), steps(reach.x, d)), d);
+      c.y0 = Rational(rng.Between(-steps(reach.y, d), steps(reach.y, d)), d);
       return;
     }
-    case Level::kMedium:
-      if (rng.OneIn(2)) {
-        c.x0 = rng.Between(-4, 4);
-        c.y0 = rng.Between(-4, 4);
-      } else {
-        c.x0 = Rational(rng.Between(-8, 8), 2);
-        c.y0 = Rational(rng.Between(-8, 8), 2);
-      }
-      return;
     case Level::kHard:
       do {
         const long d = rng.Between(2, 4);
-        c.x0 = Rational(rng.Between(-4 * d, 4 * d), d);
-        c.y0 = Rational(rng.Between(-4 * d, 4 * d), d);
+        c.x0 = Rational(rng.Between(-steps(reach.x, d), steps(reach.x, d)), d);
+        c.y0 = Rational(rng.Between(-steps(reach.y, d), steps(reach.y, d)), d);
       } while (denominator(c.x0) == 1 && denominator(c.y0) == 1);
       return;
   }
@@ -143,8 +148,43 @@ void DrawCentre(Level level, Random& rng, Construction& c) {
 
 // The parameters that decide the canonical equation, on the construction's frame.
 void DrawShape(Level level, Random& rng, Construction& c) {
+  const bool scale_free =
+      c.kind == Kind::IntersectingLines || (c.kind == Kind::Point && level != Level::kHard);
+  if (scale_free) {
+    // The same curve for every multiple of a² and b²: drawn in lowest terms, each ratio is one
+    // shape, and a small ratio (1 for perpendicular lines), which fits every frame, is no more
+    // likely than any other. The hard level's fractions already give a point ratios enough.
+    const long top = level == Level::kMedium ? 12 : 16;
+    do {
+      c.a_squared = rng.Between(1, top);
+      c.b_squared = rng.Between(1, top);
+    } while (exact::gcd(numerator(c.a_squared), numerator(c.b_squared)) != 1 ||
+             (c.kind == Kind::Point && c.a_squared == c.b_squared));
+    if (c.kind == Kind::Point && c.a_squared < c.b_squared) std::swap(c.a_squared, c.b_squared);
+    c.canonical = CanonicalOf(c.kind, c.a_squared, c.b_squared, 0);
+    return;
+  }
   c.a_squared = SquareParameter(level, rng);
   c.b_squared = SquareParameter(level, rng);
+  if (IsLinePair(c.kind)) {
+    if (level != Level::kHard) {
+      // Y² = ±a² has a² alone to vary, and (rY)² ± a²r² = 0 a free term of a²r² or more: a²
+      // ranges up to 24 where that fits the bound and no farther, so that every frame spreads its
+      // pairs of lines evenly over the values it can take.
+      const long top = std::min(24L, CoefficientBound(level) / c.rotation.r_squared());
+      c.a_squared = rng.Between(1, top);
+    } else {
+      // (rY)² = a²r² with a fractional a²r² needs its denominator on v² = (rY)², over ±1000 on
+      // the 7-24-25 frame: a²r² is whole instead, and a² = a²r²/r² a fraction all the same.
+      const long r2 = c.rotation.r_squared();
+      assert(r2 > 1 && "the hard level has no frame without a rotation");
+      long s = 0;
+      do {
+        s = rng.Between(1, 24);
+      } while (s % r2 == 0);
+      c.a_squared = Rational(s, r2);
+    }
+  }
   if (IsEllipseLike(c.kind)) {
     // Equal axes would be a circle, whose frame has no rotation to find.
     while (c.a_squared == c.b_squared) c.b_squared = SquareParameter(level, rng);
@@ -185,8 +225,39 @@ class RotationBag {
   std::vector<Rotation> bag_;
 };
 
-// One new task of a kind: the frame first, from its bag, then a shape whose quadratic part fits
-// the bound on that frame, then centres until the whole equation fits and is not yet in the set.
+// Where the centre of a shape may lie so that its equation can fit the bound, or nothing when no
+// centre can bring it within. The quadratic part A x² + Bxy + Cy² must fit, since no centre makes
+// it smaller. For a central curve the linear terms −(2A x0 + B y0) and −(B x0 + 2C y0) must be
+// within the bound M too, which keeps the centre within M(2|C| + |B|)/|4AC − B²| of the origin
+// along x and M(2|A| + |B|)/|4AC − B²| along y; and the free term, Q(x0, y0) + F0 with F0 the
+// free term at the centre and |Q(x0, y0)| = |x0(2A x0 + B y0) + y0(B x0 + 2C y0)|/2 at most
+// M(|x0| + |y0|)/2, must be. Turning the hopeless shapes down, and drawing centres only where
+// they can fit, saves the draws that would be tried in vain.
+std::optional<Reach> CentreReach(const Construction& c, Level level, long bound) {
+  const QuadraticPart part = QuadraticPartOf(c);
+  if (!WithinBound(part.form, bound)) return std::nullopt;
+  // The level's own reach: a pair of lines at the easy level has room for a farther centre,
+  // (x − 7)² = 0 being still within ±50, and coincident lines need every such equation to have
+  // enough for a class.
+  const Rational most = level == Level::kEasy && IsLinePair(c.kind) ? 7 : 4;
+  Reach reach{most, most};
+  const Integer& a = part.form[0];
+  const Integer& b = part.form[1];
+  const Integer& cc = part.form[2];
+  const Integer det = abs(4 * a * cc - b * b);
+  if (det == 0) return reach;
+  reach.x = std::min(most, Rational(bound * (2 * abs(cc) + abs(b))) / det);
+  reach.y = std::min(most, Rational(bound * (2 * abs(a) + abs(b))) / det);
+  if (abs(part.scale * c.canonical.k) > bound + bound * (reach.x + reach.y) / 2)
+    return std::nullopt;
+  // The hard level's centre is not both whole: it needs a quarter's room at least.
+  if (level == Level::kHard && std::max(reach.x, reach.y) < Rational(1, 4)) return std::nullopt;
+  return reach;
+}
+
+// One new task of a kind: the frame first, from its bag, then a shape that can fit the bound on
+// that frame, then centres within its reach until the whole equation fits and is not yet in the
+// set.
 // Drawing in this order gives every frame its share, however few shapes it admits, and every
 // admitted shape its share, however few centres it admits.
 Task DrawTask(Kind kind, Level level, RotationBag& rotations, Random& rng,
@@ -196,18 +267,18 @@ Task DrawTask(Kind kind, Level level, RotationBag& rotations, Random& rng,
   task.kind = kind;
   Construction& c = task.construction;
   c.kind = kind;
-  bool shaped = false;
+  std::optional<Reach> reach;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     if (attempt % kTriesPerRotation == 0) {
       c.rotation = rotations.Next(rng);
-      shaped = false;
+      reach.reset();
     }
-    if (!shaped || attempt % kTriesPerShape == 0) {
+    if (!reach || attempt % kTriesPerShape == 0) {
       DrawShape(level, rng, c);
-      shaped = WithinBound(QuadraticPart(c), bound);
-      if (!shaped) continue;
+      reach = CentreReach(c, level, bound);
+      if (!reach) continue;
     }
-    DrawCentre(level, rng, c);
+    DrawCentre(level, *reach, rng, c);
     task.equation = Expand(c);
     if (WithinBound(task.equation, bound) && seen.insert(task.equation).second) return task;
   }

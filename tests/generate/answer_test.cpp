@@ -41,8 +41,9 @@ TEST(AnswerTest, TextbookTasks) {
 TEST(AnswerTest, MarkdownAndLatexPutTheMathematicsInDollars) {
   const std::vector<std::string> lines = English(Co(0, 0, 1, -3, 0, 0), AnswerStyle::kLatex);
   EXPECT_EQ(lines[1], "$\\cos\\varphi = 1,\\ \\sin\\varphi = 0,\\ O'(0, 0)$");
-  EXPECT_EQ(lines[2],
-            "$p = 3,\\ e = 1$, vertex $(0, 0)$, focus $F(\\frac{3}{2}, 0)$, directrix $2x + 3 = 0$");
+  EXPECT_EQ(
+      lines[2],
+      "$p = 3,\\ e = 1$, vertex $(0, 0)$, focus $F(\\frac{3}{2}, 0)$, directrix $2x + 3 = 0$");
   EXPECT_EQ(English(Co(1, 0, 1, 0, 0, 1), AnswerStyle::kMarkdown).back(), "no real points");
 }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "generate/generator.h"
 #include "solve/solution.h"
@@ -37,7 +39,8 @@ std::set<std::string> LevelTangents(Level level) {
                                                  {15, 8}, {7, 24}, {24, 7}};
   auto add = [&out](const std::vector<std::pair<int, int>>& list) {
     for (auto [n, d] : list) {
-      const std::string t = d == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(d);
+      const std::string t =
+          d == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(d);
       out.insert(t);
       out.insert("-" + t);
     }
@@ -55,14 +58,14 @@ struct Statistics {
   std::set<Polynomial> equations;
 };
 
-// 100 variants of 30 tasks: 1,000 ellipses, hyperbolas and parabolas, taking turns.
-Statistics ClassOf(Level level, std::uint64_t seed) {
+// 100 variants of 30 tasks of the given kinds, taking turns.
+Statistics ClassOf(Level level, std::vector<std::optional<Kind>> kinds) {
   Request request;
-  request.kinds = {Kind::Ellipse, Kind::Hyperbola, Kind::Parabola};
+  request.kinds = std::move(kinds);
   request.count = 30;
   request.variants = 100;
   request.level = level;
-  request.seed = seed;
+  request.seed = 2026;
   Statistics stats;
   for (const auto& variant : Generate(request).variants) {
     for (const Task& task : variant) {
@@ -83,34 +86,27 @@ std::string Shares(const std::map<std::string, int>& counts) {
   return out;
 }
 
-class SetStatisticsTest : public testing::TestWithParam<Level> {};
-
-TEST_P(SetStatisticsTest, AClassOfThreeThousandTasks) {
-  const Level level = GetParam();
-  const Statistics stats = ClassOf(level, 2026);
-  ASSERT_EQ(stats.tasks, 3000);
-  EXPECT_EQ(stats.equations.size(), 3000u) << "a task is set twice";
-
-  const std::set<std::string> tangents = LevelTangents(level);
-  for (const auto& [kind, counts] : stats.tangents) {
-    const std::string what = std::string(LevelName(level)) + " " +
-                             std::string(KindName(kind)) + ":" + Shares(counts);
-    std::set<std::string> found;
-    for (const auto& [t, n] : counts) found.insert(t);
-    // The easy parabola has only the two axis directions to show: tg φ = 0 or 90°.
-    if (level == Level::kEasy && kind == Kind::Parabola)
-      EXPECT_EQ(found, (std::set<std::string>{"0", "90°"})) << what;
-    else
-      EXPECT_EQ(found, tangents) << what;
-    // A fair share: within a tenth of the mean. Frames are dealt evenly, so only a frame that
-    // the bound nearly shuts out, and that has to be dealt again, can fall short.
-    const double mean = static_cast<double>(stats.of_kind.at(kind)) / counts.size();
-    for (const auto& [t, n] : counts) {
-      EXPECT_GE(n, mean * 0.9) << what;
-      EXPECT_LE(n, mean * 1.1) << what;
-    }
+// Every tangent of the level, each within a tenth of its mean share. Frames are dealt evenly, so
+// only a frame that the bound nearly shuts out, and that has to be dealt again, can fall short.
+void ExpectFairRotations(Level level, Kind kind, const std::map<std::string, int>& counts,
+                         int of_kind) {
+  const std::string what =
+      std::string(LevelName(level)) + " " + std::string(KindName(kind)) + ":" + Shares(counts);
+  std::set<std::string> found;
+  for (const auto& [t, n] : counts) found.insert(t);
+  // The easy parabola has only the two axis directions to show: tg φ = 0 or 90°.
+  if (level == Level::kEasy && kind == Kind::Parabola)
+    EXPECT_EQ(found, (std::set<std::string>{"0", "90°"})) << what;
+  else
+    EXPECT_EQ(found, LevelTangents(level)) << what;
+  const double mean = static_cast<double>(of_kind) / counts.size();
+  for (const auto& [t, n] : counts) {
+    EXPECT_GE(n, mean * 0.9) << what;
+    EXPECT_LE(n, mean * 1.1) << what;
   }
+}
 
+void ExpectNoCanonicalOverATenth(Level level, const Statistics& stats) {
   for (const auto& [kind, counts] : stats.canonical) {
     int most = 0;
     std::string which;
@@ -120,6 +116,34 @@ TEST_P(SetStatisticsTest, AClassOfThreeThousandTasks) {
         << LevelName(level) << " " << KindName(kind) << ": " << which << " " << most << " of "
         << stats.of_kind.at(kind);
   }
+}
+
+class SetStatisticsTest : public testing::TestWithParam<Level> {};
+
+TEST_P(SetStatisticsTest, AClassOfThreeThousandCurves) {
+  const Level level = GetParam();
+  const Statistics stats = ClassOf(level, {Kind::Ellipse, Kind::Hyperbola, Kind::Parabola});
+  ASSERT_EQ(stats.tasks, 3000);
+  EXPECT_EQ(stats.equations.size(), 3000u) << "a task is set twice";
+  for (const auto& [kind, counts] : stats.tangents)
+    ExpectFairRotations(level, kind, counts, stats.of_kind.at(kind));
+  ExpectNoCanonicalOverATenth(level, stats);
+}
+
+// The degenerate kinds that have a parameter to vary (coincident lines are Y² = 0 alone). The
+// rotations of intersecting lines are left out: X²/a² − Y²/b² = 0 is Y²/b² − X²/a² = 0, and the
+// solution may take either line of symmetry for X.
+TEST_P(SetStatisticsTest, AClassOfThreeThousandDegenerateCurves) {
+  const Level level = GetParam();
+  const Statistics stats =
+      ClassOf(level, {Kind::Point, Kind::IntersectingLines, Kind::ParallelLines,
+                      Kind::ImaginaryEllipse, Kind::ImaginaryParallelLines});
+  ASSERT_EQ(stats.tasks, 3000);
+  EXPECT_EQ(stats.equations.size(), 3000u) << "a task is set twice";
+  for (const auto& [kind, counts] : stats.tangents)
+    if (kind != Kind::IntersectingLines)
+      ExpectFairRotations(level, kind, counts, stats.of_kind.at(kind));
+  ExpectNoCanonicalOverATenth(level, stats);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SetStatisticsTest,

@@ -18,10 +18,9 @@ TEST(SheetTest, TextSheetAndKey) {
   request.seed = 11;
   SheetOptions options;
   options.language = *lang::Language::FromCode("en");
-  const std::string code = SetCode(request);
   EXPECT_EQ(RenderSheet(Generate(request), options),
             "Second-order curves. Variant 1\n"
-            "Level: easy. Set code: " + code + "\n"
+            "Level: easy. Set code: A5CW78\n"
             "Reduce the equation to canonical form, determine the type of the curve, find its "
             "parameters, the centre (the vertex of a parabola), the semi-axes, the vertices, the "
             "foci, the eccentricity, the directrices and the asymptotes (where they exist), and "
@@ -31,7 +30,7 @@ TEST(SheetTest, TextSheetAndKey) {
             "2. x² − 4x + 24y + 28 = 0\n"
             "\n"
             "Second-order curves. Answers\n"
-            "Level: easy. Set code: " + code + ". Seed: 11\n"
+            "Level: easy. Set code: A5CW78. Seed: 11\n"
             "\n"
             "Variant 1\n"
             "1. 4x² + 3y² + 24x − 12y = 0\n"
