@@ -1,5 +1,7 @@
 #include "generate/answer.h"
 
+#include <cassert>
+
 namespace conic::generate {
 
 namespace {
@@ -29,8 +31,13 @@ class Answer {
         std::vector<std::string> foci;
         for (size_t i = 0; i < s_.foci.size(); ++i)
           foci.push_back(Indexed("F", i + 1) + Point(s_.foci[i].original));
-        lines.push_back(T("generate.answer.vertices") + ": " + Math(Join(Vertices())));
-        lines.push_back(T("generate.answer.foci") + ": " + Math(Join(foci)));
+        // A₁ and A₂ on the focal axis, then an ellipse's B₁ and B₂ on a line of their own: four
+        // points with radicals do not fit one line of a page.
+        const std::vector<std::string> vertices = Vertices();
+        lines.push_back(T("generate.answer.vertices") + ": " +
+                        Points({vertices.begin(), vertices.begin() + 2}));
+        if (vertices.size() > 2) lines.push_back(Points({vertices.begin() + 2, vertices.end()}));
+        lines.push_back(T("generate.answer.foci") + ": " + Points(foci));
         lines.push_back(T("generate.answer.directrices") + ": " + Lines(s_.directrices));
         if (s_.kind == Kind::Hyperbola)
           lines.push_back(T("generate.answer.asymptotes") + ": " + Lines(s_.asymptotes));
@@ -81,9 +88,17 @@ class Answer {
   }
   // A₁, A₂ on the focal axis, then B₁, B₂ of an ellipse on the other, as the solution lists them.
   std::vector<std::string> Vertices() const {
+    assert(s_.vertices.size() == 2 || s_.vertices.size() == 4);
     std::vector<std::string> out;
     for (size_t i = 0; i < s_.vertices.size(); ++i)
       out.push_back(Indexed(i < 2 ? "A" : "B", i % 2 + 1) + Point(s_.vertices[i].original));
+    return out;
+  }
+
+  // Each point in math of its own, so that LaTeX can break a long list between two points.
+  std::string Points(const std::vector<std::string>& points) const {
+    std::string out;
+    for (const std::string& p : points) out += (out.empty() ? "" : ", ") + Math(p);
     return out;
   }
 

@@ -23,7 +23,7 @@ TEST(AnswerTest, TextbookTasks) {
             (std::vector<std::string>{
                 "Ellipse: X²/9 + Y²/4 = 1", "cos φ = 2√5/5, sin φ = −√5/5, O′(2, 3)",
                 "a = 3, b = 2, c = √5, e = √5/3",
-                "vertices: A₁((10 + 6√5)/5, (15 − 3√5)/5), A₂((10 − 6√5)/5, (15 + 3√5)/5), "
+                "vertices: A₁((10 + 6√5)/5, (15 − 3√5)/5), A₂((10 − 6√5)/5, (15 + 3√5)/5)",
                 "B₁((10 + 2√5)/5, (15 + 4√5)/5), B₂((10 − 2√5)/5, (15 − 4√5)/5)",
                 "foci: F₁(4, 2), F₂(0, 4)", "directrices: 2x − y − 10 = 0, 2x − y + 8 = 0"}));
   const std::vector<std::string> hyperbola = English(Co(0, 1, 0, 0, 0, -4), AnswerStyle::kText);
