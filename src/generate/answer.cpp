@@ -1,5 +1,7 @@
 #include "generate/answer.h"
 
+#include <cassert>
+
 namespace conic::generate {
 
 namespace {
@@ -29,16 +31,27 @@ class Answer {
         std::vector<std::string> foci;
         for (size_t i = 0; i < s_.foci.size(); ++i)
           foci.push_back(Indexed("F", i + 1) + Point(s_.foci[i].original));
-        lines.push_back(T("generate.answer.foci") + ": " + Math(Join(foci)));
+        // A₁ and A₂ on the focal axis, then an ellipse's B₁ and B₂ on a line of their own: four
+        // points with radicals do not fit one line of a page.
+        const std::vector<std::string> vertices = Vertices();
+        lines.push_back(T("generate.answer.vertices") + ": " +
+                        Points({vertices.begin(), vertices.begin() + 2}));
+        if (vertices.size() > 2) lines.push_back(Points({vertices.begin() + 2, vertices.end()}));
+        lines.push_back(T("generate.answer.foci") + ": " + Points(foci));
+        lines.push_back(T("generate.answer.directrices") + ": " + Lines(s_.directrices));
         if (s_.kind == Kind::Hyperbola)
           lines.push_back(T("generate.answer.asymptotes") + ": " + Lines(s_.asymptotes));
         break;
       }
-      case Kind::Parabola:
-        lines.push_back(Math("p = " + s_.p->Print(syntax())) + ", " + T("generate.answer.focus") +
-                        " " + Math("F" + Point(s_.foci[0].original)) + ", " +
+      case Kind::Parabola: {
+        const std::string parameters =
+            Math(Join({"p = " + s_.p->Print(syntax()), "e = " + s_.eccentricity->Print(syntax())}));
+        lines.push_back(parameters + ", " + T("generate.answer.vertex") + " " +
+                        Math(Point(s_.vertex->original)) + ", " + T("generate.answer.focus") + " " +
+                        Math("F" + Point(s_.foci[0].original)) + ", " +
                         T("generate.answer.directrix") + " " + Lines(s_.directrices));
         break;
+      }
       case Kind::Point:
         lines.push_back(T("generate.answer.point") + " " + Math(Point(s_.origin)));
         break;
@@ -73,6 +86,22 @@ class Answer {
     for (const std::string& item : items) out += (out.empty() ? "" : text_ ? ", " : ",\\ ") + item;
     return out;
   }
+  // A₁, A₂ on the focal axis, then B₁, B₂ of an ellipse on the other, as the solution lists them.
+  std::vector<std::string> Vertices() const {
+    assert(s_.vertices.size() == 2 || s_.vertices.size() == 4);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s_.vertices.size(); ++i)
+      out.push_back(Indexed(i < 2 ? "A" : "B", i % 2 + 1) + Point(s_.vertices[i].original));
+    return out;
+  }
+
+  // Each point in math of its own, so that LaTeX can break a long list between two points.
+  std::string Points(const std::vector<std::string>& points) const {
+    std::string out;
+    for (const std::string& p : points) out += (out.empty() ? "" : ", ") + Math(p);
+    return out;
+  }
+
   std::string Point(const solve::Point& p) const {
     return "(" + p.x.Print(syntax()) + ", " + p.y.Print(syntax()) + ")";
   }

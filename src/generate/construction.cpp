@@ -4,25 +4,15 @@
 
 namespace conic::generate {
 
-namespace {
-
-bool IsSquare(long v, long& root) {
-  for (root = 0; root * root < v; ++root) {
-  }
-  return root * root == v;
-}
-
-}  // namespace
-
 Canonical CanonicalOf(Kind kind, const Rational& a_squared, const Rational& b_squared,
-                      const Rational& p) {
+                      const Rational& p_r) {
   switch (kind) {
     case Kind::Ellipse:
       return {1 / a_squared, 1 / b_squared, 0, -1};
     case Kind::Hyperbola:
       return {1 / a_squared, -1 / b_squared, 0, -1};
     case Kind::Parabola:  // Y² = 2pX
-      return {0, 1, -p, 0};
+      return {0, 1, -p_r, 0};
     case Kind::Point:
       return {1 / a_squared, 1 / b_squared, 0, 0};
     case Kind::IntersectingLines:
@@ -40,22 +30,18 @@ Canonical CanonicalOf(Kind kind, const Rational& a_squared, const Rational& b_sq
   return {};
 }
 
-Polynomial Expand(const Construction& c) {
+namespace {
+
+// The six coefficients of x², xy, y², x, y and 1, rational, in the order of Polynomial.
+std::array<Rational, 6> Terms(const Construction& c) {
   const Canonical& e = c.canonical;
   const long m = c.rotation.m, n = c.rotation.n, r2 = c.rotation.r_squared();
   // r·X = a1 x + b1 y + c1 and r·Y = a2 x + b2 y + c2.
   const Rational a1 = m, b1 = n, c1 = -(m * c.x0 + n * c.y0);
   const Rational a2 = -n, b2 = m, c2 = n * c.x0 - m * c.y0;
   const Rational q1 = e.lambda1 / r2, q2 = e.lambda2 / r2;
-  Rational h = 0;  // 2g / r, the factor of r·X in the linear term
-  if (e.g != 0) {
-    long r = 0;
-    const bool rational = IsSquare(r2, r);
-    assert(rational && "a linear X term on a frame with irrational cos and sin");
-    (void)rational;
-    h = 2 * e.g / r;
-  }
-  const std::array<Rational, 6> q = {
+  const Rational h = 2 * e.g_r / r2;  // 2g/r, the factor of r·X in the linear term
+  return {
       q1 * a1 * a1 + q2 * a2 * a2,
       2 * (q1 * a1 * b1 + q2 * a2 * b2),
       q1 * b1 * b1 + q2 * b2 * b2,
@@ -63,23 +49,49 @@ Polynomial Expand(const Construction& c) {
       2 * (q1 * b1 * c1 + q2 * b2 * c2) + h * b1,
       q1 * c1 * c1 + q2 * c2 * c2 + h * c1 + e.k,
   };
+}
+
+// The smallest integer multiple of the values with no common factor, the first non-zero one
+// positive.
+template <size_t N>
+std::array<Integer, N> Primitive(const std::array<Rational, N>& q) {
   Integer lcm = 1;
   for (const Rational& v : q) lcm = exact::lcm(lcm, denominator(v));
-  Polynomial poly;
+  std::array<Integer, N> out;
   Integer gcd = 0;
-  for (int i = 0; i < 6; ++i) {
-    poly[i] = numerator(q[i]) * (lcm / denominator(q[i]));
-    gcd = exact::gcd(gcd, poly[i]);
+  for (size_t i = 0; i < N; ++i) {
+    out[i] = numerator(q[i]) * (lcm / denominator(q[i]));
+    gcd = exact::gcd(gcd, out[i]);
   }
   assert(gcd != 0 && "an equation without a single non-zero coefficient");
-  for (Integer& v : poly) v /= gcd;
-  for (const Integer& v : poly) {
+  for (Integer& v : out) v /= gcd;
+  for (const Integer& v : out) {
     if (v == 0) continue;
     if (v < 0)
-      for (Integer& w : poly) w = -w;
+      for (Integer& w : out) w = -w;
     break;
   }
-  return poly;
+  return out;
+}
+
+}  // namespace
+
+exact::Surd Construction::P() const {
+  const long r2 = rotation.r_squared();
+  return exact::Surd(p_r) * exact::Surd::Sqrt(r2) / exact::Surd(Rational(r2));
+}
+
+Polynomial Expand(const Construction& c) { return Primitive(Terms(c)); }
+
+QuadraticPart QuadraticPartOf(const Construction& c) {
+  const std::array<Rational, 6> q = Terms(c);
+  QuadraticPart part{Primitive(std::array<Rational, 3>{q[0], q[1], q[2]}), 0};
+  for (int i = 0; i < 3; ++i) {
+    if (q[i] == 0) continue;
+    part.scale = Rational(part.form[i]) / q[i];
+    break;
+  }
+  return part;
 }
 
 }  // namespace conic::generate

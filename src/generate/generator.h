@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "generate/construction.h"
@@ -54,6 +55,11 @@ class TooFewTasks : public std::runtime_error {
   Kind kind_;
   Level level_;
 };
+
+// The set's code for the students' sheets: six letters and digits (no 0, 1, I or O) made from
+// the seed and every other option of the request by a hash, so a sheet names its set without the
+// seed that would make the key again. The key prints both.
+std::string SetCode(const Request& request);
 
 // Throws TooFewTasks when a kind runs out. The request's count and variants must be positive.
 ProblemSet Generate(const Request& request);

@@ -9,7 +9,9 @@ namespace conic::generate {
 std::string JsonLine(const ProblemSet& set, const Task& task, const solve::Solution& solution,
                      int line) {
   const std::string equation = EquationText(task.equation, Notation::kText);
-  std::string out = "{\"seed\": " + std::to_string(set.request.seed) + ", \"level\": ";
+  std::string out = "{\"seed\": " + std::to_string(set.request.seed) + ", \"code\": ";
+  solve::AppendJsonString(out, SetCode(set.request));
+  out += ", \"level\": ";
   solve::AppendJsonString(out, LevelName(set.request.level));
   out += ", \"variant\": " + std::to_string(task.variant) +
          ", \"number\": " + std::to_string(task.number) + ", \"kind\": ";

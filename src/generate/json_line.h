@@ -1,4 +1,4 @@
-// One task as a line of JSON: the seed and level of its set, its variant and number, its kind,
+// One task as a line of JSON: the seed, code and level of its set, its variant and number, its kind,
 // the equation as printed, the six half coefficients as the number objects of `conic solve`'s
 // JSON, and the object `conic solve --format json` gives for it.
 #pragma once

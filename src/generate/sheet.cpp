@@ -53,9 +53,13 @@ class Writer {
     return Text(o_.language, id, args);
   }
 
-  std::string LevelLine() const {
+  // The level and the set's code; the seed too where the answers are, since it makes the key
+  // again.
+  std::string LevelLine(bool with_seed) const {
     const std::string level = T("generate.level." + std::string(LevelName(set_.request.level)));
-    return T("generate.seed", {level, std::to_string(set_.request.seed)});
+    const std::string code = SetCode(set_.request);
+    if (!with_seed) return T("generate.sheet_line", {level, code});
+    return T("generate.key_line", {level, code, std::to_string(set_.request.seed)});
   }
 
   std::string Equation(const Task& task) const {
@@ -86,19 +90,21 @@ class Writer {
         "\\begin{document}\n";
   }
 
-  // The title, the level and seed, and (on a task sheet) the instruction.
+  // The title, the level and code (and the seed where the answers are), and (on a task sheet) the
+  // instruction.
   void Heading(const std::string& title, bool instruction) {
+    const std::string level_line = LevelLine(!instruction || o_.answers == Answers::kInline);
     switch (o_.format) {
       case Format::kText:
-        out_ += title + "\n" + LevelLine() + "\n";
+        out_ += title + "\n" + level_line + "\n";
         if (instruction) out_ += T("generate.instruction") + "\n";
         break;
       case Format::kMarkdown:
-        out_ += "# " + title + "\n\n" + LevelLine() + "\n";
+        out_ += "# " + title + "\n\n" + level_line + "\n";
         if (instruction) out_ += "\n" + T("generate.instruction") + "\n";
         break;
       case Format::kLatex:
-        out_ += "\\section*{" + title + "}\n" + LevelLine() + "\n\n";
+        out_ += "\\section*{" + title + "}\n" + level_line + "\n\n";
         if (instruction) out_ += T("generate.instruction") + "\n";
         break;
       case Format::kJson:

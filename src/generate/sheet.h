@@ -1,7 +1,7 @@
 // The printed problem set: the task sheet of every variant and the answer key (the canonical
 // equation, the frame and the properties of each curve, exact), as plain text, Markdown or a
-// LaTeX document; or one line of JSON per task. Every format names the seed, so the set can be
-// made again.
+// LaTeX document; or one line of JSON per task. A task sheet names its set by its code; the key
+// (and a sheet with the answers under the tasks) also by the seed, which makes the set again.
 #pragma once
 
 #include <string>

@@ -325,10 +325,12 @@ constexpr Entry kEntries[] = {
      "  --variants V     the number of variants, 1 to 1000 (default 1); at most 10000 tasks\n"
      "                   in all\n"
      "  --seed S         the seed, 0 to 18446744073709551615; without it one is chosen at\n"
-     "                   random and printed, so that the set can be made again\n"
-     "  --level LEVEL    easy (no rotation or 45°, integer centre and parameters, coefficients\n"
-     "                   within ±50), medium (rational cos and sin, rational centre, within\n"
-     "                   ±200; the default), hard (fractional centre and parameters, within ±1000)\n"
+     "                   random and printed in the key, so that the set can be made again\n"
+     "  --level LEVEL    easy (no rotation, 90° or 45°, integer centre and parameters,\n"
+     "                   coefficients within ±50), medium (tg φ = ±1, ±2, ±1/2, ±3, ±1/3, ±3/4,\n"
+     "                   ±4/3, centre in halves, within ±200; the default), hard (also ±5/12,\n"
+     "                   ±8/15, ±7/24 and their inverses, fractional centre and parameters,\n"
+     "                   within ±1000)\n"
      "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
      "                   (one line of JSON per task)\n"
      "  --lang LANGUAGE  the language of the tasks and the messages: {1} (default: the tasks in\n"
@@ -365,14 +367,15 @@ constexpr Entry kEntries[] = {
     {"generate.title", "Second-order curves"},
     {"generate.key_title", "Answers"},
     {"generate.variant", "Variant {1}"},
-    {"generate.seed", "Level: {1}. Seed: {2}"},
+    {"generate.sheet_line", "Level: {1}. Set code: {2}"},
+    {"generate.key_line", "Level: {1}. Set code: {2}. Seed: {3}"},
     {"generate.level.easy", "easy"},
     {"generate.level.medium", "medium"},
     {"generate.level.hard", "hard"},
     {"generate.instruction",
      "Reduce the equation to canonical form, determine the type of the curve, find its "
-     "parameters, the centre (vertex), the semi-axes, the foci, the eccentricity and the "
-     "directrices (where they exist), and sketch it."},
+     "parameters, the centre (the vertex of a parabola), the semi-axes, the vertices, the foci, "
+     "the eccentricity, the directrices and the asymptotes (where they exist), and sketch it."},
     {"generate.answer", "Answer"},
     {"generate.kind.ellipse", "Ellipse"},
     {"generate.kind.hyperbola", "Hyperbola"},
@@ -384,6 +387,9 @@ constexpr Entry kEntries[] = {
     {"generate.kind.imaginary_ellipse", "An imaginary ellipse"},
     {"generate.kind.imaginary_parallel_lines", "A pair of imaginary parallel lines"},
     {"generate.answer.foci", "foci"},
+    {"generate.answer.vertices", "vertices"},
+    {"generate.answer.vertex", "vertex"},
+    {"generate.answer.directrices", "directrices"},
     {"generate.answer.focus", "focus"},
     {"generate.answer.directrix", "directrix"},
     {"generate.answer.asymptotes", "asymptotes"},

@@ -138,9 +138,14 @@ class GenerateCliTest(unittest.TestCase):
     def test_without_a_seed_the_printed_seed_makes_the_set_again(self):
         first = run(["--lang", "en", "--level", "hard"])
         self.assertEqual(first.returncode, 0, first.stderr.decode())
-        seed = re.search(r"^Level: hard\. Seed: (\d+)$", first.stdout.decode(), re.M).group(1)
+        text = first.stdout.decode()
+        code, seed = re.search(r"^Level: hard\. Set code: (\w{6})\. Seed: (\d+)$", text, re.M).groups()
         again = run(["--lang", "en", "--level", "hard", "--seed", seed])
         self.assertEqual(first.stdout, again.stdout)
+        # The students' sheet names the set by its code; only the key has the seed.
+        sheet = text[:text.index("Second-order curves. Answers")]
+        self.assertIn(f"Level: hard. Set code: {code}\n", sheet)
+        self.assertNotIn(seed, sheet)
 
     def test_where_the_answers_go(self):
         def sections(answers):
@@ -190,6 +195,8 @@ class GenerateJsonTest(unittest.TestCase):
                                  [(v, n) for v in range(1, 5) for n in range(1, 10)])
                 self.assertEqual([t["kind"] for t in tasks], KINDS * 4)
                 self.assertTrue(all(t["seed"] == 77 and t["level"] == level for t in tasks))
+                self.assertEqual(len({t["code"] for t in tasks}), 1)
+                self.assertRegex(tasks[0]["code"], r"^[2-9A-HJ-NP-Z]{6}$")
                 self.assertEqual([t["solution"]["kind"] for t in tasks], KINDS * 4)
                 equations = [t["equation"] for t in tasks]
                 self.assertEqual(len(set(equations)), len(equations))

@@ -11,11 +11,12 @@ its exact value, and the textbook form of the strings (reduced fractions, square
 roots and out of the integer content of nested radicands, one radical for q*sqrt(u), no root left
 nested that denests, a >= b, p > 0).
 
-Usage: solve_oracle.py BINARY plain|sweep|book
+Usage: solve_oracle.py BINARY plain|sweep|book|generate
   plain: a few dozen chosen equations of every kind and sub-kind, and a few random ones;
   sweep: a few hundred random ones from a fixed seed (labelled `sweep` in CTest), and the printed
          form alone of ten times as many random 16-bit ones;
-  book:  published problem-book answers.
+  book:  published problem-book answers;
+  generate: the JSON solution of every task of `conic generate` at every level, every kind.
 """
 
 import functools
@@ -901,6 +902,29 @@ def check_book(binary):
     return failures
 
 
+KINDS = ["ellipse", "hyperbola", "parabola", "point", "intersecting_lines", "parallel_lines",
+         "coincident_lines", "imaginary_ellipse", "imaginary_parallel_lines"]
+
+
+def check_generated(binary):
+    """Every kind of `conic generate` at every level: the solution in each task's JSON line, the
+    object the key is printed from, checked like any other."""
+    failures, count = [], 0
+    for level in ("easy", "medium", "hard"):
+        result = subprocess.run([binary, "generate", "--seed", "2026", "--level", level, "--kind", ",".join(KINDS),
+                                 "--count", "9", "--variants", "6", "--format", "json"],
+                                capture_output=True, timeout=600)
+        if result.returncode != 0:
+            raise SystemExit(f"conic generate exited {result.returncode}: {result.stderr.decode()[:2000]}")
+        for line in result.stdout.decode().splitlines():
+            task = json.loads(line)
+            count += 1
+            coefficients = [Rational(c["exact"]) for c in task["coefficients"]]
+            for field, expected, got in Checker(coefficients, task["solution"], True).run():
+                failures.append(f"{level} {task['equation']!r}: {field}: expected {expected}, got {got}")
+    return count, failures
+
+
 def sixteen_bit_cases(rng, count):
     out = []
     for _ in range(count):
@@ -941,6 +965,9 @@ def main():
     elif part == "book":
         lines = BOOK
         failures = check_book(binary)
+    elif part == "generate":
+        count, failures = check_generated(binary)
+        lines = [None] * count
     else:
         raise SystemExit(f"unknown part {part!r}")
     for f in failures:

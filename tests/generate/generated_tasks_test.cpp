@@ -59,8 +59,15 @@ std::string CheckTask(const Task& task, Level level) {
     const exact::Surd cos2 = s.cos_phi.Square();
     if (!(cos2 == 0 || cos2 == 1 || cos2 == Rational(1, 2))) fail("not an easy rotation");
   } else {
-    if (!s.cos_phi.IsRational() || !s.sin_phi.IsRational()) fail("an irrational cos or sin");
+    // cos φ = m/r with m/r one of 1/√2, 1/√5, 2/√5, 1/√10, 3/√10, 3/5, 4/5 (and at the hard
+    // level 5/13, 12/13, 8/17, 15/17, 7/25, 24/25): r² is the square of one of those r.
     if (s.cos_phi.IsZero() || s.sin_phi.IsZero()) fail("no rotation");
+    const exact::Surd cos2 = s.cos_phi.Square();
+    const Rational r2 = denominator(cos2.a());
+    const bool medium = r2 == 2 || r2 == 5 || r2 == 10 || r2 == 25;
+    const bool hard = r2 == 169 || r2 == 289 || r2 == 625;
+    if (!cos2.IsRational() || !(medium || (level == Level::kHard && hard)))
+      fail("not a rotation of the level");
   }
   if (HasUniqueCentre(task.kind)) {
     if (s.origin.x != Root(c.x0) || s.origin.y != Root(c.y0)) fail("another centre");
@@ -72,7 +79,7 @@ std::string CheckTask(const Task& task, Level level) {
     std::vector<exact::Surd> found, built;
     if (task.kind == Kind::Parabola) {
       found = {s.p->AsSurd()};
-      built = {c.p};
+      built = {c.P()};
     } else {
       found = {s.a2};
       built = {c.a_squared};
@@ -82,6 +89,9 @@ std::string CheckTask(const Task& task, Level level) {
       }
     }
     if (found != built) fail("other parameters");
+    // Below the hard level the promise is about p·r for a parabola: p = p·r / r carries the
+    // frame's root.
+    if (task.kind == Kind::Parabola && level != Level::kHard) found = {c.p_r};
     for (const exact::Surd& v : found) {
       const bool integer = v.IsRational() && exact::IsInteger(v.a());
       if (level != Level::kHard && !integer) fail("a parameter that is not integer");

@@ -42,8 +42,9 @@ TEST(RandomTest, BetweenCoversTheWholeRangeAndNoMore) {
 }
 
 // Worked by hand: X² − Y² = 1 on the 45° frame is 2xy = 1; (x − 1)²/4 + (y + 2)² = 1 expands to
-// x² + 4y² − 2x + 16y + 13 = 0; Y² = 2X with cos φ = 3/5, sin φ = 4/5 is
-// (−4x + 3y)² = 10(3x + 4y).
+// x² + 4y² − 2x + 16y + 13 = 0; Y² = 2X with cos φ = 3/5, sin φ = 4/5 (p·r = 5) is
+// (−4x + 3y)² = 10(3x + 4y); Y² = (2/√5)X with cos φ = 1/√5, sin φ = 2/√5 (p·r = 1) is
+// (−2x + y)²/5 = (2/√5)(x + 2y)/√5, that is (2x − y)² = 2(x + 2y).
 TEST(ExpandTest, PlacesTheCanonicalEquation) {
   Construction hyperbola;
   hyperbola.rotation = {1, 1};
@@ -58,8 +59,15 @@ TEST(ExpandTest, PlacesTheCanonicalEquation) {
 
   Construction parabola;
   parabola.rotation = {3, 4};
-  parabola.canonical = CanonicalOf(Kind::Parabola, 0, 0, 1);
+  parabola.canonical = CanonicalOf(Kind::Parabola, 0, 0, 5);
   EXPECT_EQ(Expand(parabola), Poly({16, -24, 9, -30, -40, 0}));
+
+  Construction irrational;
+  irrational.rotation = {1, 2};
+  irrational.p_r = 1;
+  irrational.canonical = CanonicalOf(Kind::Parabola, 0, 0, irrational.p_r);
+  EXPECT_EQ(Expand(irrational), Poly({4, -4, 1, -2, -4, 0}));
+  EXPECT_EQ(irrational.P(), exact::Surd(0, Rational(1, 5), 5));
 
   // X²/4 − Y² = 1 on the frame turned by 90° is y²/4 − x² = 1, printed with a positive lead.
   Construction turned;
@@ -123,6 +131,28 @@ TEST(GenerateTest, AListOfKindsTakesTurns) {
   EXPECT_EQ(tasks[3].kind, Kind::Point);
   EXPECT_EQ(tasks[5].kind, Kind::Parabola);
   EXPECT_EQ(tasks[6].kind, Kind::Point);
+}
+
+// The code names the set: the same request gives the same code, any other option another one, and
+// it reads as six characters a pupil can copy without mistaking 0 for O or 1 for I.
+TEST(SetCodeTest, NamesTheWholeRequest) {
+  const Request base = Make({std::nullopt}, 5, 30, Level::kMedium, 2026);
+  const std::string code = SetCode(base);
+  EXPECT_EQ(code, SetCode(base));
+  EXPECT_EQ(code.size(), 6u);
+  EXPECT_EQ(code.find_first_not_of("23456789ABCDEFGHJKLMNPQRSTUVWXYZ"), std::string::npos);
+  const Request others[] = {
+      Make({std::nullopt}, 5, 30, Level::kMedium, 2027),
+      Make({std::nullopt}, 6, 30, Level::kMedium, 2026),
+      Make({std::nullopt}, 5, 29, Level::kMedium, 2026),
+      Make({std::nullopt}, 5, 30, Level::kHard, 2026),
+      Make({Kind::Ellipse}, 5, 30, Level::kMedium, 2026),
+  };
+  for (const Request& other : others) EXPECT_NE(SetCode(other), code);
+  std::set<std::string> codes;
+  for (std::uint64_t seed = 0; seed < 1000; ++seed)
+    codes.insert(SetCode(Make({std::nullopt}, 5, 1, Level::kEasy, seed)));
+  EXPECT_EQ(codes.size(), 1000u);
 }
 
 TEST(GenerateTest, AKindThatRunsOutSaysSo) {
