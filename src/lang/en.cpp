@@ -130,6 +130,7 @@ constexpr Entry kEntries[] = {
      "After the rotation the coefficient of {1} is {2}, that of {3} is {4}."},
     {"solve.step.rotation", "4. Rotating the axes"},
     {"solve.math.tan", "tan"},
+    {"solve.math.decimal_mark", "."},
     {"solve.rotation.none",
      "No rotation is needed ({1}): the canonical axes are parallel to x and y."},
     {"solve.rotation.tan", "The angle {1} from the x axis to the new axis: {2}."},

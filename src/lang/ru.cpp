@@ -127,6 +127,7 @@ constexpr Entry kEntries[] = {
     {"solve.characteristic.axes", "После поворота коэффициент при {1} равен {2}, при {3} — {4}."},
     {"solve.step.rotation", "4. Поворот осей"},
     {"solve.math.tan", "tg"},
+    {"solve.math.decimal_mark", "."},
     {"solve.rotation.none",
      "Поворот не нужен ({1}): оси канонической системы параллельны осям x и y."},
     {"solve.rotation.tan", "Угол {1} от оси x до новой оси: {2}."},

@@ -1,10 +1,9 @@
 // The textbook solution as text, Markdown or LaTeX: the same steps in each, the words from the
 // language's table, the mathematics in Unicode (text) or in LaTeX (Markdown's $…$ and LaTeX).
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "solve/json_writer.h"
+#include "solve/formula.h"
 #include "solve/print_internal.h"
 
 namespace conic::solve {
@@ -44,21 +43,6 @@ std::size_t Width(std::string_view s) {
   return n;
 }
 
-Root Abs(const Root& r) { return r.Sign() < 0 ? -r : r; }
-
-// Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
-bool IsOneFraction(const std::string& latex) {
-  if (latex.rfind("\\frac{", 0) != 0) return false;
-  int depth = 0, groups = 0;
-  for (std::size_t i = 5; i < latex.size(); ++i) {
-    if (latex[i] == '{' && depth++ == 0) ++groups;
-    if (latex[i] == '}' && --depth == 0 && groups == 2) return i + 1 == latex.size();
-  }
-  return false;
-}
-
-bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
-
 // Characters of LaTeX beyond which a formula no longer fits a line of the page.
 constexpr std::size_t kLongFormula = 110;
 
@@ -68,7 +52,8 @@ class Printer {
       : s_(s),
         format_(format),
         language_(language),
-        n_{format == Format::kText ? Syntax::Text : Syntax::Latex} {}
+        n_{format == Format::kText ? Syntax::Text : Syntax::Latex},
+        f_(n_.sx, language, format == Format::kLatex) {}
 
   std::string Print() {
     Title();
@@ -150,56 +135,25 @@ class Printer {
   std::string Num(const Rational& r) const { return exact::Print(r, n_.sx); }
   std::string Num(const Root& r) const { return r.Print(n_.sx); }
   // A value with its decimal beside it when it is not a whole number.
-  std::string Val(const Root& r) const {
-    if (IsInteger(r)) return Num(r);
-    return Num(r) + n_.Approx() + Decimal(r);
-  }
-  std::string Decimal(const Root& r) const {
-    const std::string d = ApproximateDecimal(r.ToDouble());
-    return d.front() == '-' ? n_.Minus() + d.substr(1) : d;
-  }
+  std::string Val(const Root& r) const { return f_.Value(r); }
+  std::string Decimal(const Root& r) const { return f_.Decimal(r); }
   // A number as a factor of a product in a substitution: negative ones in parentheses.
   std::string Factor(const Rational& r) const {
     const std::string s = Num(r);
     if (r < 0 || (!n_.latex() && !exact::IsInteger(r))) return "(" + s + ")";
     return s;
   }
-  std::string PointText(const Root& x, const Root& y) const {
-    // TeX breaks no line inside a formula at a comma unless told it may.
-    return PointText(Num(x), Num(y));
-  }
   std::string PointText(const std::string& x, const std::string& y) const {
-    return "(" + x + (format_ == Format::kLatex ? ",\\allowbreak " : ", ") + y + ")";
+    return f_.Coordinates(x, y);
   }
-  std::string Pt(const Point& p) const {
-    std::string s = PointText(p.x, p.y);
-    if (!IsInteger(p.x) || !IsInteger(p.y))
-      s += n_.Approx() + PointText(Decimal(p.x), Decimal(p.y));
-    return s;
-  }
+  std::string Pt(const Point& p) const { return f_.PointWithDecimals(p); }
 
   // c·m for a coefficient c and a monomial m; with `first` the sign leads, else " + " or " − ".
   std::string Term(const Root& c, const std::string& m, bool first) const {
-    const bool negative = c.Sign() < 0;
-    std::string s =
-        first ? (negative ? n_.Minus() : "") : (negative ? " " + n_.Minus() + " " : " + ");
-    const Root a = Abs(c);
-    if (m.empty()) return s + Num(a);
-    if (a == Root(1)) return s + m;
-    if (IsInteger(a)) return s + Num(a) + m;
-    if (n_.latex() && IsOneFraction(Num(a))) return s + Num(a) + m;
-    const std::string grouped = a.PrintGrouped(n_.sx);
-    // 2√5·x, not 2√5x, whose root would seem to cover x.
-    if (grouped.front() != '(') return s + grouped + (n_.latex() ? "\\," : "\u00b7") + m;
-    return s + grouped + m;
+    return f_.Term(c, m, first);
   }
   std::string Sum(const std::vector<std::pair<Root, std::string>>& terms) const {
-    std::string s;
-    for (const auto& [c, m] : terms) {
-      if (c.IsZero()) continue;
-      s += Term(c, m, s.empty());
-    }
-    return s.empty() ? "0" : s;
+    return f_.Sum(terms);
   }
   // v − v0, or v + |v0|, or v alone.
   std::string Shifted(const std::string& v, const Root& v0) const {
@@ -218,13 +172,7 @@ class Printer {
            " = 0";
   }
   std::string LineEq(const Line& l, const std::string& x, const std::string& y) const {
-    try {
-      if (l.b.IsZero()) return x + " = " + Num(-l.c / l.a);
-      if (l.a.IsZero()) return y + " = " + Num(-l.c / l.b);
-    } catch (const std::logic_error&) {
-      // A quotient of two radicals that the number types do not form: the general form below.
-    }
-    return Sum({{l.a, x}, {l.b, y}, {l.c, ""}}) + " = 0";
+    return f_.LineEquation(l, x, y);
   }
 
   template <std::size_t N>
@@ -288,7 +236,7 @@ class Printer {
         n_.Sub("I", 1) + " = A + C = " + Factor(k.A) + " + " + Factor(k.C) + " = " + Num(s_.I1);
     Display(inv);
     Display(n_.Sub("I", 2) + " = AC " + n_.Minus() + " " + n_.Sq("B") + " = " + Factor(k.A) +
-            n_.Times() + Factor(k.C) + " " + n_.Minus() + " " + n_.Sq(Factor(k.B)) + " = " +
+            n_.Times() + Factor(k.C) + " " + n_.Minus() + " " + f_.Squared(k.B) + " = " +
             Num(s_.I2));
     Display(n_.Sub("I", 3) + " = " + (n_.latex() ? "\\det" : "det") + " = " + Num(s_.I3));
     if (s_.sign_I2 == 0 && s_.sign_I3 == 0) {
@@ -508,6 +456,7 @@ class Printer {
   Format format_;
   lang::Language language_;
   Notation n_;
+  Formula f_;
   std::string out_;
 };
 
