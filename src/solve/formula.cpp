@@ -48,6 +48,14 @@ TermSigns SignsOf(const Root& r) {
   return t;
 }
 
+// Characters, not bytes: − and √ take three bytes each.
+std::size_t Width(const std::string& s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
 }
@@ -141,6 +149,16 @@ std::string Formula::LineEquation(const Line& line, std::string_view x, std::str
     // A quotient of two radicals that the number types do not form: the general form below.
   }
   return Sum({{l.a, std::string(x)}, {l.b, std::string(y)}, {l.c, ""}}) + " = 0";
+}
+
+std::string Formula::TextbookEquation(const Line& line) const {
+  const Line textbook = TextbookLine(line);
+  const std::string cleared = LineEquation(textbook, "x", "y");
+  if (line.a.IsRational() && line.b.IsRational() && line.c.IsRational()) return cleared;
+  const Root& lead = line.a.IsZero() ? line.b : line.a;
+  const std::string given =
+      LineEquation(lead.Sign() < 0 ? Line{-line.a, -line.b, -line.c} : line, "x", "y");
+  return Width(given) <= Width(cleared) ? given : cleared;
 }
 
 Line TextbookLine(const Line& line) {

@@ -49,9 +49,14 @@ struct Formula {
   // The exact point and, unless both coordinates are whole, its decimals: (√2, 1) ≈ (1.4142, 1).
   std::string PointWithDecimals(const Point& p) const;
 
-  // The line in its textbook form (TextbookLine): `x = k` or `y = k` when it is parallel to an
-  // axis, else a·x + b·y + c = 0, in the variables given.
+  // `x = k` or `y = k` when the line is parallel to an axis, else a·x + b·y + c = 0, in the
+  // variables given, with the coefficients as they are.
   std::string LineEquation(const Line& line, std::string_view x, std::string_view y) const;
+  // The same in x and y as a problem book writes it, the first coefficient positive: the
+  // TextbookLine form when it reads shorter than the line as given with that sign, so that
+  // 18x + (90√6 − 216)y + … is reduced and x − (3/2)y + (48 − √1515)/6 cleared, while a
+  // denominator of 17 stays under the free term rather than going into every coefficient.
+  std::string TextbookEquation(const Line& line) const;
 };
 
 // The same line scaled by a rational factor so that every rational part of its coefficients is

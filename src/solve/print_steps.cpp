@@ -400,7 +400,7 @@ class Printer {
     std::string s;
     for (const InBoth<Line>& l : items) {
       const std::string eq =
-          original ? LineEq(l.original, "x", "y") : LineEq(l.canonical, "X", "Y");
+          original ? f_.TextbookEquation(l.original) : LineEq(l.canonical, "X", "Y");
       s += (s.empty() ? "" : "; ") + M(eq);
     }
     return s;

@@ -39,7 +39,7 @@ TEST(SheetTest, TextSheetAndKey) {
             "2. x² − 4x − 10y − 6 = 0\n"
             "   Parabola: Y² = 10X\n"
             "   cos φ = 0, sin φ = 1, O′(2, −1)\n"
-            "   p = 5, focus F(2, 3/2), directrix 2y + 7 = 0\n");
+            "   p = 5, focus F(2, 3/2), directrix y = −7/2\n");
 }
 
 }  // namespace

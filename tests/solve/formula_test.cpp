@@ -54,5 +54,26 @@ TEST(FormulaTest, SquaresBracketFractionsAndNegatives) {
   EXPECT_EQ(latex.Squared(Rational(-3, 2)), "\\left(-\\frac{3}{2}\\right)^2");
 }
 
+// Lines in the entered coordinates: the first coefficient positive, common factors and
+// denominators out where that reads shorter, the signs of a sum inside its bracket.
+TEST(FormulaTest, LinesAsAProblemBookWritesThem) {
+  const Formula text(Syntax::Text, kEnglish);
+  struct {
+    Line line;
+    const char* expected;
+  } cases[] = {
+      {{Root(3) - Sqrt(10), 1, Root(2) - Sqrt(10)}, "(√10 − 3)x − y + √10 − 2 = 0"},
+      {{1, Rational(-3, 2), (Root(48) - Sqrt(1515)) / Root(6)},
+       "6x − 9y + 48 − √1515 = 0"},
+      {{18, Root(90) * Sqrt(6) - Root(216), Root(150) * Sqrt(6) - Root(336)},
+       "3x + (15√6 − 36)y + 25√6 − 56 = 0"},
+      // A denominator that every coefficient would have to take stays with the free term.
+      {{1, 1, Sqrt(30) / Root(-15)}, "x + y − √30/15 = 0"},
+      {{0, Root(-2) * Sqrt(3), Sqrt(6)}, "y = √2/2"},
+      {{Rational(2, 3), Rational(-4, 3), 2}, "x − 2y + 3 = 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text.TextbookEquation(c.line), c.expected);
+}
+
 }  // namespace
 }  // namespace conic::solve
