@@ -78,9 +78,7 @@ class Answer {
     for (const std::string& item : items) out += (out.empty() ? "" : text_ ? ", " : ",\\ ") + item;
     return out;
   }
-  std::string Point(const solve::Point& p) const {
-    return "(" + p.x.Print(syntax()) + ", " + p.y.Print(syntax()) + ")";
-  }
+  std::string Point(const solve::Point& p) const { return formula_.PointText(p); }
 
   std::string Lines(const std::vector<solve::InBoth<solve::Line>>& lines) const {
     std::vector<std::string> equations;

@@ -43,6 +43,8 @@ struct Formula {
   // The terms with a nonzero coefficient, "0" when none.
   std::string Sum(const std::vector<std::pair<Root, std::string>>& terms) const;
 
+  // Between the values of a list: ", ", or "; " where the comma is the decimal mark.
+  std::string Separator() const { return decimal_comma ? "; " : ", "; }
   // (x, y) or (x; y): two coordinates already printed.
   std::string Coordinates(std::string_view x, std::string_view y) const;
   std::string PointText(const Point& p) const { return Coordinates(Number(p.x), Number(p.y)); }

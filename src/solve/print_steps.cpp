@@ -333,10 +333,11 @@ class Printer {
       }
       Para(T("solve.rotation.cos_sin",
              {M(n_.Cos() + " = " + Val(s_.cos_phi)), M(n_.Sin() + " = " + Val(s_.sin_phi))}));
-      Para(T("solve.rotation.basis", {M(n_.Prime(n_.Sub("e", 1)) + " = (" + n_.Cos() + ", " +
-                                        n_.Sin() + ") = " + Pt(s_.e1)),
-                                      M(n_.Prime(n_.Sub("e", 2)) + " = (" + n_.Minus() + n_.Sin() +
-                                        ", " + n_.Cos() + ") = " + Pt(s_.e2))}));
+      Para(T("solve.rotation.basis",
+             {M(n_.Prime(n_.Sub("e", 1)) + " = " + PointText(n_.Cos(), n_.Sin()) + " = " +
+                Pt(s_.e1)),
+              M(n_.Prime(n_.Sub("e", 2)) + " = " + PointText(n_.Minus() + n_.Sin(), n_.Cos()) +
+                " = " + Pt(s_.e2))}));
       Para(T("solve.rotation.substitution"));
       const std::string sep = n_.latex() ? ", \\quad " : ",   ";
       Display("x = " + xp + n_.Cos() + " " + n_.Minus() + " " + yp + n_.Sin() + sep + "y = " + xp +
@@ -372,8 +373,8 @@ class Printer {
     const std::string x0p = n_.Prime(x0n), y0p = n_.Prime(y0n);
     Para(T("solve.translation.shift", {M("X = " + Shifted(xp, x0)), M("Y = " + Shifted(yp, y0))}));
     Para(T("solve.translation.origin",
-           {M(n_.Prime("O")), M("(" + x0p + ", " + y0p + ") = " + Pt(s_.origin_rotated)),
-            M("(" + x0n + ", " + y0n + ") = " + Pt(s_.origin))}));
+           {M(n_.Prime("O")), M(PointText(x0p, y0p) + " = " + Pt(s_.origin_rotated)),
+            M(PointText(x0n, y0n) + " = " + Pt(s_.origin))}));
     Para(T("solve.translation.reduced"));
     Display(Sum({{s_.reduced_XX, n_.Sq("X")},
                  {s_.reduced_YY, n_.Sq("Y")},
@@ -431,7 +432,7 @@ class Printer {
     } else if (s_.kind == solve::Kind::ParallelLines && s_.a) {
       Scalar("solve.prop.half_distance", "a = " + Val(*s_.a));
     } else if (s_.a && s_.b) {
-      Scalar("solve.prop.semi_axes", "a = " + Val(*s_.a) + ", b = " + Val(*s_.b));
+      Scalar("solve.prop.semi_axes", "a = " + Val(*s_.a) + f_.Separator() + "b = " + Val(*s_.b));
     }
     if (s_.c && !s_.is_circle) Scalar("solve.prop.focal", "c = " + Val(*s_.c));
     if (s_.eccentricity) Scalar("solve.prop.eccentricity", "e = " + Val(*s_.eccentricity));
