@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "solve/entered_equation.h"
 #include "solve/formula.h"
 #include "solve/print_internal.h"
 
@@ -48,8 +49,9 @@ constexpr std::size_t kLongFormula = 110;
 
 class Printer {
  public:
-  Printer(const Solution& s, Format format, lang::Language language)
+  Printer(const Solution& s, Format format, lang::Language language, std::string_view input)
       : s_(s),
+        input_(input),
         format_(format),
         language_(language),
         n_{format == Format::kText ? Syntax::Text : Syntax::Latex},
@@ -206,7 +208,9 @@ class Printer {
 
   void Title() {
     const Coefficients& k = s_.coefficients;
-    const std::string equation = Equation({k.A, k.B, k.C, k.D, k.E, k.F}, "x", "y");
+    // As entered; the six numbers show the equation they make.
+    const std::string equation = EnteredEquation(input_, n_.sx)
+                                     .value_or(Equation({k.A, k.B, k.C, k.D, k.E, k.F}, "x", "y"));
     const std::string title = T("solve.doc.equation", {M(equation)});
     switch (format_) {
       case Format::kText:
@@ -454,6 +458,7 @@ class Printer {
   }
 
   const Solution& s_;
+  std::string_view input_;
   Format format_;
   lang::Language language_;
   Notation n_;
@@ -463,8 +468,9 @@ class Printer {
 
 }  // namespace
 
-std::string PrintSteps(const Solution& solution, Format format, lang::Language language) {
-  return Printer(solution, format, language).Print();
+std::string PrintSteps(const Solution& solution, Format format, lang::Language language,
+                       std::string_view input) {
+  return Printer(solution, format, language, input).Print();
 }
 
 }  // namespace conic::solve
