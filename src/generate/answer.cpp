@@ -6,7 +6,6 @@ namespace conic::generate {
 
 namespace {
 
-using exact::Root;
 using exact::Syntax;
 using solve::Kind;
 
