@@ -2,18 +2,22 @@
 
 #include <cassert>
 
+#include "solve/formula.h"
+
 namespace conic::generate {
 
 namespace {
 
-using exact::Root;
 using exact::Syntax;
 using solve::Kind;
 
 class Answer {
  public:
   Answer(const solve::Solution& s, AnswerStyle style, lang::Language language)
-      : s_(s), text_(style == AnswerStyle::kText), language_(language) {}
+      : s_(s),
+        text_(style == AnswerStyle::kText),
+        language_(language),
+        formula_(text_ ? Syntax::Text : Syntax::Latex, language) {}
 
   std::vector<std::string> All() const {
     std::vector<std::string> lines;
@@ -102,34 +106,12 @@ class Answer {
     return out;
   }
 
-  std::string Point(const solve::Point& p) const {
-    return "(" + p.x.Print(syntax()) + ", " + p.y.Print(syntax()) + ")";
-  }
-
-  // a·x + b·y + c = 0 as a problem book writes it: no unit coefficients, no zero terms.
-  std::string LineEquation(const solve::Line& line) const {
-    const std::string minus = text_ ? "−" : "-";
-    const std::pair<const Root*, const char*> terms[] = {
-        {&line.a, "x"}, {&line.b, "y"}, {&line.c, ""}};
-    std::string out;
-    for (const auto& [coef, var] : terms) {
-      if (coef->IsZero()) continue;
-      const bool negative = coef->Sign() < 0;
-      const Root magnitude = negative ? -*coef : *coef;
-      out += out.empty() ? (negative ? minus : "") : negative ? " " + minus + " " : " + ";
-      const bool bare = *var != '\0' && magnitude == Root(1);
-      if (!bare) {
-        out += magnitude.PrintGrouped(syntax());
-        if (*var != '\0' && !magnitude.IsRational()) out += text_ ? "·" : "\\,";
-      }
-      out += var;
-    }
-    return out + " = 0";
-  }
+  std::string Point(const solve::Point& p) const { return formula_.PointText(p); }
 
   std::string Lines(const std::vector<solve::InBoth<solve::Line>>& lines) const {
     std::vector<std::string> equations;
-    for (const auto& line : lines) equations.push_back(LineEquation(line.original));
+    for (const auto& line : lines)
+      equations.push_back(formula_.TextbookEquation(line.original));
     std::string out;
     for (const std::string& e : equations) out += (out.empty() ? "" : ", ") + Math(e);
     return out;
@@ -138,6 +120,7 @@ class Answer {
   const solve::Solution& s_;
   bool text_;
   lang::Language language_;
+  solve::Formula formula_;
 };
 
 }  // namespace

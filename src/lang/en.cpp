@@ -162,6 +162,7 @@ constexpr Entry kEntries[] = {
      "Call them {1} and {2}: these are the coefficients of {3} and {4} after the rotation. {5}"},
     {"solve.step.rotation", "4. Rotating the axes"},
     {"solve.math.tan", "tan"},
+    {"solve.math.decimal_mark", "."},
     {"solve.rotation.none",
      "No rotation is needed ({1}): the canonical axes are parallel to {2} and {3}."},
     {"solve.rotation.cos_sin", "Hence {1}, {2}."},

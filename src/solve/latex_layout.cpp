@@ -95,8 +95,8 @@ double TokenWidth(std::string_view s, std::size_t& i) {
 }
 
 // Where `math` may break at its top level (outside braces and \left … \right): before " + ",
-// " - " and " \approx ", and after ", \quad " and a point's ",\allowbreak ". Each piece keeps
-// its operator.
+// " - " and " \approx ", and after ", \quad " and a point's ",\allowbreak " (";\allowbreak "
+// where the comma is the decimal mark). Each piece keeps its operator.
 struct Piece {
   std::string text;
   bool new_equation;  // the piece follows ", \quad ": it starts a line of its own
@@ -122,7 +122,7 @@ std::vector<Piece> Pieces(const std::string& math) {
       i += 7;
       start = i + 1;
       new_equation = true;
-    } else if (at(i, ",\\allowbreak ")) {
+    } else if (at(i, ",\\allowbreak ") || at(i, ";\\allowbreak ")) {
       // Between the coordinates of a point: the second continues the line after a break.
       pieces.push_back({math.substr(start, i + 1 - start), new_equation});
       i += 12;

@@ -45,7 +45,7 @@ void AppendSolution(std::string& out, const Solution& solution, Format format,
   if (format == Format::kJson) {
     PrintJson(out, solution, context);
   } else {
-    out += PrintSteps(solution, format, language);
+    out += PrintSteps(solution, format, language, context.input);
   }
 }
 

@@ -12,7 +12,8 @@ double NearestDouble(const Rational& r);
 // Appends the JSON line to `out`.
 void PrintJson(std::string& out, const Solution& solution, const SolutionContext& context);
 std::string PrintJsonRejected(int line, const std::string& message);
-// Text, Markdown or LaTeX: the textbook steps.
-std::string PrintSteps(const Solution& solution, Format format, lang::Language language);
+// Text, Markdown or LaTeX: the textbook steps, headed by the equation as `input` has it.
+std::string PrintSteps(const Solution& solution, Format format, lang::Language language,
+                       std::string_view input);
 
 }  // namespace conic::solve

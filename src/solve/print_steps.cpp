@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "solve/entered_equation.h"
+#include "solve/formula.h"
 #include "solve/json_writer.h"
 #include "solve/latex_layout.h"
 #include "solve/print_internal.h"
@@ -100,14 +102,17 @@ std::string LatexOfMarkedMath(std::string_view math) {
   return out;
 }
 
+
 class Printer {
  public:
-  Printer(const Solution& s, Format format, lang::Language language)
+  Printer(const Solution& s, Format format, lang::Language language, std::string_view input)
       : s_(s),
         r_(Explain(s)),
+        input_(input),
         format_(format),
         language_(language),
-        n_{format == Format::kText ? Syntax::Text : Syntax::Latex} {}
+        n_{format == Format::kText ? Syntax::Text : Syntax::Latex},
+        f_(n_.sx, language, format == Format::kLatex) {}
 
   std::string Print() {
     Title();
@@ -206,27 +211,14 @@ class Printer {
     return "(" + inner + ")";
   }
   // A value with its decimal beside it when it is not a whole number.
-  std::string Val(const Root& r) const {
-    if (IsInteger(r)) return Num(r);
-    return Num(r) + n_.Approx() + Decimal(r.ToDouble());
-  }
-  std::string Decimal(double d) const {
-    const std::string s = ApproximateDecimal(d);
-    return s.front() == '-' ? n_.Minus() + s.substr(1) : s;
-  }
+  std::string Val(const Root& r) const { return f_.Value(r); }
+  std::string Decimal(const Root& r) const { return f_.Decimal(r); }
+  std::string Decimal(double d) const { return f_.Decimal(d); }
   // A number as a factor of a product in a substitution: negative ones in parentheses.
   std::string Factor(const Rational& r) const {
     const std::string s = Num(r);
     if (r < 0 || (!n_.latex() && !exact::IsInteger(r))) return Paren(s);
     return s;
-  }
-  // A root as the coefficient of a monomial: in parentheses unless it reads as one factor.
-  std::string Grouped(const Root& a) const {
-    if (n_.latex() && IsOneFraction(Num(a))) return Num(a);
-    const std::string grouped = a.PrintGrouped(n_.sx);
-    if (grouped.front() == '(' && grouped.back() == ')')
-      return Paren(grouped.substr(1, grouped.size() - 2));
-    return grouped;
   }
   std::string PointText(const Root& x, const Root& y) const {
     return PointText(Coordinate(x), Coordinate(y));
@@ -238,44 +230,26 @@ class Printer {
     return s;
   }
   std::string PointText(const std::string& x, const std::string& y) const {
-    if (format_ != Format::kLatex) return "(" + x + ", " + y + ")";
-    // TeX breaks no line inside a formula at a comma unless told it may; brackets that grow
-    // with fractions hold a short point on one line; a long one may break at its comma.
+    if (format_ != Format::kLatex) return f_.Coordinates(x, y);
+    // Brackets that grow with fractions hold a short point on one line; a long one may break
+    // after its separator.
     if ((IsTall(x) || IsTall(y)) && LatexWidth(x) + LatexWidth(y) <= kDisplayWidth / 2)
-      return "\\left(" + x + ", " + y + "\\right)";
-    return "(" + x + ",\\allowbreak " + y + ")";
+      return "\\left(" + x + (f_.decimal_comma ? "; " : ", ") + y + "\\right)";
+    return f_.Coordinates(x, y);
   }
   std::string Pt(const Point& p) const {
     std::string s = PointText(p.x, p.y);
     if (!IsInteger(p.x) || !IsInteger(p.y))
-      s += n_.Approx() + PointText(Decimal(p.x.ToDouble()), Decimal(p.y.ToDouble()));
+      s += n_.Approx() + PointText(Decimal(p.x), Decimal(p.y));
     return s;
   }
 
   // c·m for a coefficient c and a monomial m; with `first` the sign leads, else " + " or " − ".
   std::string Term(const Root& c, const std::string& m, bool first) const {
-    const bool negative = c.Sign() < 0;
-    std::string s =
-        first ? (negative ? n_.Minus() : "") : (negative ? " " + n_.Minus() + " " : " + ");
-    const Root a = Abs(c);
-    if (m.empty()) return s + Num(a);
-    if (a == Root(1)) return s + m;
-    // 2 sin φ, not 2sin φ, in text; TeX spaces its operators itself.
-    const bool function = !n_.latex() && (m.rfind("cos", 0) == 0 || m.rfind("sin", 0) == 0);
-    if (IsInteger(a)) return s + Num(a) + (function ? " " : "") + m;
-    const std::string grouped = Grouped(a);
-    // 2√5·x, not 2√5x, whose root would seem to cover x.
-    if (grouped.front() != '(' && grouped.rfind("\\left(", 0) != 0 && !IsOneFraction(grouped))
-      return s + grouped + (n_.latex() ? "\\," : "\u00b7") + m;
-    return s + grouped + (function ? " " : "") + m;
+    return f_.Term(c, m, first);
   }
   std::string Sum(const std::vector<std::pair<Root, std::string>>& terms) const {
-    std::string s;
-    for (const auto& [c, m] : terms) {
-      if (c.IsZero()) continue;
-      s += Term(c, m, s.empty());
-    }
-    return s.empty() ? "0" : s;
+    return f_.Sum(terms);
   }
   // v − v0, or v + |v0|, or v alone.
   std::string Shifted(const std::string& v, const Root& v0) const {
@@ -297,13 +271,7 @@ class Printer {
     return Sum({{l.a, x}, {l.b, y}, {l.c, ""}});
   }
   std::string LineEq(const Line& l, const std::string& x, const std::string& y) const {
-    try {
-      if (l.b.IsZero()) return x + " = " + Num(-l.c / l.a);
-      if (l.a.IsZero()) return y + " = " + Num(-l.c / l.b);
-    } catch (const std::logic_error&) {
-      // A quotient of two radicals that the number types do not form: the general form below.
-    }
-    return LineSide(l, x, y) + " = 0";
+    return f_.LineEquation(l, x, y);
   }
 
   template <std::size_t N>
@@ -348,7 +316,9 @@ class Printer {
 
   void Title() {
     const Coefficients& k = s_.coefficients;
-    const std::string equation = Equation({k.A, k.B, k.C, k.D, k.E, k.F}, "x", "y");
+    // As entered; the six numbers show the equation they make.
+    const std::string equation = EnteredEquation(input_, n_.sx)
+                                     .value_or(Equation({k.A, k.B, k.C, k.D, k.E, k.F}, "x", "y"));
     const std::string title = T("solve.doc.equation", {M(equation)});
     switch (format_) {
       case Format::kText:
@@ -379,7 +349,7 @@ class Printer {
         n_.Sub("I", 1) + " = A + C = " + Factor(k.A) + " + " + Factor(k.C) + " = " + Num(s_.I1);
     Display(inv);
     Display(n_.Sub("I", 2) + " = AC " + n_.Minus() + " " + n_.Sq("B") + " = " + Factor(k.A) +
-            n_.Times() + Factor(k.C) + " " + n_.Minus() + " " + n_.Sq(Factor(k.B)) + " = " +
+            n_.Times() + Factor(k.C) + " " + n_.Minus() + " " + f_.Squared(k.B) + " = " +
             Num(s_.I2));
     Display(n_.Sub("I", 3) + " = " + (n_.latex() ? "\\det" : "det") + " = " + Num(s_.I3));
     if (s_.sign_I2 == 0 && s_.sign_I3 == 0) {
@@ -573,10 +543,11 @@ class Printer {
       Para(T("solve.rotation.angle", {M("x"), M(Angle())}));
       Para(T("solve.rotation.cos_sin",
              {M(n_.Cos() + " = " + Val(s_.cos_phi)), M(n_.Sin() + " = " + Val(s_.sin_phi))}));
-      Para(T("solve.rotation.basis", {M(n_.Prime(n_.Sub("e", 1)) + " = (" + n_.Cos() + ", " +
-                                        n_.Sin() + ") = " + Pt(s_.e1)),
-                                      M(n_.Prime(n_.Sub("e", 2)) + " = (" + n_.Minus() + n_.Sin() +
-                                        ", " + n_.Cos() + ") = " + Pt(s_.e2))}));
+      Para(T("solve.rotation.basis",
+             {M(n_.Prime(n_.Sub("e", 1)) + " = " + PointText(n_.Cos(), n_.Sin()) + " = " +
+                Pt(s_.e1)),
+              M(n_.Prime(n_.Sub("e", 2)) + " = " + PointText(n_.Minus() + n_.Sin(), n_.Cos()) +
+                " = " + Pt(s_.e2))}));
       Para(T("solve.rotation.substitution"));
       const std::string sep = n_.latex() ? ", \\quad " : ",   ";
       const std::string gap = n_.latex() ? "" : " ";  // x′ cos φ; TeX spaces \cos itself
@@ -648,8 +619,8 @@ class Printer {
     const std::string x0p = n_.Prime(x0n), y0p = n_.Prime(y0n);
     Para(T("solve.translation.shift", {M("X = " + Shifted(xp, x0)), M("Y = " + Shifted(yp, y0))}));
     Para(T("solve.translation.origin",
-           {M(n_.Prime("O")), M("(" + x0p + ", " + y0p + ") = " + Pt(s_.origin_rotated)),
-            M("(" + x0n + ", " + y0n + ") = " + Pt(s_.origin))}));
+           {M(n_.Prime("O")), M(PointText(x0p, y0p) + " = " + Pt(s_.origin_rotated)),
+            M(PointText(x0n, y0n) + " = " + Pt(s_.origin))}));
     Para(T("solve.translation.reduced", {M("X, Y")}));
     Display(Sum({{s_.reduced_XX, n_.Sq("X")},
                  {s_.reduced_YY, n_.Sq("Y")},
@@ -686,7 +657,7 @@ class Printer {
   std::vector<std::string> Lines(const std::vector<InBoth<Line>>& items, bool original) const {
     std::vector<std::string> out;
     for (const InBoth<Line>& l : items)
-      out.push_back(original ? LineEq(l.original, "x", "y") : LineEq(l.canonical, "X", "Y"));
+      out.push_back(original ? f_.TextbookEquation(l.original) : LineEq(l.canonical, "X", "Y"));
     return out;
   }
   std::string Inline(const std::vector<std::string>& items) const {
@@ -845,16 +816,19 @@ class Printer {
 
   const Solution& s_;
   Reasoning r_;
+  std::string_view input_;
   Format format_;
   lang::Language language_;
   Notation n_;
+  Formula f_;
   std::string out_;
 };
 
 }  // namespace
 
-std::string PrintSteps(const Solution& solution, Format format, lang::Language language) {
-  return Printer(solution, format, language).Print();
+std::string PrintSteps(const Solution& solution, Format format, lang::Language language,
+                       std::string_view input) {
+  return Printer(solution, format, language, input).Print();
 }
 
 }  // namespace conic::solve

@@ -691,7 +691,8 @@ class SolveReasoningTest(unittest.TestCase):
             for text, obj, eq in zip(self.solutions[lang], self.json, self.equations):
                 with self.subTest(lang=lang, equation=eq):
                     at = text.index(word)
-                    x, y = text[at + len(word):].split(")", 1)[0].split(", ")
+                    # (x; y) in Russian, whose decimal mark is the comma; (x, y) in English.
+                    x, y = text[at + len(word):].split(")", 1)[0].split("; " if lang == "ru" else ", ")
                     x, y = rational(x), rational(y)
                     self.assertEqual((x, y), tuple(exact_fraction(c) for c in obj["origin"]))
                     checks = [l.strip() for l in text[at:].splitlines()[1:] if l.startswith("    ")]

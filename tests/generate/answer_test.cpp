@@ -35,7 +35,13 @@ TEST(AnswerTest, TextbookTasks) {
   EXPECT_EQ(English(Co(0, 0, 1, -3, 0, 0), AnswerStyle::kText),
             (std::vector<std::string>{
                 "Parabola: Y² = 6X", "cos φ = 1, sin φ = 0, O′(0, 0)",
-                "p = 3, e = 1, vertex (0, 0), focus F(3/2, 0), directrix 2x + 3 = 0"}));
+                "p = 3, e = 1, vertex (0, 0), focus F(3/2, 0), directrix x = −3/2"}));
+  // Irrational lines as the solution prints them: no common factor, the signs inside one bracket.
+  const std::vector<std::string> irrational =
+      English(Co(18, -216, -108, -336, -468, -553), AnswerStyle::kText);
+  ASSERT_EQ(irrational.size(), 7u);
+  EXPECT_EQ(irrational[6],
+            "asymptotes: 3x + (15√6 − 36)y + 25√6 − 56 = 0, 3x − (36 + 15√6)y − 56 − 25√6 = 0");
 }
 
 TEST(AnswerTest, MarkdownAndLatexPutTheMathematicsInDollars) {
@@ -43,7 +49,7 @@ TEST(AnswerTest, MarkdownAndLatexPutTheMathematicsInDollars) {
   EXPECT_EQ(lines[1], "$\\cos\\varphi = 1,\\ \\sin\\varphi = 0,\\ O'(0, 0)$");
   EXPECT_EQ(
       lines[2],
-      "$p = 3,\\ e = 1$, vertex $(0, 0)$, focus $F(\\frac{3}{2}, 0)$, directrix $2x + 3 = 0$");
+      "$p = 3,\\ e = 1$, vertex $(0, 0)$, focus $F(\\frac{3}{2}, 0)$, directrix $x = -\\frac{3}{2}$");
   EXPECT_EQ(English(Co(1, 0, 1, 0, 0, 1), AnswerStyle::kMarkdown).back(), "no real points");
 }
 

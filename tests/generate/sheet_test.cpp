@@ -40,12 +40,12 @@ TEST(SheetTest, TextSheetAndKey) {
             "   vertices: A₁(−3, 6), A₂(−3, −2)\n"
             "   B₁(−3 − 2√3, 2), B₂(2√3 − 3, 2)\n"
             "   foci: F₁(−3, 4), F₂(−3, 0)\n"
-            "   directrices: y − 10 = 0, y + 6 = 0\n"
+            "   directrices: y = 10, y = −6\n"
             "\n"
             "2. x² − 4x + 24y + 28 = 0\n"
             "   Parabola: Y² = 24X\n"
             "   cos φ = 0, sin φ = −1, O′(2, −1)\n"
-            "   p = 12, e = 1, vertex (2, −1), focus F(2, −7), directrix y − 5 = 0\n");
+            "   p = 12, e = 1, vertex (2, −1), focus F(2, −7), directrix y = 5\n");
 }
 
 // Where the seed goes: on no sheet a student gets, in every format; on the key, and on a sheet
