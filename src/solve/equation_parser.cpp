@@ -40,7 +40,7 @@ int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y; }
 
 // A term of degree three or more, which must cancel before the end of the line.
 struct HighTerm {
-  int index;  // the monomial, >= kMonomials
+  int index;   // the monomial, >= kMonomials
   Rational c;  // never 0
 };
 
@@ -222,9 +222,9 @@ class Lexer {
         if (b >= 0x80 && (b & 0xE0) != 0x80) {
           // A letter of another alphabet is most likely a variable's name.
           const std::string ch = CharacterAt(s, i_);
-          Fail(ch.size() > 1 && b < 0xE0 ? "solve.error.unknown_variable"
-                                         : "solve.error.unexpected",
-               {ch});
+          Fail(
+              ch.size() > 1 && b < 0xE0 ? "solve.error.unknown_variable" : "solve.error.unexpected",
+              {ch});
         }
         Fail("solve.error.unexpected", {CharacterAt(s, i_)});
       }
@@ -332,9 +332,8 @@ Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, long& work) {
   std::vector<Rational> sum(static_cast<std::size_t>(MonomialIndex(0, degree) + 1));
   for (const Term& i : ta) {
     for (const Term& j : tb) {
-      Rational& s = sum[static_cast<std::size_t>(
-          MonomialIndex(kPowers[i.index].x + kPowers[j.index].x,
-                        kPowers[i.index].y + kPowers[j.index].y))];
+      Rational& s = sum[static_cast<std::size_t>(MonomialIndex(
+          kPowers[i.index].x + kPowers[j.index].x, kPowers[i.index].y + kPowers[j.index].y))];
       s += *i.c * *j.c;
       CheckSize(s);
     }
@@ -657,9 +656,14 @@ bool IsSecondOrder(const EquationCoefficients& k) {
   return !(k[0].is_zero() && k[1].is_zero() && k[2].is_zero());
 }
 
+ParsedEquation TooLong() {
+  return {std::nullopt, {"solve.error.too_long", {std::to_string(kMaxLineLength)}}};
+}
+
 }  // namespace
 
 ParsedEquation ParseEquation(std::string_view line) {
+  if (line.size() > kMaxLineLength) return TooLong();
   line = WithoutByteOrderMark(line);
   if (PlainCoefficients plain; ReadPlainLine(line, plain) && plain.IsSecondOrder())
     return {plain.Exact(), {}};
@@ -667,6 +671,7 @@ ParsedEquation ParseEquation(std::string_view line) {
 }
 
 ParsedEquation ParseEquationGeneral(std::string_view line) {
+  if (line.size() > kMaxLineLength) return TooLong();
   line = WithoutByteOrderMark(line);
   try {
     if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("solve.error.empty");
