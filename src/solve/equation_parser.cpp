@@ -18,9 +18,10 @@ constexpr int kMaxExponent = 64;
 constexpr int kMaxNesting = 64;
 // The expansion may pass through terms of degree above two that cancel, as in
 // (x + 1)^64 - (x + 1)^64 + x^2 = 1, up to this degree; and the products of terms it works out
-// for one line are bounded, so that a line of big powers ends in a message, not in a hang.
+// for one line are bounded, so that a line of big powers ends in a message, not in a hang
+// ((x + y)^64 takes 4,160 of them, (x + y + 1)^64 over 130,000).
 constexpr int kMaxDegree = 64;
-constexpr long kMaxWork = long{1} << 19;
+constexpr long kMaxWork = long{1} << 16;
 
 // The monomials x^i y^j by degree, then by the power of y: 1, x, y, x^2, xy, y^2, x^3, x^2y, ...
 enum Monomial { kOne, kX, kY, kXX, kXY, kYY, kMonomials };  // those of degree two at most
@@ -37,27 +38,6 @@ constexpr std::array<Powers, kAllMonomials> kPowers = [] {
   return powers;
 }();
 int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y; }
-
-// A term of degree three or more, which must cancel before the end of the line.
-struct HighTerm {
-  int index;   // the monomial, >= kMonomials
-  Rational c;  // never 0
-};
-
-// A polynomial in x and y: the coefficients of 1, x, y, x^2, xy, y^2, and the terms of higher
-// degree, which a line has only while a power or a product reaches past two.
-struct Poly {
-  std::array<Rational, kMonomials> c{};
-  std::vector<HighTerm> high;  // by index, so the last has the highest degree
-
-  int Degree() const {
-    if (!high.empty()) return DegreeOf(high.back().index);
-    int d = -1;
-    for (int m = 0; m < kMonomials; ++m)
-      if (!c[m].is_zero() && DegreeOf(m) > d) d = DegreeOf(m);
-    return d;
-  }
-};
 
 // What a parse step throws; caught once in ParseEquation.
 struct ParseError {
@@ -80,6 +60,54 @@ void Spend(long& work, std::size_t terms) {
   work += static_cast<long>(terms);
   if (work > kMaxWork) Fail("solve.error.too_complex");
 }
+
+// The memory that terms of degree above two hold at once in the line being parsed (each line's
+// parse frees all it took, so this comes back to 0), bounded as their work is: a line of nested
+// big products is refused, not allowed to take memory out of proportion to it.
+thread_local std::size_t expansion_bytes = 0;
+constexpr std::size_t kMaxExpansionBytes = std::size_t{1} << 19;
+
+template <class T>
+struct ExpansionAllocator {
+  using value_type = T;
+  ExpansionAllocator() = default;
+  template <class U>
+  ExpansionAllocator(const ExpansionAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(std::size_t n) {
+    if (n * sizeof(T) > kMaxExpansionBytes - expansion_bytes) Fail("solve.error.too_complex");
+    T* p = std::allocator<T>().allocate(n);
+    expansion_bytes += n * sizeof(T);
+    return p;
+  }
+  void deallocate(T* p, std::size_t n) {
+    expansion_bytes -= n * sizeof(T);
+    std::allocator<T>().deallocate(p, n);
+  }
+  bool operator==(const ExpansionAllocator&) const = default;
+};
+template <class T>
+using ExpansionVector = std::vector<T, ExpansionAllocator<T>>;
+
+// A term of degree three or more, which must cancel before the end of the line.
+struct HighTerm {
+  int index;   // the monomial, >= kMonomials
+  Rational c;  // never 0
+};
+
+// A polynomial in x and y: the coefficients of 1, x, y, x^2, xy, y^2, and the terms of higher
+// degree, which a line has only while a power or a product reaches past two.
+struct Poly {
+  std::array<Rational, kMonomials> c{};
+  ExpansionVector<HighTerm> high;  // by index, so the last has the highest degree
+
+  int Degree() const {
+    if (!high.empty()) return DegreeOf(high.back().index);
+    int d = -1;
+    for (int m = 0; m < kMonomials; ++m)
+      if (!c[m].is_zero() && DegreeOf(m) > d) d = DegreeOf(m);
+    return d;
+  }
+};
 
 enum class Tok {
   kNumber,
@@ -276,7 +304,7 @@ void AddTo(Poly& r, const Poly& b, int sign, long& work) {
   }
   if (b.high.empty()) return;
   Spend(work, r.high.size() + b.high.size());
-  std::vector<HighTerm> sum;
+  ExpansionVector<HighTerm> sum;
   sum.reserve(r.high.size() + b.high.size());
   auto i = r.high.begin();
   auto j = b.high.begin();
@@ -321,15 +349,15 @@ Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, long& work) {
     const Rational* c;
   };
   const auto terms = [](const Poly& p) {
-    std::vector<Term> t;
+    ExpansionVector<Term> t;
     for (int m = 0; m < kMonomials; ++m)
       if (!p.c[m].is_zero()) t.push_back({m, &p.c[m]});
     for (const HighTerm& h : p.high) t.push_back({h.index, &h.c});
     return t;
   };
-  const std::vector<Term> ta = terms(a), tb = terms(b);
+  const ExpansionVector<Term> ta = terms(a), tb = terms(b);
   Spend(work, ta.size() * tb.size());
-  std::vector<Rational> sum(static_cast<std::size_t>(MonomialIndex(0, degree) + 1));
+  ExpansionVector<Rational> sum(static_cast<std::size_t>(MonomialIndex(0, degree) + 1));
   for (const Term& i : ta) {
     for (const Term& j : tb) {
       Rational& s = sum[static_cast<std::size_t>(MonomialIndex(
