@@ -178,6 +178,21 @@ TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_TRUE(ParseEquation(allowed).coefficients);
 }
 
+// A product of 1089 terms at each of n levels of parentheses: A - (A - (A - ...)). Its work grows
+// with n only linearly, but each level holds its terms until the inner ones are done.
+TEST(EquationParser, NestedBigProductsAreBoundedInMemory) {
+  const auto nested = [](int n) {
+    const std::string a = "(x+1)^32 (y+1)^32";
+    std::string s = a;
+    for (int i = 1; i < n; ++i) s = a + " - (" + s + ")";
+    return s + " + x^2 = 1";
+  };
+  const ParsedEquation four = ParseEquation(nested(4));  // A - (A - (A - A)) = 0
+  ASSERT_TRUE(four.coefficients) << lang::Text(lang::Language(), four.error);
+  EXPECT_EQ(Show(*four.coefficients), "1 0 0 0 0 -1");
+  EXPECT_EQ(ParseEquation(nested(8)).error.id, "solve.error.too_complex");
+}
+
 std::optional<EquationCoefficients> Plain(std::string_view line) {
   PlainCoefficients k;
   if (!ReadPlainLine(line, k)) return std::nullopt;
