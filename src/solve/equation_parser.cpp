@@ -4,110 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "solve/expansion.h"
 #include "solve/plain_equation.h"
 
 namespace conic::solve {
 namespace {
 
 using cpp_int = exact::Integer;
+using expansion::AddTo;
+using expansion::Constant;
+using expansion::Fail;
+using expansion::Multiply;
+using expansion::Negate;
+using expansion::ParseError;
+using expansion::Poly;
+using expansion::Scale;
+using expansion::Work;
+using enum expansion::Monomial;
 
-// Values are capped well above anything 18-digit input needs, so that a line such as
-// "((10^18)^64)^64" is refused instead of growing without bound.
-constexpr unsigned kMaxBits = 256;
+// Values are capped well above anything 18-digit input needs: an exponent, and the depth of
+// parentheses (the recursion of the parser).
 constexpr int kMaxExponent = 64;
 constexpr int kMaxNesting = 64;
-// The expansion may pass through terms of degree above two that cancel, as in
-// (x + 1)^64 - (x + 1)^64 + x^2 = 1, up to this degree; and the products of terms it works out
-// for one line are bounded, so that a line of big powers ends in a message, not in a hang
-// ((x + y)^64 takes 4,160 of them, (x + y + 1)^64 over 130,000).
-constexpr int kMaxDegree = 64;
-constexpr long kMaxWork = long{1} << 16;
-
-// The monomials x^i y^j by degree, then by the power of y: 1, x, y, x^2, xy, y^2, x^3, x^2y, ...
-enum Monomial { kOne, kX, kY, kXX, kXY, kYY, kMonomials };  // those of degree two at most
-constexpr int MonomialIndex(int px, int py) { return (px + py) * (px + py + 1) / 2 + py; }
-constexpr int kAllMonomials = MonomialIndex(0, kMaxDegree) + 1;
-struct Powers {
-  uint8_t x, y;
-};
-constexpr std::array<Powers, kAllMonomials> kPowers = [] {
-  std::array<Powers, kAllMonomials> powers{};
-  for (int d = 0; d <= kMaxDegree; ++d)
-    for (int py = 0; py <= d; ++py)
-      powers[MonomialIndex(d - py, py)] = {static_cast<uint8_t>(d - py), static_cast<uint8_t>(py)};
-  return powers;
-}();
-int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y; }
-
-// What a parse step throws; caught once in ParseEquation.
-struct ParseError {
-  lang::Message message;
-};
-
-[[noreturn]] void Fail(std::string id, std::vector<std::string> args = {}) {
-  throw ParseError{lang::Message{std::move(id), std::move(args)}};
-}
-
-void CheckSize(const Rational& r) {
-  if (r.is_zero()) return;
-  const cpp_int& n = exact::Numerator(r);
-  const cpp_int& d = exact::Denominator(r);
-  if (msb(abs(n)) >= kMaxBits || msb(d) >= kMaxBits) Fail("solve.error.too_large");
-}
-
-// The products and sums of terms the expansion of one line has worked out.
-void Spend(long& work, std::size_t terms) {
-  work += static_cast<long>(terms);
-  if (work > kMaxWork) Fail("solve.error.too_complex");
-}
-
-// The memory that terms of degree above two hold at once in the line being parsed (each line's
-// parse frees all it took, so this comes back to 0), bounded as their work is: a line of nested
-// big products is refused, not allowed to take memory out of proportion to it.
-thread_local std::size_t expansion_bytes = 0;
-constexpr std::size_t kMaxExpansionBytes = std::size_t{1} << 19;
-
-template <class T>
-struct ExpansionAllocator {
-  using value_type = T;
-  ExpansionAllocator() = default;
-  template <class U>
-  ExpansionAllocator(const ExpansionAllocator<U>&) {}  // NOLINT: rebinding
-  T* allocate(std::size_t n) {
-    if (n * sizeof(T) > kMaxExpansionBytes - expansion_bytes) Fail("solve.error.too_complex");
-    T* p = std::allocator<T>().allocate(n);
-    expansion_bytes += n * sizeof(T);
-    return p;
-  }
-  void deallocate(T* p, std::size_t n) {
-    expansion_bytes -= n * sizeof(T);
-    std::allocator<T>().deallocate(p, n);
-  }
-  bool operator==(const ExpansionAllocator&) const = default;
-};
-template <class T>
-using ExpansionVector = std::vector<T, ExpansionAllocator<T>>;
-
-// A term of degree three or more, which must cancel before the end of the line.
-struct HighTerm {
-  int index;   // the monomial, >= kMonomials
-  Rational c;  // never 0
-};
-
-// A polynomial in x and y: the coefficients of 1, x, y, x^2, xy, y^2, and the terms of higher
-// degree, which a line has only while a power or a product reaches past two.
-struct Poly {
-  std::array<Rational, kMonomials> c{};
-  ExpansionVector<HighTerm> high;  // by index, so the last has the highest degree
-
-  int Degree() const {
-    if (!high.empty()) return DegreeOf(high.back().index);
-    int d = -1;
-    for (int m = 0; m < kMonomials; ++m)
-      if (!c[m].is_zero() && DegreeOf(m) > d) d = DegreeOf(m);
-    return d;
-  }
-};
 
 enum class Tok {
   kNumber,
@@ -283,123 +201,10 @@ class Lexer {
   std::size_t i_;
 };
 
-Poly Constant(const Rational& r) {
-  Poly p;
-  p.c[kOne] = r;
-  return p;
-}
-
-// r += sign * b, in place: a sum of many terms copies no polynomial.
-void AddTo(Poly& r, const Poly& b, int sign, long& work) {
-  for (int m = 0; m < kMonomials; ++m) {
-    if (b.c[m].is_zero()) continue;
-    if (r.c[m].is_zero()) {
-      r.c[m] = sign > 0 ? b.c[m] : -b.c[m];
-    } else if (sign > 0) {
-      r.c[m] += b.c[m];
-    } else {
-      r.c[m] -= b.c[m];
-    }
-    CheckSize(r.c[m]);
-  }
-  if (b.high.empty()) return;
-  Spend(work, r.high.size() + b.high.size());
-  ExpansionVector<HighTerm> sum;
-  sum.reserve(r.high.size() + b.high.size());
-  auto i = r.high.begin();
-  auto j = b.high.begin();
-  while (i != r.high.end() || j != b.high.end()) {
-    if (j == b.high.end() || (i != r.high.end() && i->index < j->index)) {
-      sum.push_back(std::move(*i++));
-    } else if (i == r.high.end() || j->index < i->index) {
-      sum.push_back({j->index, sign > 0 ? j->c : -j->c});
-      ++j;
-    } else {
-      Rational t = sign > 0 ? i->c + j->c : i->c - j->c;
-      CheckSize(t);
-      if (!t.is_zero()) sum.push_back({i->index, std::move(t)});
-      ++i;
-      ++j;
-    }
-  }
-  r.high = std::move(sum);
-}
-
-// p * k for a number k.
-Poly Scale(Poly p, const Rational& k, long& work) {
-  if (k == 1) return p;
-  if (k.is_zero()) return Poly{};
-  for (Rational& c : p.c) {
-    if (c.is_zero()) continue;
-    c *= k;
-    CheckSize(c);
-  }
-  Spend(work, p.high.size());
-  for (HighTerm& t : p.high) {
-    t.c *= k;
-    CheckSize(t.c);
-  }
-  return p;
-}
-
-// The product term by term, for factors with terms of degree three or more or whose product has.
-Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, long& work) {
-  struct Term {
-    int index;
-    const Rational* c;
-  };
-  const auto terms = [](const Poly& p) {
-    ExpansionVector<Term> t;
-    for (int m = 0; m < kMonomials; ++m)
-      if (!p.c[m].is_zero()) t.push_back({m, &p.c[m]});
-    for (const HighTerm& h : p.high) t.push_back({h.index, &h.c});
-    return t;
-  };
-  const ExpansionVector<Term> ta = terms(a), tb = terms(b);
-  Spend(work, ta.size() * tb.size());
-  ExpansionVector<Rational> sum(static_cast<std::size_t>(MonomialIndex(0, degree) + 1));
-  for (const Term& i : ta) {
-    for (const Term& j : tb) {
-      Rational& s = sum[static_cast<std::size_t>(MonomialIndex(
-          kPowers[i.index].x + kPowers[j.index].x, kPowers[i.index].y + kPowers[j.index].y))];
-      s += *i.c * *j.c;
-      CheckSize(s);
-    }
-  }
-  Poly r;
-  for (int m = 0; m < kMonomials && m < static_cast<int>(sum.size()); ++m)
-    r.c[m] = std::move(sum[static_cast<std::size_t>(m)]);
-  for (std::size_t m = kMonomials; m < sum.size(); ++m)
-    if (!sum[m].is_zero()) r.high.push_back({static_cast<int>(m), std::move(sum[m])});
-  return r;
-}
-
-Poly Multiply(Poly a, Poly b, long& work) {
-  // Over the rationals the top-degree parts of two nonzero polynomials never cancel.
-  const int da = a.Degree(), db = b.Degree();
-  if (da > 0 && db > 0 && da + db > kMaxDegree)
-    Fail("solve.error.degree", {std::to_string(da + db)});
-  // A number times a polynomial, the common case (4xy, 32x), needs no search for monomials.
-  if (da <= 0) return Scale(std::move(b), a.c[kOne], work);
-  if (db <= 0) return Scale(std::move(a), b.c[kOne], work);
-  if (da + db > 2) return MultiplyTerms(a, b, da + db, work);
-  Poly r;
-  for (int i = 0; i < kMonomials; ++i) {
-    if (a.c[i].is_zero()) continue;
-    for (int j = 0; j < kMonomials; ++j) {
-      if (b.c[j].is_zero()) continue;
-      const int m = MonomialIndex(kPowers[i].x + kPowers[j].x, kPowers[i].y + kPowers[j].y);
-      r.c[m] += a.c[i] * b.c[j];
-      CheckSize(r.c[m]);
-    }
-  }
-  return r;
-}
-
 class Parser {
  public:
   // Parses s[begin, end) as one side of the equation; `work` counts for the whole line.
-  Parser(std::string_view s, std::size_t begin, std::size_t end, long& work)
+  Parser(std::string_view s, std::size_t begin, std::size_t end, Work& work)
       : lexer_(s, begin, end), work_(work) {
     current_ = lexer_.Next();
   }
@@ -472,10 +277,7 @@ class Parser {
       Advance();
     }
     Poly p = Power();
-    if (sign < 0) {
-      for (Rational& r : p.c) r = -r;
-      for (HighTerm& t : p.high) t.c = -t.c;
-    }
+    if (sign < 0) Negate(p);
     return p;
   }
 
@@ -503,7 +305,8 @@ class Parser {
         return base;
       }
       const int d = base.Degree();
-      if (d > 0 && d * n > kMaxDegree) Fail("solve.error.degree", {std::to_string(d * n)});
+      if (d > 0 && d * n > expansion::kMaxDegree)
+        Fail("solve.error.degree", {std::to_string(d * n)});
       Poly r = Constant(1);
       for (int k = 0; k < n; ++k) r = Multiply(std::move(r), base, work_);
       base = std::move(r);
@@ -545,7 +348,7 @@ class Parser {
   Lexer lexer_;
   Token current_;   // kEnd past the end of the side
   Token previous_;  // the one before, for messages
-  long& work_;
+  Work& work_;
   int depth_ = 0;
 };
 
@@ -666,7 +469,7 @@ EquationCoefficients Equation(std::string_view s) {
   if (equals == kNone) Fail("solve.error.no_equals");
   if (!before) Fail("solve.error.empty_left");
   if (!after) Fail("solve.error.empty_right");
-  long work = 0;
+  Work work;
   Poly left = Parser(s, 0, equals, work).Side();
   const Poly right = Parser(s, equals + 1, s.size(), work).Side();
   AddTo(left, right, -1, work);
