@@ -167,7 +167,7 @@ class SolveCliTest(unittest.TestCase):
 def sanitized():
     """Whether the binary runs under AddressSanitizer, whose shadow memory no RLIMIT_AS admits."""
     with open(BINARY, "rb") as f:
-        return b"AddressSanitizer" in f.read()
+        return b"__asan_init" in f.read()
 
 
 def limited(megabytes):
