@@ -1,4 +1,5 @@
 // conic: reduces a second-order curve to canonical form and shows it.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -41,6 +42,11 @@ int UnknownCommand(const std::string& word) {
 }  // namespace conic
 
 int main(int argc, char** argv) {
+  // A subcommand into a closed pipe fails its write and ends with 101, as the dialogue does
+  // (its console ignores SIGPIPE for itself), instead of being killed by the signal.
+  if (argc > 1 && (std::strcmp(argv[1], "solve") == 0 || std::strcmp(argv[1], "figure") == 0 ||
+                   std::strcmp(argv[1], "generate") == 0))
+    std::signal(SIGPIPE, SIG_IGN);
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "figure") == 0)

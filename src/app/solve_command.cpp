@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/line_reader.h"
 #include "app/option_words.h"
 #include "app/usage.h"
 #include "core/failure.h"
@@ -130,13 +130,13 @@ class Batch {
 
   // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
   void Equation(std::string_view text, int line) {
-    solve::ParsedEquation parsed = solve::ParseEquation(text);
-    if (!parsed.coefficients) {
-      rejected_ = true;
-      Reject(parsed.error, line);
-    } else {
-      solve::EquationCoefficients& k = *parsed.coefficients;
-      try {
+    try {
+      solve::ParsedEquation parsed = solve::ParseEquation(text);
+      if (!parsed.coefficients) {
+        rejected_ = true;
+        Reject(parsed.error, line);
+      } else {
+        solve::EquationCoefficients& k = *parsed.coefficients;
         const solve::Solution solution =
             solve::Solve({std::move(k[0]), std::move(k[1]), std::move(k[2]), std::move(k[3]),
                           std::move(k[4]), std::move(k[5])});
@@ -148,14 +148,18 @@ class Batch {
           out_.resize(size);  // no half of an answer
           throw;
         }
-      } catch (const std::exception& e) {
-        // A fault of the program, not of the line: said as such, and the batch goes on.
-        internal_error_ = true;
-        Reject({"solve.error.internal", {e.what()}}, line);
       }
+    } catch (const std::exception& e) {
+      // A fault of the program (or of its memory), not of the line: said as such, and the batch
+      // goes on.
+      internal_error_ = true;
+      Reject({"solve.error.internal", {e.what()}}, line);
     }
     if (interactive_ || out_.size() >= kBlock) Flush();
   }
+
+  // What was gathered, written before the run ends on a fault that no line's guard caught.
+  void Abandon() { Flush(); }
 
   bool rejected() const { return rejected_; }
   bool internal_error() const { return internal_error_; }
@@ -179,7 +183,9 @@ class Batch {
   }
 
   void Flush() {
-    if (!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), stdout) != out_.size())
+    if (!out_.empty() && !write_failed_ &&
+        (std::fwrite(out_.data(), 1, out_.size(), stdout) != out_.size() ||
+         (interactive_ && std::fflush(stdout) != 0)))
       write_failed_ = true;
     out_.clear();  // the capacity stays for the next block
   }
@@ -244,27 +250,36 @@ int RunSolveCommand(int argc, char** argv) {
   if (!interactive) std::setvbuf(stdout, nullptr, _IONBF, 0);
 
   Batch batch(options, interactive);
-  batch.Begin();
   bool read_failed = false;
-  if (options.have_input) {
-    batch.Equation(Uncommented(options.input), 0);
-    if (mistyped_file)
-      std::fprintf(
-          stderr, "%s\n",
-          lang::Text(options.messages, "solve.cli.no_such_file", {lang::QuoteInput(options.input)})
-              .c_str());
-  } else {
-    if (StandardInputAwaitsTyping())
-      WriteInUserCharset(stderr, lang::Text(options.messages, "solve.cli.prompt") + "\n");
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
-      const std::string_view text = Uncommented(line);
-      if (!text.empty()) batch.Equation(text, number);
+  try {
+    batch.Begin();
+    if (options.have_input) {
+      batch.Equation(Uncommented(options.input), 0);
+      if (mistyped_file)
+        std::fprintf(stderr, "%s\n",
+                     lang::Text(options.messages, "solve.cli.no_such_file",
+                                {lang::QuoteInput(options.input)})
+                         .c_str());
+    } else {
+      if (StandardInputAwaitsTyping())
+        WriteInUserCharset(stderr, lang::Text(options.messages, "solve.cli.prompt") + "\n");
+      // One byte past the longest line is kept of a longer one, for the parser to refuse it.
+      LineReader reader(STDIN_FILENO, solve::kMaxLineLength + 1);
+      std::string_view line;
+      // A failed write ends the batch: endless input into a full disk must not run for ever.
+      for (int number = 1; !batch.write_failed() && reader.Next(line); ++number) {
+        const std::string_view text = Uncommented(line);
+        if (!text.empty()) batch.Equation(text, number);
+      }
+      read_failed = reader.failed();
     }
-    read_failed = std::cin.bad();
+    batch.End();
+  } catch (const std::exception& e) {
+    batch.Abandon();
+    std::fprintf(stderr, "conic solve: %s\n",
+                 lang::Text(options.messages, "solve.error.internal", {e.what()}).c_str());
+    return kUnexpectedException;
   }
-  batch.End();
 
   if (std::fflush(stdout) != 0 || batch.write_failed()) {
     std::fprintf(stderr, "%s\n", lang::Text(options.messages, "solve.cli.write_failed").c_str());

@@ -119,6 +119,8 @@ constexpr Entry kEntries[] = {
     {"solve.error.two_numbers", "two numbers in a row with no sign between them: '{1}'"},
     {"solve.error.internal", "an internal error of the program: {1}"},
     {"solve.error.too_deep", "too many nested parentheses"},
+    {"solve.error.too_complex", "the expansion of the products and powers is too large"},
+    {"solve.error.too_long", "the line is too long (more than {1} bytes)"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Second-order curves reduced to canonical form"},
     {"solve.doc.equation", "Equation: {1}"},

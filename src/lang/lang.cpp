@@ -52,6 +52,16 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
   return n;
 }
 
+// The characters that reorder the text shown after them: ALM, LRM and RLM, LRE..RLO, LRI..PDI.
+// Quoted raw, an input could make a message read otherwise than it is written.
+bool IsBidiControl(std::string_view s, std::size_t i, std::size_t n) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  if (n == 2) return byte(0) == 0xD8 && byte(1) == 0x9C;
+  if (n != 3 || byte(0) != 0xE2) return false;
+  const unsigned c = (byte(1) << 8) | byte(2);
+  return c == 0x808E || c == 0x808F || (c >= 0x80AA && c <= 0x80AE) || (c >= 0x81A6 && c <= 0x81A9);
+}
+
 }  // namespace
 
 Language::Language() : catalogue_(Catalogues().front()) {}
@@ -118,7 +128,7 @@ std::string QuoteInput(std::string_view input, std::size_t max_chars) {
     const bool control = n == 1 && (b < 0x20 || b == 0x7F);
     // C1 controls (U+0080..U+009F) are two bytes, C2 80..C2 9F.
     const bool c1 = n == 2 && b == 0xC2 && static_cast<unsigned char>(input[i + 1]) < 0xA0;
-    if (n == 0 || control || c1) {
+    if (n == 0 || control || c1 || IsBidiControl(input, i, n)) {
       out += "\xEF\xBF\xBD";
       i += n == 0 ? 1 : n;
     } else {

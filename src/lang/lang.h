@@ -51,9 +51,9 @@ std::string Text(Language language, const Message& message);
 // Replaces {1}..{9} in `pattern` by args[0..8]; any other brace is kept as it is.
 std::string Substitute(std::string_view pattern, const std::vector<std::string>& args);
 
-// The user's own text made safe to quote in a message: control characters and bytes that are
-// not UTF-8 become U+FFFD (so input cannot drive the terminal), and more than `max_chars`
-// characters are cut with "…".
+// The user's own text made safe to quote in a message: control characters, the controls of
+// bidirectional text and bytes that are not UTF-8 become U+FFFD (so input cannot drive the
+// terminal or reorder the message), and more than `max_chars` characters are cut with "…".
 std::string QuoteInput(std::string_view input, std::size_t max_chars = 40);
 
 }  // namespace conic::lang

@@ -118,6 +118,8 @@ constexpr Entry kEntries[] = {
     {"solve.error.two_numbers", "два числа подряд без знака между ними: '{1}'"},
     {"solve.error.internal", "внутренняя ошибка программы: {1}"},
     {"solve.error.too_deep", "слишком много вложенных скобок"},
+    {"solve.error.too_complex", "раскрытие скобок и степеней слишком велико"},
+    {"solve.error.too_long", "слишком длинная строка (больше {1} байт)"},
     // conic solve: the solution, in the order a textbook writes it.
     {"solve.doc.title", "Приведение уравнений кривых второго порядка к каноническому виду"},
     {"solve.doc.equation", "Уравнение: {1}"},

@@ -4,50 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "solve/expansion.h"
 #include "solve/plain_equation.h"
 
 namespace conic::solve {
 namespace {
 
 using cpp_int = exact::Integer;
+using expansion::AddTo;
+using expansion::Constant;
+using expansion::Fail;
+using expansion::Multiply;
+using expansion::Negate;
+using expansion::ParseError;
+using expansion::Poly;
+using expansion::Scale;
+using expansion::Work;
+using enum expansion::Monomial;
 
-// Values are capped well above anything 18-digit input needs, so that a line such as
-// "((10^18)^64)^64" is refused instead of growing without bound.
-constexpr unsigned kMaxBits = 256;
+// Values are capped well above anything 18-digit input needs: an exponent, and the depth of
+// parentheses (the recursion of the parser).
 constexpr int kMaxExponent = 64;
 constexpr int kMaxNesting = 64;
-
-// A polynomial of degree at most two: the coefficients of 1, x, y, x^2, xy, y^2.
-enum Monomial { kOne, kX, kY, kXX, kXY, kYY, kMonomials };
-constexpr int kDegree[kMonomials] = {0, 1, 1, 2, 2, 2};
-constexpr int kPowerX[kMonomials] = {0, 1, 0, 2, 1, 0};
-constexpr int kPowerY[kMonomials] = {0, 0, 1, 0, 1, 2};
-
-struct Poly {
-  std::array<Rational, kMonomials> c{};
-  int Degree() const {
-    int d = -1;
-    for (int m = 0; m < kMonomials; ++m)
-      if (!c[m].is_zero() && kDegree[m] > d) d = kDegree[m];
-    return d;
-  }
-};
-
-// What a parse step throws; caught once in ParseEquation.
-struct ParseError {
-  lang::Message message;
-};
-
-[[noreturn]] void Fail(std::string id, std::vector<std::string> args = {}) {
-  throw ParseError{lang::Message{std::move(id), std::move(args)}};
-}
-
-void CheckSize(const Rational& r) {
-  if (r.is_zero()) return;
-  const cpp_int& n = exact::Numerator(r);
-  const cpp_int& d = exact::Denominator(r);
-  if (msb(abs(n)) >= kMaxBits || msb(d) >= kMaxBits) Fail("solve.error.too_large");
-}
 
 enum class Tok {
   kNumber,
@@ -66,10 +44,10 @@ enum class Tok {
 };
 
 struct Token {
-  Tok kind;
-  std::string text;  // as written, for messages
-  Rational value;    // kNumber
-  int power = 0;     // kPower: a superscript digit
+  Tok kind = Tok::kEnd;
+  std::string_view text;  // as written, in the line: for messages
+  Rational value;         // kNumber
+  int power = 0;          // kPower: a superscript digit
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -154,202 +132,143 @@ std::size_t DigitCommaDigit(std::string_view s) {
   return std::string_view::npos;
 }
 
-std::vector<Token> Lex(std::string_view s) {
-  std::vector<Token> tokens;
-  // At most one token per byte: the list never grows, and its tokens are never moved.
-  tokens.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      ++i;
-      continue;
-    }
-    if (IsDigit(c) || c == '.') {
-      std::size_t j = i;
-      while (j < s.size() && (IsDigit(s[j]) || s[j] == '.')) ++j;
-      const std::string_view text = s.substr(i, j - i);
-      std::optional<Rational> value = DecimalValue(text);
-      if (!value) Fail("solve.error.bad_number", {lang::QuoteInput(text)});
-      tokens.push_back({Tok::kNumber, std::string(text), *value});
-      i = j;
-      continue;
-    }
-    if (IsAsciiLetter(c)) {
-      if (c == 'x' || c == 'y') {
-        tokens.push_back({c == 'x' ? Tok::kX : Tok::kY, std::string(1, c), 0});
-        ++i;
+// The tokens of a part of the line, one at a time: the parser holds two of them, never a list,
+// so reading a line takes no memory in proportion to it.
+class Lexer {
+ public:
+  Lexer(std::string_view s, std::size_t begin, std::size_t end) : s_(s.substr(0, end)), i_(begin) {}
+
+  Token Next() {
+    const std::string_view s = s_;
+    while (i_ < s.size()) {
+      const char c = s[i_];
+      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        ++i_;
         continue;
       }
-      std::size_t j = i;
-      while (j < s.size() && IsAsciiLetter(s[j]) && s[j] != 'x' && s[j] != 'y') ++j;
-      Fail("solve.error.unknown_variable", {lang::QuoteInput(s.substr(i, j - i))});
-    }
-    // A comma inside a number is a decimal comma: a separator only in the six-number form.
-    if (c == ',' && CommaBetweenDigits(s, i)) {
-      const std::string written(DecimalCommaAt(s, i));
-      std::string pointed = written;
-      for (char& d : pointed)
-        if (d == ',') d = '.';
-      Fail("solve.error.decimal_comma", {lang::QuoteInput(written), lang::QuoteInput(pointed)});
-    }
-    Tok kind = Tok::kEnd;
-    switch (c) {
-      case '+':
-        kind = Tok::kPlus;
-        break;
-      case '-':
-        kind = Tok::kMinus;
-        break;
-      case '*':
-        kind = Tok::kTimes;
-        break;
-      case '/':
-        kind = Tok::kDivide;
-        break;
-      case '^':
-        kind = Tok::kCaret;
-        break;
-      case '(':
-        kind = Tok::kOpen;
-        break;
-      case ')':
-        kind = Tok::kClose;
-        break;
-      case '=':
-        kind = Tok::kEquals;
-        break;
-      default:
-        break;
-    }
-    if (kind != Tok::kEnd) {
-      tokens.push_back({kind, std::string(1, c), 0});
-      ++i;
-      continue;
-    }
-    const Alias* alias = nullptr;
-    for (const Alias& a : kAliases)
-      if (s.substr(i, a.utf8.size()) == a.utf8) alias = &a;
-    if (alias == nullptr) {
-      const unsigned char b = static_cast<unsigned char>(c);
-      if (b >= 0x80 && (b & 0xE0) != 0x80) {
-        // A letter of another alphabet is most likely a variable's name.
-        const std::string ch = CharacterAt(s, i);
-        Fail(ch.size() > 1 && b < 0xE0 ? "solve.error.unknown_variable" : "solve.error.unexpected",
-             {ch});
+      if (IsDigit(c) || c == '.') {
+        std::size_t j = i_;
+        while (j < s.size() && (IsDigit(s[j]) || s[j] == '.')) ++j;
+        const std::string_view text = s.substr(i_, j - i_);
+        std::optional<Rational> value = DecimalValue(text);
+        if (!value) Fail("solve.error.bad_number", {lang::QuoteInput(text)});
+        i_ = j;
+        return {Tok::kNumber, text, std::move(*value)};
       }
-      Fail("solve.error.unexpected", {CharacterAt(s, i)});
+      if (IsAsciiLetter(c)) {
+        if (c == 'x' || c == 'y') return Single(c == 'x' ? Tok::kX : Tok::kY);
+        std::size_t j = i_;
+        while (j < s.size() && IsAsciiLetter(s[j]) && s[j] != 'x' && s[j] != 'y') ++j;
+        Fail("solve.error.unknown_variable", {lang::QuoteInput(s.substr(i_, j - i_))});
+      }
+      // A comma inside a number is a decimal comma: a separator only in the six-number form.
+      if (c == ',' && CommaBetweenDigits(s, i_)) {
+        const std::string written(DecimalCommaAt(s, i_));
+        std::string pointed = written;
+        for (char& d : pointed)
+          if (d == ',') d = '.';
+        Fail("solve.error.decimal_comma", {lang::QuoteInput(written), lang::QuoteInput(pointed)});
+      }
+      switch (c) {
+        case '+':
+          return Single(Tok::kPlus);
+        case '-':
+          return Single(Tok::kMinus);
+        case '*':
+          return Single(Tok::kTimes);
+        case '/':
+          return Single(Tok::kDivide);
+        case '^':
+          return Single(Tok::kCaret);
+        case '(':
+          return Single(Tok::kOpen);
+        case ')':
+          return Single(Tok::kClose);
+        case '=':
+          return Single(Tok::kEquals);
+        default:
+          break;
+      }
+      const Alias* alias = nullptr;
+      for (const Alias& a : kAliases)
+        if (s.substr(i_, a.utf8.size()) == a.utf8) alias = &a;
+      if (alias == nullptr) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && (b & 0xE0) != 0x80) {
+          // A letter of another alphabet is most likely a variable's name.
+          const std::string ch = CharacterAt(s, i_);
+          Fail(
+              ch.size() > 1 && b < 0xE0 ? "solve.error.unknown_variable" : "solve.error.unexpected",
+              {ch});
+        }
+        Fail("solve.error.unexpected", {CharacterAt(s, i_)});
+      }
+      const std::string_view text = s.substr(i_, alias->utf8.size());
+      i_ += alias->utf8.size();
+      switch (alias->ascii) {
+        case ' ':
+          break;
+        case '-':
+          return {Tok::kMinus, text, {}};
+        case '*':
+          return {Tok::kTimes, text, {}};
+        case 'x':
+          return {Tok::kX, text, {}};
+        case 'y':
+          return {Tok::kY, text, {}};
+        default:
+          return {Tok::kPower, text, {}, alias->ascii - '0'};
+      }
     }
-    const std::string text(alias->utf8);
-    i += alias->utf8.size();
-    switch (alias->ascii) {
-      case ' ':
-        break;
-      case '-':
-        tokens.push_back({Tok::kMinus, text, 0});
-        break;
-      case '*':
-        tokens.push_back({Tok::kTimes, text, 0});
-        break;
-      case 'x':
-        tokens.push_back({Tok::kX, text, 0});
-        break;
-      case 'y':
-        tokens.push_back({Tok::kY, text, 0});
-        break;
-      default:
-        tokens.push_back({Tok::kPower, text, 0, alias->ascii - '0'});
-        break;
-    }
+    return {};
   }
-  return tokens;
-}
 
-Poly Constant(const Rational& r) {
-  Poly p;
-  p.c[kOne] = r;
-  return p;
-}
+ private:
+  Token Single(Tok kind) { return {kind, s_.substr(i_++, 1), {}}; }
 
-// r += sign * b, in place: a sum of many terms copies no polynomial.
-void AddTo(Poly& r, const Poly& b, int sign) {
-  for (int m = 0; m < kMonomials; ++m) {
-    if (b.c[m].is_zero()) continue;
-    if (r.c[m].is_zero()) {
-      r.c[m] = sign > 0 ? b.c[m] : -b.c[m];
-    } else if (sign > 0) {
-      r.c[m] += b.c[m];
-    } else {
-      r.c[m] -= b.c[m];
-    }
-    CheckSize(r.c[m]);
-  }
-}
-
-Poly Multiply(Poly a, Poly b) {
-  // Over the rationals the top-degree parts of two nonzero polynomials never cancel.
-  const int da = a.Degree(), db = b.Degree();
-  if (da > 0 && db > 0 && da + db > 2) Fail("solve.error.degree", {std::to_string(da + db)});
-  // A number times a polynomial, the common case (4xy, 32x), needs no search for monomials.
-  if (da <= 0 || db <= 0) {
-    const Poly& k = da <= 0 ? a : b;
-    Poly r = std::move(da <= 0 ? b : a);
-    if (k.c[kOne] == 1) return r;
-    for (Rational& c : r.c) {
-      if (c.is_zero()) continue;
-      c *= k.c[kOne];
-      CheckSize(c);
-    }
-    return r;
-  }
-  Poly r;
-  for (int i = 0; i < kMonomials; ++i) {
-    if (a.c[i].is_zero()) continue;
-    for (int j = 0; j < kMonomials; ++j) {
-      if (b.c[j].is_zero()) continue;
-      const int px = kPowerX[i] + kPowerX[j], py = kPowerY[i] + kPowerY[j];
-      int m = kOne;
-      while (kPowerX[m] != px || kPowerY[m] != py) ++m;
-      r.c[m] += a.c[i] * b.c[j];
-      CheckSize(r.c[m]);
-    }
-  }
-  return r;
-}
+  std::string_view s_;
+  std::size_t i_;
+};
 
 class Parser {
  public:
-  // Parses tokens[begin, end) as one side of the equation.
-  Parser(const std::vector<Token>& tokens, std::size_t begin, std::size_t end)
-      : tokens_(tokens), pos_(begin), end_(end) {}
+  // Parses s[begin, end) as one side of the equation; `work` counts for the whole line.
+  Parser(std::string_view s, std::size_t begin, std::size_t end, Work& work)
+      : lexer_(s, begin, end), work_(work) {
+    current_ = lexer_.Next();
+  }
 
   Poly Side() {
     Poly p = Sum();
-    if (pos_ < end_) {
-      if (Peek().kind == Tok::kClose) Fail("solve.error.extra_paren");
-      Fail("solve.error.unexpected", {lang::QuoteInput(Peek().text)});
+    if (!AtEnd()) {
+      if (current_.kind == Tok::kClose) Fail("solve.error.extra_paren");
+      Fail("solve.error.unexpected", {lang::QuoteInput(current_.text)});
     }
     return p;
   }
 
  private:
-  const Token& Peek() const { return tokens_[pos_]; }
-  bool At(Tok kind) const { return pos_ < end_ && tokens_[pos_].kind == kind; }
+  bool AtEnd() const { return current_.kind == Tok::kEnd; }
+  bool At(Tok kind) const { return current_.kind == kind; }
+  void Advance() {
+    previous_ = std::move(current_);
+    current_ = lexer_.Next();
+  }
 
   [[noreturn]] void FailOperand() const {
-    if (pos_ < end_) {
-      if (Peek().kind == Tok::kClose) Fail("solve.error.extra_paren");
-      Fail("solve.error.expected_operand", {lang::QuoteInput(Peek().text)});
+    if (!AtEnd()) {
+      if (current_.kind == Tok::kClose) Fail("solve.error.extra_paren");
+      Fail("solve.error.expected_operand", {lang::QuoteInput(current_.text)});
     }
-    Fail("solve.error.ends_early", {lang::QuoteInput(tokens_[pos_ - 1].text)});
+    Fail("solve.error.ends_early", {lang::QuoteInput(previous_.text)});
   }
 
   Poly Sum() {
     Poly p = Product();
     while (At(Tok::kPlus) || At(Tok::kMinus)) {
-      const int sign = Peek().kind == Tok::kPlus ? 1 : -1;
-      ++pos_;
-      AddTo(p, Product(), sign);
+      const int sign = current_.kind == Tok::kPlus ? 1 : -1;
+      Advance();
+      AddTo(p, Product(), sign, work_);
     }
     return p;
   }
@@ -358,26 +277,22 @@ class Parser {
     Poly p = Signed();
     for (;;) {
       if (At(Tok::kTimes)) {
-        ++pos_;
-        p = Multiply(std::move(p), Signed());
+        Advance();
+        p = Multiply(std::move(p), Signed(), work_);
       } else if (At(Tok::kDivide)) {
-        ++pos_;
+        Advance();
         const Poly d = Signed();
         if (d.Degree() > 0) Fail("solve.error.division_by_variable");
         if (d.c[kOne].is_zero()) Fail("solve.error.division_by_zero");
-        for (Rational& r : p.c) {
-          if (r.is_zero()) continue;
-          r /= d.c[kOne];
-          CheckSize(r);
-        }
+        p = Scale(std::move(p), Rational(1) / d.c[kOne], work_);
       } else if (At(Tok::kX) || At(Tok::kY) || At(Tok::kOpen)) {
-        p = Multiply(std::move(p), Power());  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
+        p = Multiply(std::move(p), Power(), work_);  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
       } else if (At(Tok::kNumber)) {
-        const Token& before = tokens_[pos_ - 1];
-        if (before.kind == Tok::kNumber)
-          Fail("solve.error.two_numbers", {lang::QuoteInput(before.text + " " + Peek().text)});
+        if (previous_.kind == Tok::kNumber)
+          Fail("solve.error.two_numbers",
+               {lang::QuoteInput(std::string(previous_.text) + " " + std::string(current_.text))});
         // "x2" or "(x+1)3": a number after a factor is more likely a typing error than a product.
-        Fail("solve.error.unexpected", {lang::QuoteInput(Peek().text)});
+        Fail("solve.error.unexpected", {lang::QuoteInput(current_.text)});
       } else {
         return p;
       }
@@ -387,12 +302,11 @@ class Parser {
   Poly Signed() {
     int sign = 1;
     while (At(Tok::kPlus) || At(Tok::kMinus)) {
-      if (Peek().kind == Tok::kMinus) sign = -sign;
-      ++pos_;
+      if (current_.kind == Tok::kMinus) sign = -sign;
+      Advance();
     }
     Poly p = Power();
-    if (sign < 0)
-      for (Rational& r : p.c) r = -r;
+    if (sign < 0) Negate(p);
     return p;
   }
 
@@ -401,55 +315,57 @@ class Parser {
     for (;;) {
       int n;
       if (At(Tok::kPower)) {
-        n = Peek().power;
-        ++pos_;
+        n = current_.power;
+        Advance();
       } else if (At(Tok::kCaret)) {
-        ++pos_;
+        Advance();
         if (!At(Tok::kNumber)) {
-          if (pos_ >= end_) FailOperand();
+          if (AtEnd()) FailOperand();
           Fail("solve.error.bad_exponent",
-               {std::to_string(kMaxExponent), lang::QuoteInput(Peek().text)});
+               {std::to_string(kMaxExponent), lang::QuoteInput(current_.text)});
         }
-        const Token& e = Peek();
-        if (e.value > kMaxExponent || exact::Denominator(e.value) != 1)
+        const Rational& e = current_.value;
+        if (e > kMaxExponent || exact::Denominator(e) != 1)
           Fail("solve.error.bad_exponent",
-               {std::to_string(kMaxExponent), lang::QuoteInput(e.text)});
-        n = static_cast<int>(exact::Numerator(e.value));
-        ++pos_;
+               {std::to_string(kMaxExponent), lang::QuoteInput(current_.text)});
+        n = static_cast<int>(exact::Numerator(e));
+        Advance();
       } else {
         return base;
       }
       const int d = base.Degree();
-      if (d > 0 && d * n > 2) Fail("solve.error.degree", {std::to_string(d * n)});
+      if (d > 0 && d * n > expansion::kMaxDegree)
+        Fail("solve.error.degree", {std::to_string(d * n)});
       Poly r = Constant(1);
-      for (int k = 0; k < n; ++k) r = Multiply(std::move(r), base);
+      for (int k = 0; k < n; ++k) r = Multiply(std::move(r), base, work_);
       base = std::move(r);
     }
   }
 
   Poly Primary() {
-    if (pos_ >= end_) FailOperand();
-    const Token& t = Peek();
-    switch (t.kind) {
-      case Tok::kNumber:
-        ++pos_;
-        return Constant(t.value);
+    if (AtEnd()) FailOperand();
+    switch (current_.kind) {
+      case Tok::kNumber: {
+        Poly p = Constant(current_.value);
+        Advance();
+        return p;
+      }
       case Tok::kX:
       case Tok::kY: {
-        ++pos_;
         Poly p;
-        p.c[t.kind == Tok::kX ? kX : kY] = 1;
+        p.c[current_.kind == Tok::kX ? kX : kY] = 1;
+        Advance();
         return p;
       }
       case Tok::kOpen: {
         if (++depth_ > kMaxNesting) Fail("solve.error.too_deep");
-        ++pos_;
+        Advance();
         Poly p = Sum();
         if (!At(Tok::kClose)) {
-          if (pos_ >= end_) Fail("solve.error.unclosed_paren");
-          Fail("solve.error.unexpected", {lang::QuoteInput(Peek().text)});
+          if (AtEnd()) Fail("solve.error.unclosed_paren");
+          Fail("solve.error.unexpected", {lang::QuoteInput(current_.text)});
         }
-        ++pos_;
+        Advance();
         --depth_;
         return p;
       }
@@ -458,9 +374,10 @@ class Parser {
     }
   }
 
-  const std::vector<Token>& tokens_;
-  std::size_t pos_;
-  std::size_t end_;
+  Lexer lexer_;
+  Token current_;   // kEnd past the end of the side
+  Token previous_;  // the one before, for messages
+  Work& work_;
   int depth_ = 0;
 };
 
@@ -474,8 +391,8 @@ std::optional<Rational> NumberWord(std::string_view w) {
   if (w.substr(0, 1) == "+" || w.substr(0, 1) == "-") {
     sign = w[0] == '-' ? -1 : 1;
     w.remove_prefix(1);
-  } else if (w.substr(0, 3) == "\u2212") {
-    sign = -1;
+  } else if (w.substr(0, 3) == "\u2212" || w.substr(0, 3) == "\u2013") {
+    sign = -1;  // the minus sign and the en dash that stands for it, as the equation text reads
     w.remove_prefix(3);
   }
   const std::size_t slash = w.find('/');
@@ -514,25 +431,45 @@ bool LooksLikeEquation(std::string_view s) {
                       s.find("\u00B7") != std::string_view::npos);
 }
 
+// The length of the separator at s[i] between the six numbers, 0 if there is none: a blank or a
+// comma, and the Unicode spaces the equation text reads.
+std::size_t SeparatorAt(std::string_view s, std::size_t i) {
+  const char c = s[i];
+  if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',') return 1;
+  if (static_cast<unsigned char>(c) < 0x80) return 0;
+  for (const Alias& a : kAliases)
+    if (a.ascii == ' ' && s.substr(i, a.utf8.size()) == a.utf8) return a.utf8.size();
+  return 0;
+}
+
 EquationCoefficients SixNumbers(std::string_view s) {
-  std::vector<Rational> numbers;
-  std::string bad;  // the first run of words that are not numbers
+  EquationCoefficients numbers;
+  // The first run of words that are not numbers, as far as a message quotes it: a line of a
+  // million words keeps no more of them than that.
+  constexpr std::size_t kQuoted = 256;
+  std::string bad;
   bool bad_run_open = false;
   std::size_t count = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    const std::size_t j = s.find_first_of(" \t\r\n,", i);
-    const std::string_view w = s.substr(i, j == std::string_view::npos ? s.npos : j - i);
-    i = j == std::string_view::npos ? s.size() : j + 1;
-    if (w.empty()) continue;
+    if (const std::size_t n = SeparatorAt(s, i)) {
+      i += n;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < s.size() && SeparatorAt(s, j) == 0) ++j;
+    const std::string_view w = s.substr(i, j - i);
+    i = j;
     ++count;
     std::optional<Rational> value = NumberWord(w);
     if (value) {
-      numbers.push_back(*value);
+      if (count <= numbers.size()) numbers[count - 1] = std::move(*value);
       if (!bad.empty()) bad_run_open = false;
     } else if (bad.empty() || bad_run_open) {
-      if (!bad.empty()) bad += ' ';
-      bad += w;
+      if (bad.size() < kQuoted) {
+        if (!bad.empty()) bad += ' ';
+        bad += w.substr(0, kQuoted);
+      }
       bad_run_open = true;
     }
   }
@@ -546,23 +483,34 @@ EquationCoefficients SixNumbers(std::string_view s) {
            {std::to_string(count), lang::QuoteInput(DecimalCommaAt(s, comma))});
     Fail("solve.error.count", {std::to_string(count)});
   }
-  return {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
+  return numbers;
 }
 
 EquationCoefficients Equation(std::string_view s) {
-  const std::vector<Token> tokens = Lex(s);
-  std::size_t equals = tokens.size();
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != Tok::kEquals) continue;
-    if (equals != tokens.size()) Fail("solve.error.two_equals");
-    equals = i;
+  // A first pass over the tokens finds the '=' and any character or number that is wrong, which
+  // the message names before anything wrong in the order of the tokens.
+  constexpr std::size_t kNone = std::string_view::npos;
+  std::size_t equals = kNone;
+  bool two_equals = false, before = false, after = false;
+  Lexer lexer(s, 0, s.size());
+  for (Token t = lexer.Next(); t.kind != Tok::kEnd; t = lexer.Next()) {
+    if (t.kind != Tok::kEquals) {
+      (equals == kNone ? before : after) = true;
+    } else if (equals == kNone) {
+      equals = static_cast<std::size_t>(t.text.data() - s.data());
+    } else {
+      two_equals = true;
+    }
   }
-  if (equals == tokens.size()) Fail("solve.error.no_equals");
-  if (equals == 0) Fail("solve.error.empty_left");
-  if (equals + 1 == tokens.size()) Fail("solve.error.empty_right");
-  Poly left = Parser(tokens, 0, equals).Side();
-  const Poly right = Parser(tokens, equals + 1, tokens.size()).Side();
-  AddTo(left, right, -1);
+  if (two_equals) Fail("solve.error.two_equals");
+  if (equals == kNone) Fail("solve.error.no_equals");
+  if (!before) Fail("solve.error.empty_left");
+  if (!after) Fail("solve.error.empty_right");
+  Work work;
+  Poly left = Parser(s, 0, equals, work).Side();
+  const Poly right = Parser(s, equals + 1, s.size(), work).Side();
+  AddTo(left, right, -1, work);
+  if (!left.high.empty()) Fail("solve.error.degree", {std::to_string(left.Degree())});
   return FromPolynomial(left);
 }
 
@@ -576,9 +524,14 @@ bool IsSecondOrder(const EquationCoefficients& k) {
   return !(k[0].is_zero() && k[1].is_zero() && k[2].is_zero());
 }
 
+ParsedEquation TooLong() {
+  return {std::nullopt, {"solve.error.too_long", {std::to_string(kMaxLineLength)}}};
+}
+
 }  // namespace
 
 ParsedEquation ParseEquation(std::string_view line) {
+  if (line.size() > kMaxLineLength) return TooLong();
   line = WithoutByteOrderMark(line);
   if (PlainCoefficients plain; ReadPlainLine(line, plain) && plain.IsSecondOrder())
     return {plain.Exact(), {}};
@@ -586,6 +539,7 @@ ParsedEquation ParseEquation(std::string_view line) {
 }
 
 ParsedEquation ParseEquationGeneral(std::string_view line) {
+  if (line.size() > kMaxLineLength) return TooLong();
   line = WithoutByteOrderMark(line);
   try {
     if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("solve.error.empty");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -32,5 +33,7 @@ ParsedEquation ParseEquationGeneral(std::string_view line);
 
 // The largest number of digits a number may have.
 inline constexpr int kMaxDigits = 18;
+// The longest line read as an equation, in bytes; a longer one is refused as too long.
+inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
 
 }  // namespace conic::solve

@@ -392,6 +392,172 @@ class SolveShellTest(unittest.TestCase):
         self.assertEqual((result.returncode, result.stderr), (0, b""))
 
 
+def sanitized():
+    """Whether the binary runs under AddressSanitizer, whose shadow memory no RLIMIT_AS admits."""
+    with open(BINARY, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+def limited(megabytes):
+    """A preexec_fn that bounds the address space of the program."""
+    import resource
+    def apply():
+        size = int(megabytes * (1 << 20))
+        resource.setrlimit(resource.RLIMIT_AS, (size, size))
+    return apply
+
+
+MAX_LINE = 1 << 20
+
+
+class SolveHostileInputTest(unittest.TestCase):
+    """Input no batch should meet, read in bounded memory and time, every answer kept."""
+
+    def test_long_lines_are_refused_in_their_place_in_bounded_memory(self):
+        padded = lambda n: "x^2 + y^2 = 1".ljust(n)
+        lines = [
+            "x^2 + y^2 = 1",
+            "x" * (30 << 20),                      # 30 MB: skipped while it is read
+            padded(MAX_LINE),                      # at the limit
+            padded(MAX_LINE + 1),                  # one byte past it
+            padded(MAX_LINE) + "# " + "z" * 100,  # the rest past the limit is a comment
+            "x^2 = " + "0*x + " * 170000 + "1",    # 1 MB for the general parser
+            "xy = 1",
+        ]
+        data = "\n".join(lines).encode()  # the last line without its newline
+        # 64 MB: a line of the general parser used to cost 80 bytes a byte, and the 30 MB line
+        # itself was held whole.
+        limit = None if sanitized() else limited(64)
+        for lang, message in [("ru", "слишком длинная строка (больше 1048576 байт)"),
+                              ("en", "the line is too long (more than 1048576 bytes)")]:
+            with self.subTest(lang):
+                result = subprocess.run([BINARY, "solve", "--format", "json", "--lang", lang],
+                                        input=data, capture_output=True, timeout=120,
+                                        preexec_fn=limit)
+                self.assertEqual(result.returncode, 1, result.stderr.decode()[:500])
+                prefix = "строка" if lang == "ru" else "line"
+                self.assertEqual(result.stderr.decode().splitlines(),
+                                 [f"{prefix} 2: {message}", f"{prefix} 4: {message}"])
+                objects = [json.loads(l) for l in result.stdout.decode().splitlines()]
+                self.assertEqual([o["line"] for o in objects], list(range(1, 8)))
+                self.assertEqual([o.get("kind", o.get("error")) for o in objects],
+                                 ["ellipse", message, "ellipse", message, "ellipse",
+                                  "parallel_lines", "hyperbola"])
+                self.assertEqual(objects[2]["input"], padded(MAX_LINE))
+
+    def test_running_out_of_memory_loses_no_answer(self):
+        if sanitized():
+            self.skipTest("AddressSanitizer reserves more address space than any limit")
+        big = "x^2 + y^2 = " + "0*x + " * 170000 + "1"
+        data = f"x^2 + y^2 = 1\n{big}\nxy = 1\n".encode()
+        # The smallest address space the program starts in, then limits above it: at some the
+        # big line runs out of memory while it is solved or printed, at others while it is read.
+        small = b"x^2 + y^2 = 1\nxy = 1\n"
+        base = next(mb for mb in (x / 4 for x in range(8, 400))
+                    if subprocess.run([BINARY, "solve", "--format", "json"], input=small,
+                                      capture_output=True, preexec_fn=limited(mb)).returncode == 0)
+        outcomes = set()
+        for step in range(48):
+            mb = base + step / 4
+            result = subprocess.run([BINARY, "solve", "--format", "json", "--lang", "en"],
+                                    input=data, capture_output=True, timeout=60,
+                                    preexec_fn=limited(mb))
+            with self.subTest(megabytes=mb):
+                # Never an abort: the answers solved before are written whatever happens.
+                self.assertIn(result.returncode, (0, 70), result.stderr.decode()[:300])
+                objects = [json.loads(l) for l in result.stdout.decode().splitlines()]
+                self.assertGreaterEqual(len(objects), 1)
+                self.assertEqual(objects[0]["kind"], "ellipse")
+                errors = result.stderr.decode()
+                if result.returncode == 0:
+                    outcomes.add("solved")
+                    self.assertEqual([o["line"] for o in objects], [1, 2, 3])
+                elif errors.startswith("line 2: an internal error of the program: "):
+                    # The line's own guard: the batch goes on with the next line.
+                    outcomes.add("line")
+                    self.assertEqual([o["line"] for o in objects], [1, 2, 3])
+                    self.assertIn("error", objects[1])
+                else:
+                    outcomes.add("batch")
+                    self.assertRegex(errors, r"^conic solve: an internal error of the program: ")
+        self.assertIn("line", outcomes)
+        self.assertIn("solved", outcomes)
+
+    def endless(self):
+        """A process writing equations for ever into a pipe, and that pipe's read end."""
+        producer = subprocess.Popen(["yes", ELLIPSE], stdout=subprocess.PIPE)
+        self.addCleanup(lambda: (producer.kill(), producer.wait(), producer.stdout.close()))
+        return producer.stdout
+
+    def test_endless_input_stops_at_the_first_failed_write(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)  # a reader that has gone
+        with open("/dev/full", "wb") as full:
+            for name, output in [("/dev/full", full.fileno()), ("a closed pipe", write_end),
+                                 ("a closed descriptor", None)]:
+                with self.subTest(name):
+                    kwargs = {"stdout": output} if output is not None else {
+                        "preexec_fn": lambda: os.close(1)}
+                    result = subprocess.run([BINARY, "solve", "--format", "json"],
+                                            stdin=self.endless(), stderr=subprocess.PIPE,
+                                            timeout=60, env=environment(), **kwargs)
+                    self.assertEqual(result.returncode, 101)
+                    self.assertEqual(result.stderr.decode(),
+                                     "conic solve: ошибка записи в стандартный вывод\n")
+        os.close(write_end)
+
+    def test_subcommands_end_with_101_on_a_closed_pipe(self):
+        # Not killed by SIGPIPE (141 in a shell): the write fails and says so.
+        for args, message in [
+            (["solve", ELLIPSE], "conic solve: ошибка записи в стандартный вывод"),
+            (["figure", "--", ELLIPSE], "conic figure: "),
+            (["generate", "--seed", "1"], "conic generate: "),
+        ]:
+            with self.subTest(args[0]):
+                read_end, write_end = os.pipe()
+                os.close(read_end)
+                result = subprocess.run([BINARY, *args], stdout=write_end, stdin=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, timeout=60, env=environment())
+                os.close(write_end)
+                self.assertEqual(result.returncode, 101)
+                self.assertTrue(result.stderr.decode().startswith(message), result.stderr)
+
+    def test_forms_copied_text_and_students_write(self):
+        cases = [
+            # The six numbers with non-breaking and thin spaces and en dashes.
+            ("1\u00a00\u00a01\u00a00\u00a00\u00a0\u20134", "1 0 1 0 0 -4"),
+            ("\u20131\u20090\u2009\u20131\u20090\u20090\u20094", "-1 0 -1 0 0 4"),
+            # The degree is that of the expanded equation.
+            ("(x+1)^64 - (x+1)^64 + x^2 + y^2 = 1", "1 0 1 0 0 -1"),
+            ("(x + y)^3 - (x - y)^3 = 2y^3 + 6x^2 y + 5x^2 + 4", "-5 0 0 0 0 -4"),
+        ]
+        for equation, coefficients in cases:
+            with self.subTest(equation):
+                result = run(["--format", "json", "--", equation])
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertEqual(" ".join(c["exact"] for c in json.loads(result.stdout)["coefficients"]),
+                                 coefficients)
+
+    def test_quoted_input_cannot_reorder_or_drive_the_terminal(self):
+        cases = [
+            ("x^2 + \u202ey^2 = 1", "\ufffd"),  # RIGHT-TO-LEFT OVERRIDE
+            ("x^2 + \u2066y^2 = 1", "\ufffd"),  # LEFT-TO-RIGHT ISOLATE
+            ("x^2 + \u200fy^2 = 1", "\ufffd"),  # RIGHT-TO-LEFT MARK
+            ("x^2 + \x1b[2Jy^2 = 1", "\ufffd"),
+        ]
+        for line, shown in cases:
+            with self.subTest(repr(line)):
+                result = run(["--lang", "en"], (line + "\n").encode())
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(), f"line 1: unexpected character '{shown}'\n")
+                self.assertEqual(json.loads(run(["--format", "json", "--lang", "en"],
+                                                (line + "\n").encode()).stdout)["error"],
+                                 f"unexpected character '{shown}'")
+        # A run of words that are not numbers is quoted the same way.
+        result = run(["--lang", "en"], "1 2 3 4 a\u202eb 6\n".encode())
+        self.assertEqual(result.stderr.decode(), "line 1: not a number: 'a\ufffdb'\n")
+
+
 def value(number):
     """The value of a JSON number object, after checking it against its own exact string."""
     exact = number["exact"]

@@ -92,6 +92,16 @@ TEST(LangQuoteInput, KeepsTextAndDefusesControlsAndBadBytes) {
   EXPECT_EQ(QuoteInput("\xFF\xC3"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // not UTF-8, cut sequence
   EXPECT_EQ(QuoteInput("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong '/'
   EXPECT_EQ(QuoteInput("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
+  // The controls of bidirectional text, which would reorder the message around them.
+  for (const std::string_view bidi : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+                                      "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"})
+    EXPECT_EQ(QuoteInput("a" + std::string(bidi) + "b"),
+              "a\xEF\xBF\xBD"
+              "b")
+        << bidi;
+  // Their neighbours are ordinary text.
+  EXPECT_EQ(QuoteInput("\u061B\u200D\u2029\u202F\u2065\u206A"),
+            "\u061B\u200D\u2029\u202F\u2065\u206A");
   EXPECT_EQ(QuoteInput("абвгд", 3), "абв…");
   EXPECT_EQ(QuoteInput("абв", 3), "абв");
 }

@@ -56,6 +56,16 @@ TEST(EquationParser, ReadsSixNumbersAndEquationsExactly) {
       {"x\u00a0^\u20092 = 1", "1 0 0 0 0 -1"},
       {"х^2 + у^2 = 1", "1 0 1 0 0 -1"},  // Cyrillic х and у
       {"x^2 + y^2 = 1\r", "1 0 1 0 0 -1"},
+      // The six numbers with the non-breaking and thin spaces and the en dash of copied text.
+      {"1\u00a00\u20091\u202f0\u20050 \u20131", "1 0 1 0 0 -1"},
+      {"1,\u00a00,\u00a0\u22121/2, 0, 0, \u20130.5", "1 0 -1/2 0 0 -1/2"},
+      // The degree is that of the expanded equation: higher terms may cancel on the way.
+      {"(x+1)^64 - (x+1)^64 + x^2 + y^2 = 1", "1 0 1 0 0 -1"},
+      {"x^3 + x^2 = x^3 + y", "1 0 0 0 -1/2 0"},
+      {"(x + y)^3 - x^3 - y^3 = 3xy(x + y) + x^2 - 1", "-1 0 0 0 0 1"},
+      {"(x^2 + 1)^2 - x^4 = y", "2 0 0 0 -1/2 1"},
+      {"x^63 x - x x^63 + xy = 1", "0 1/2 0 0 0 -1"},
+      {"((x + y)^64 - (x + y)^64)^64 + (x^3 - x^3)/5 + x^2 = 1", "1 0 0 0 0 -1"},
       {"\xEF\xBB\xBF"
        "1 0 1 0 0 -1",
        "1 0 1 0 0 -1"},
@@ -99,6 +109,17 @@ TEST(EquationParser, NamesWhatIsWrong) {
       {"x^2 y = 1", "степень уравнения выше второй: член степени 3"},
       {"(x + y)^2 x = 1", "степень уравнения выше второй: член степени 3"},
       {"(x^2 + 1)^2 = 0", "степень уравнения выше второй: член степени 4"},
+      {"x^2 y^2 + x^5 = 0", "степень уравнения выше второй: член степени 5"},
+      {"x^3 - x^3 + x y^2 = 1", "степень уравнения выше второй: член степени 3"},
+      // Terms on the way are bounded in degree, and the work of expanding in size.
+      {"x^64 x - x x^64 = 1", "степень уравнения выше второй: член степени 65"},
+      {"(x^2)^33 - (x^2)^33 = 1", "степень уравнения выше второй: член степени 66"},
+      {"(x + y)^64 (x + y) = 0", "степень уравнения выше второй: член степени 65"},
+      {"(x + y + 1)^64 - (x + y + 1)^64 + x^2 = 1", "раскрытие скобок и степеней слишком велико"},
+      {"(x+y)^64 - (x+y)^64 + (x+y)^64 - (x+y)^64 + (x+y)^64 - (x+y)^64 + (x+y)^64 - (x+y)^64 + "
+       "(x+y)^64 - (x+y)^64 + (x+y)^64 - (x+y)^64 + (x+y)^64 - (x+y)^64 + (x+y)^64 - (x+y)^64 = 1",
+       "раскрытие скобок и степеней слишком велико"},
+      {"1 2 3 4 5 \u2013", "не число: '\u2013'"},
       {"x^2 + z^2 = 1", "неизвестная переменная 'z' (переменные — x и y)"},
       {"a x^2 = 1", "неизвестная переменная 'a' (переменные — x и y)"},
       {"x^2 + ж = 1", "неизвестная переменная 'ж' (переменные — x и y)"},
@@ -170,6 +191,21 @@ TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_EQ((*ParseEquation(signs).coefficients)[5], -1);
   const std::string allowed = std::string(64, '(') + "x" + std::string(64, ')') + "^2 = 1";
   EXPECT_TRUE(ParseEquation(allowed).coefficients);
+}
+
+// A product of 1089 terms at each of n levels of parentheses: A - (A - (A - ...)). Its work grows
+// with n only linearly, but each level holds its terms until the inner ones are done.
+TEST(EquationParser, NestedBigProductsAreBoundedInMemory) {
+  const auto nested = [](int n) {
+    const std::string a = "(x+1)^32 (y+1)^32";
+    std::string s = a;
+    for (int i = 1; i < n; ++i) s = a + " - (" + s + ")";
+    return s + " + x^2 = 1";
+  };
+  const ParsedEquation four = ParseEquation(nested(4));  // A - (A - (A - A)) = 0
+  ASSERT_TRUE(four.coefficients) << lang::Text(lang::Language(), four.error);
+  EXPECT_EQ(Show(*four.coefficients), "1 0 0 0 0 -1");
+  EXPECT_EQ(ParseEquation(nested(8)).error.id, "solve.error.too_complex");
 }
 
 std::optional<EquationCoefficients> Plain(std::string_view line) {
