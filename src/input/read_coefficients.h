@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/curve_state.h"
-#include "platform/console.h"
+#include "seams/console.h"
 
 namespace conic {
 

@@ -15,7 +15,7 @@ RANKS = {
     "solve": 1,
     "figure": 2,
     "generate": 2,
-    "platform": 2,  # the seam headers directly in platform/
+    "seams": 2,
     "input": 3,
     "reduction": 3,
     "report": 4,

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "platform/native/line_editor.h"
 #include "platform/native/terminal_charset.h"
 #include "platform/native/terminal_input.h"
 #include "platform/native/terminal_mode.h"
+#include "seams/console.h"
 
 namespace conic {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "input/integer_input.h"
-#include "platform/console.h"
+#include "seams/console.h"
 
 namespace conic {
 
