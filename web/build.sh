@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web page: web/build.sh [OUT] [--if-tools]
-# Compiles conic_core and src/platform/web with emscripten (build dir OUT/wasm) and assembles the
+# Compiles src/ and its web platform with emscripten (build dir OUT/wasm) and assembles the
 # static site in OUT/site (default OUT: build/web). Any static file server can publish OUT/site.
 # With --if-tools it exits 77 (skipped) when emscripten or node is missing, for the test suite;
 # under CI (CI=true) a missing tool is a failure, so the web tests cannot be skipped unnoticed.

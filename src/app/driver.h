@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/curve_state.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
+#include "seams/console.h"
+#include "seams/graphics.h"
 
 namespace conic {
 

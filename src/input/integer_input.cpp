@@ -65,4 +65,6 @@ int32_t ReadIntegerFrom(ByteSource& input) {
   return *value;
 }
 
+int32_t ReadInteger(Console& console) { return ReadIntegerFrom(console.Answer()); }
+
 }  // namespace conic

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "input/integer_input.h"
+
 namespace conic {
 namespace {
 
@@ -16,7 +18,7 @@ int16_t ReadCoefficient(Console& console, char name) {
   console.SetLocation(std::string("ReadCoefficients (") + name + ")");
   while (true) {
     console.Write(prompt);
-    const int32_t value = console.ReadInteger();
+    const int32_t value = ReadInteger(console);
     if (value >= -kCoefficientLimit && value <= kCoefficientLimit) {
       return static_cast<int16_t>(value);
     }

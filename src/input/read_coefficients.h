@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "core/curve_state.h"
-#include "platform/console.h"
+#include "seams/console.h"
 
 namespace conic {
 
 // The accepted range of a coefficient: symmetric, so every negation stays a 16-bit value.
 inline constexpr int32_t kCoefficientLimit = 32767;
 
-// Reads A to F with console.ReadInteger(), setting the console location to
+// Reads A to F with ReadInteger (input/integer_input.h), setting the console location to
 // "ReadCoefficients (A)" and so on before each prompt. A number out of range is asked again;
 // A = B = C = 0 asks all six again. Failures of the console propagate.
 void ReadCoefficients(CurveState& state, Console& console);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "seams/graphics.h"
 
 namespace conic {
 

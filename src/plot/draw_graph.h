@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/curve_state.h"
-#include "platform/graphics.h"
+#include "seams/graphics.h"
 
 namespace conic {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/curve_state.h"
-#include "platform/graphics.h"
 #include "plot/plot_state.h"
+#include "seams/graphics.h"
 
 namespace conic {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/curve_state.h"
-#include "platform/graphics.h"
 #include "plot/plot_state.h"
+#include "seams/graphics.h"
 
 namespace conic {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/graphics.h"
 #include "screen/screen.h"
+#include "seams/display.h"
+#include "seams/graphics.h"
 
 namespace conic {
 

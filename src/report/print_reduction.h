@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/curve_state.h"
-#include "platform/console.h"
+#include "seams/console.h"
 
 namespace conic {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "seams/graphics.h"
 
 namespace conic::testing {
 

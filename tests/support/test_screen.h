@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/graphics.h"
 #include "platform/null/null_display.h"
 #include "plot/screen_graphics.h"
 #include "screen/screen.h"
+#include "seams/graphics.h"
 
 namespace conic::testing {
 

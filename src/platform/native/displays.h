@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/display.h"
 #include "platform/native/terminal_console.h"
+#include "seams/display.h"
 
 namespace conic {
 

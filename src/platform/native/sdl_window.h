@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
 #include "screen/screen.h"
+#include "seams/display.h"
 
 struct SDL_Window;
 

@@ -8,40 +8,22 @@
 #include "core/failure.h"
 
 namespace conic {
-namespace {
 
-// The bytes of an answer as the line editor gives them, line after line; the first line is
-// read with the prompt, any further one (after an empty line) with none, as a terminal shows it.
-class EditedLines : public ByteSource {
- public:
-  EditedLines(LineEditor& editor, std::string prompt)
-      : editor_(editor), prompt_(std::move(prompt)) {}
-
-  int Next() override {
-    while (at_ == line_.size()) {
-      if (ended_) return -1;
-      std::optional<std::string> line = editor_.ReadLine(prompt_);
-      if (editor_.TakeWriteFailure()) throw RuntimeError(kWriteFailed);
-      prompt_.clear();
-      if (!line) {
-        ended_ = true;
-        return -1;
-      }
-      line_ = std::move(*line);
-      at_ = 0;
+int TerminalConsole::EditedLines::Next() {
+  while (at_ == line_.size()) {
+    if (ended_) return -1;
+    std::optional<std::string> line = editor_.ReadLine(prompt_);
+    if (editor_.TakeWriteFailure()) throw RuntimeError(kWriteFailed);
+    prompt_.clear();
+    if (!line) {
+      ended_ = true;
+      return -1;
     }
-    return static_cast<unsigned char>(line_[at_++]);
+    line_ = std::move(*line);
+    at_ = 0;
   }
-
- private:
-  LineEditor& editor_;
-  std::string prompt_;
-  std::string line_;
-  size_t at_ = 0;
-  bool ended_ = false;
-};
-
-}  // namespace
+  return static_cast<unsigned char>(line_[at_++]);
+}
 
 TerminalConsole::TerminalConsole(int input_fd, int output_fd, std::string charset, bool line_editor)
     : input_(input_fd), output_fd_(output_fd), charset_(std::move(charset)) {
@@ -121,15 +103,11 @@ void TerminalConsole::WriteBytes(std::string_view bytes) {
   }
 }
 
-int32_t TerminalConsole::ReadInteger() {
-  if (editor_) return ReadEditedInteger();
-  return ReadIntegerFrom(input_);
-}
-
-int32_t TerminalConsole::ReadEditedInteger() {
-  EditedLines lines(*editor_, std::move(prompt_));
+ByteSource& TerminalConsole::Answer() {
+  if (!editor_) return input_;
+  edited_answer_.emplace(*editor_, std::move(prompt_));
   prompt_.clear();
-  return ReadIntegerFrom(lines);
+  return *edited_answer_;
 }
 
 void TerminalConsole::WaitKey() { WaitKeyFor(-1); }

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "platform/native/line_editor.h"
 #include "platform/native/terminal_charset.h"
 #include "platform/native/terminal_input.h"
 #include "platform/native/terminal_mode.h"
+#include "seams/console.h"
 
 namespace conic {
 
@@ -38,9 +38,10 @@ class TerminalConsole : public Console {
   // after a stop). Throws RuntimeError(kWriteFailed) when the write fails.
   void Write(std::string_view text) override;
   void EndLine() override;
-  // With the line editor: one edited line after another until the answer is complete. Without
-  // it: in whatever mode the terminal is in (normally canonical with echo).
-  int32_t ReadInteger() override;
+  // With the line editor: one edited line after another, as far as the answer is read, the
+  // first with the prompt. Without it: the input buffer, in whatever mode the terminal is in
+  // (normally canonical with echo).
+  ByteSource& Answer() override;
   // On a terminal: one key press without echo. Otherwise the next input byte; end of input
   // counts as the key.
   void WaitKey() override;
@@ -74,10 +75,26 @@ class TerminalConsole : public Console {
   const std::string& charset() const { return charset_.charset(); }
 
  private:
+  // The bytes of an answer as the line editor gives them, line after line; the first line is
+  // read with the prompt, any further one (after an empty line) with none, as a terminal shows
+  // it.
+  class EditedLines : public ByteSource {
+   public:
+    EditedLines(LineEditor& editor, std::string prompt)
+        : editor_(editor), prompt_(std::move(prompt)) {}
+    int Next() override;
+
+   private:
+    LineEditor& editor_;
+    std::string prompt_;
+    std::string line_;
+    size_t at_ = 0;
+    bool ended_ = false;
+  };
+
   void WriteBytes(std::string_view bytes);
   // Writes the text held back as a prompt.
   void FlushPrompt();
-  int32_t ReadEditedInteger();
   void EnterKeyMode();
   void LeaveKeyMode();
   // One key, once key mode is on. timeout_ms as for WaitKeyFor.
@@ -89,6 +106,7 @@ class TerminalConsole : public Console {
   bool input_is_terminal_ = false;
   bool output_is_terminal_ = false;
   std::unique_ptr<LineEditor> editor_;
+  std::optional<EditedLines> edited_answer_;  // the answer being read with the line editor
   std::string prompt_;  // UTF-8 written after the last line end, with the line editor
   int key_mode_depth_ = 0;
   std::optional<TerminalModeHold> key_mode_;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "input/integer_input.h"
+#include "seams/console.h"
 
 namespace conic {
 

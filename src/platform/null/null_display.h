@@ -3,7 +3,7 @@
 // display. For the tests, benchmarks, fuzzers and sweeps.
 #pragma once
 
-#include "platform/display.h"
+#include "seams/display.h"
 
 namespace conic {
 

@@ -4,9 +4,9 @@
 
 namespace conic {
 
-int ScriptedConsole::Source::Next() {
-  if (owner_.position_ >= owner_.input_.size()) return -1;
-  return static_cast<unsigned char>(owner_.input_[owner_.position_++]);
+int ScriptedConsole::Next() {
+  if (position_ >= input_.size()) return -1;
+  return static_cast<unsigned char>(input_[position_++]);
 }
 
 void ScriptedConsole::CountWrite() {
@@ -32,10 +32,9 @@ void ScriptedConsole::EndLine() {
   output_ += '\n';
 }
 
-int32_t ScriptedConsole::ReadInteger() {
+ByteSource& ScriptedConsole::Answer() {
   CountRead();
-  Source source(*this);
-  return ReadIntegerFrom(source);
+  return *this;
 }
 
 void ScriptedConsole::WaitKey() {

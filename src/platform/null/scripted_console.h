@@ -6,38 +6,31 @@
 #include <string>
 #include <string_view>
 
-#include "input/integer_input.h"
-#include "platform/console.h"
+#include "seams/console.h"
 
 namespace conic {
 
-class ScriptedConsole : public Console {
+// The console is its own byte source: the answers are read from the one input string.
+class ScriptedConsole : public Console, private ByteSource {
  public:
   explicit ScriptedConsole(std::string input = {}) : input_(std::move(input)) {}
 
   void ClearScreen() override;
   void Write(std::string_view text) override;
   void EndLine() override;
-  int32_t ReadInteger() override;
+  ByteSource& Answer() override;
   void WaitKey() override;
 
   // Everything written, with "\n" for each line end and "\f" for each clear.
   const std::string& output() const { return output_; }
   size_t key_waits() const { return key_waits_; }
   // The Nth write (1-based, counting Write, EndLine and ClearScreen) throws kWriteFailed;
-  // the Nth read (ReadInteger and WaitKey) throws kReadFailed. 0 disables.
+  // the Nth read (Answer and WaitKey) throws kReadFailed. 0 disables.
   void FailWrite(size_t n) { fail_write_ = n; }
   void FailRead(size_t n) { fail_read_ = n; }
 
  private:
-  class Source : public ByteSource {
-   public:
-    explicit Source(ScriptedConsole& owner) : owner_(owner) {}
-    int Next() override;
-
-   private:
-    ScriptedConsole& owner_;
-  };
+  int Next() override;
   void CountWrite();
   void CountRead();
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/display.h"
+#include "seams/display.h"
 
 namespace conic {
 

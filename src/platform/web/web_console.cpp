@@ -40,9 +40,9 @@ void WebConsole::Write(std::string_view text) { ConicJsWrite(text.data(), text.s
 // The terminal wants both characters; the native console leaves the carriage return to the tty.
 void WebConsole::EndLine() { Write("\r\n"); }
 
-int WebConsole::Source::Next() {
-  if (owner_.position_ == owner_.pending_.size() && !owner_.FetchLine()) return -1;
-  return static_cast<unsigned char>(owner_.pending_[owner_.position_++]);
+int WebConsole::Next() {
+  if (position_ == pending_.size() && !FetchLine()) return -1;
+  return static_cast<unsigned char>(pending_[position_++]);
 }
 
 bool WebConsole::FetchLine() {
@@ -53,10 +53,7 @@ bool WebConsole::FetchLine() {
   return length > 0;
 }
 
-int32_t WebConsole::ReadInteger() {
-  Source source(*this);
-  return ReadIntegerFrom(source);
-}
+ByteSource& WebConsole::Answer() { return *this; }
 
 void WebConsole::WaitKey() {
   if (position_ < pending_.size()) {

@@ -8,31 +8,23 @@
 #include <string>
 #include <string_view>
 
-#include "input/integer_input.h"
-#include "platform/console.h"
+#include "seams/console.h"
 
 namespace conic {
 
-class WebConsole : public Console {
+// The typed lines not yet consumed are the console's bytes, shared by the answers and the key
+// wait, like the input buffer of a terminal.
+class WebConsole : public Console, private ByteSource {
  public:
   void ClearScreen() override;
   void Write(std::string_view text) override;
   void EndLine() override;
-  int32_t ReadInteger() override;
+  ByteSource& Answer() override;
   // Takes the next byte already typed, or waits for one key; the page does not echo it.
   void WaitKey() override;
 
  private:
-  // The typed lines not yet consumed, shared by the integer reader and the key wait, like the
-  // input buffer of a terminal.
-  class Source : public ByteSource {
-   public:
-    explicit Source(WebConsole& owner) : owner_(owner) {}
-    int Next() override;
-
-   private:
-    WebConsole& owner_;
-  };
+  int Next() override;
   // Waits for the next typed line; false when the page has ended the input (Ctrl-D).
   bool FetchLine();
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/failure.h"
+#include "input/integer_input.h"
 
 namespace conic {
 namespace {
@@ -142,15 +143,15 @@ TEST(TerminalConsoleTest, NumbersAndKeysShareOneInputBuffer) {
   in.CloseWrite();
   TerminalConsole console(in.read_end(), STDOUT_FILENO);
   EXPECT_FALSE(console.IsTerminal());
-  EXPECT_EQ(console.ReadInteger(), 5);  // the 6 goes with the rest of its line
-  console.WaitKey();                    // takes the "k"
-  EXPECT_EQ(console.ReadInteger(), 7);
-  EXPECT_EQ(console.ReadInteger(), 16);  // the empty line is skipped
-  EXPECT_EQ(console.ReadInteger(), -31);
+  EXPECT_EQ(ReadInteger(console), 5);  // the 6 goes with the rest of its line
+  console.WaitKey();                   // takes the "k"
+  EXPECT_EQ(ReadInteger(console), 7);
+  EXPECT_EQ(ReadInteger(console), 16);  // the empty line is skipped
+  EXPECT_EQ(ReadInteger(console), -31);
   console.WaitKey();  // end of input counts as the key
   EXPECT_TRUE(console.WaitKeyFor(0));
   try {
-    console.ReadInteger();
+    ReadInteger(console);
     FAIL() << "read past the end of input";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.code(), kReadFailed);
@@ -162,7 +163,7 @@ TEST(TerminalConsoleTest, NotAnIntegerIsRunTimeError106) {
   in.Put("abc\n");
   TerminalConsole console(in.read_end(), STDOUT_FILENO);
   try {
-    console.ReadInteger();
+    ReadInteger(console);
     FAIL() << "letters were read as a number";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.code(), kNotAnInteger);
@@ -235,7 +236,7 @@ TEST_F(PtyTest, NumbersAreEchoedByTheTerminalOnly) {
   console.Write("Введите A:");
   EXPECT_EQ(Drain(master_), "\x1b[2J\x1b[HВведите A:");
   Type("\n12 13\n");
-  EXPECT_EQ(console.ReadInteger(), 12);
+  EXPECT_EQ(ReadInteger(console), 12);
   // The terminal's echo of both lines, with its own carriage returns; nothing from the program.
   EXPECT_EQ(Drain(master_), "\r\n12 13\r\n");
   console.EndLine();
@@ -296,7 +297,7 @@ TEST_F(PtyTest, TheModeTheUserSetIsWhatComesBack) {
   initial_ = raw;
   TerminalConsole console(slave_, slave_);
   Type("7\n");
-  EXPECT_EQ(console.ReadInteger(), 7);
+  EXPECT_EQ(ReadInteger(console), 7);
   EXPECT_EQ(Drain(master_, 50), "");
   Type("k");
   console.WaitKey();
@@ -307,7 +308,7 @@ TEST_F(PtyTest, TheEndOfInputOnATerminalEndsTheEntry) {
   TerminalConsole console(slave_, slave_);
   Type("\x04");  // Ctrl-D on an empty line
   try {
-    console.ReadInteger();
+    ReadInteger(console);
     FAIL() << "Ctrl-D was read as a number";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.code(), kReadFailed);

@@ -1,7 +1,7 @@
 // The graphics library layer the graph stage draws with: InitGraph, SetColor, Line, PutPixel,
 // OutTextXY, CloseGraph, and the graph's key wait. The program's one implementation is
 // ScreenGraphics (plot/screen_graphics.h), which draws into a Screen value and shows it on a
-// Display (platform/display.h); the tests also wrap it to record the calls.
+// Display (seams/display.h); the tests also wrap it to record the calls.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,19 @@
-// The text console the stages talk to: clear, write, line end, read an integer, wait for a key.
-// Implemented by the real terminal (terminal_console) and by the scripted test console.
+// The text console the stages talk to: clear, write, line end, the bytes of an answer, wait for a
+// key. Implemented by the terminal (platform/native), the page (platform/web) and the scripted
+// console (platform/null); what an answer means is read by the stages (input/integer_input.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace conic {
+
+// A stream of input bytes. Next() returns the next byte (0..255), or -1 at end of input.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual int Next() = 0;
+};
 
 class Console {
  public:
@@ -18,10 +25,10 @@ class Console {
   virtual void Write(std::string_view text) = 0;
   // Moves to the start of the next line.
   virtual void EndLine() = 0;
-  // Reads one integer (blanks and line ends before it skipped; decimal with an optional sign, or
-  // "$" and hex digits, a sign before the "$"; 32-bit range), then discards the rest of its line.
-  // Throws RuntimeError: kNotAnInteger for a bad answer, kReadFailed when input ends.
-  virtual int32_t ReadInteger() = 0;
+  // Starts one answer and gives its bytes, read as far as the reader needs (ReadInteger in
+  // input/integer_input.h reads to the end of the answer's line). Valid until the next call on
+  // the console. A terminal shows the prompt written so far while the answer is typed.
+  virtual ByteSource& Answer() = 0;
   // Blocks until one key is pressed; no echo, the key is not used. End of input counts as a key.
   virtual void WaitKey() = 0;
 
