@@ -5,6 +5,7 @@
 #include "figure/label_text.h"
 #include "figure/render_scene.h"
 #include "figure/scene.h"
+#include "figure/svg_writer.h"
 
 namespace conic::figure {
 
@@ -17,6 +18,47 @@ Vec ToVec(const solve::Point& p) { return {p.x.ToDouble(), p.y.ToDouble()}; }
 
 Line ToLine(LineKind kind, const solve::Line& l) {
   return {kind, l.a.ToDouble(), l.b.ToDouble(), l.c.ToDouble()};
+}
+
+// x to `places` decimals (halves away from zero) from its exact value, as FormatFixed writes a
+// double: past 10^12 the nearest double no longer carries the third decimal. A first guess from
+// the double, corrected by the nearest double of the exact remainder until the remainder is
+// within a half.
+std::string ExactDecimal(const exact::Root& x, int places) {
+  exact::Integer power(1);
+  for (int i = 0; i < places; ++i) power = power * exact::Integer(10);
+  const exact::Root scaled = x * exact::Root(exact::Rational(power));
+  const exact::Root half = exact::Root(exact::Rational(exact::Integer(1), exact::Integer(2)));
+  exact::Integer k(FormatFixed(std::round(scaled.ToDouble()), 0));
+  for (int guard = 0; guard < 8; ++guard) {
+    const exact::Root rest = scaled - exact::Root(exact::Rational(k));
+    const int above = (rest - half).Sign(), below = (rest + half).Sign();
+    const bool positive = scaled.Sign() > 0;
+    if (above < 0 && below > 0) break;
+    if (above == 0 && !positive) break;  // a half below zero's side rounds away from zero: down
+    if (below == 0 && positive) break;
+    const double step = std::round(rest.ToDouble());
+    k = k + exact::Integer(FormatFixed(step != 0 ? step : (above >= 0 ? 1 : -1), 0));
+  }
+  std::string digits = exact::Rational(k).str();
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.erase(0, 1);
+  if (places > 0) {
+    if (digits.size() <= static_cast<std::size_t>(places)) {
+      digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(places), 1, '.');
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+  }
+  return (negative && digits != "0" ? "-" : "") + digits;
+}
+
+std::string LabelOf(const std::string& name, const solve::Point& p, bool exact) {
+  if (exact) {
+    return PointLabel(name, p.x.Print(exact::Syntax::Text), p.y.Print(exact::Syntax::Text));
+  }
+  return PointLabelApprox(name, ExactDecimal(p.x, 3), ExactDecimal(p.y, 3));
 }
 
 bool FitsExact(const solve::Point& p) {
@@ -33,10 +75,7 @@ bool AllFitExact(const std::vector<solve::InBoth<solve::Point>>& points) {
 }
 
 Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact) {
-  const Vec at = ToVec(p);
-  return {kind, at,
-          PointLabel(name, p.x.Print(exact::Syntax::Text), p.y.Print(exact::Syntax::Text), at.x,
-                     at.y, exact)};
+  return {kind, ToVec(p), LabelOf(name, p, exact)};
 }
 
 const char* KindId(const Solution& s) {
@@ -107,9 +146,7 @@ Scene SceneOf(const Solution& s, lang::Language language) {
     origin_marked = true;
   }
   if (!origin_marked) {
-    scene.origin_label = PointLabel("O\u2032", s.origin.x.Print(exact::Syntax::Text),
-                                    s.origin.y.Print(exact::Syntax::Text), scene.frame.origin.x,
-                                    scene.frame.origin.y, FitsExact(s.origin));
+    scene.origin_label = LabelOf("O\u2032", s.origin, FitsExact(s.origin));
   }
   const char* focus_names[] = {"F\u2081", "F\u2082"};
   const bool foci_exact = AllFitExact(s.foci);
@@ -172,7 +209,8 @@ Scene SceneOf(const Solution& s, lang::Language language) {
 }  // namespace
 
 std::string RenderFigureSvg(const Solution& solution, const FigureOptions& options) {
-  return RenderSceneSvg(SceneOf(solution, options.language), options.width, options.height);
+  return RenderSceneSvg(SceneOf(solution, options.language), options.width, options.height,
+                        options.centred);
 }
 
 }  // namespace conic::figure

@@ -32,21 +32,26 @@ Metrics ChooseMetrics(int width, int height) {
 
 class Writer {
  public:
-  Writer(const View& view, SvgWriter& out) : view_(view), out_(out) {}
+  // World coordinates are written less `anchor`, whose translation the world transform carries.
+  Writer(const View& view, Vec anchor, SvgWriter& out) : view_(view), anchor_(anchor), out_(out) {}
 
-  std::string W(double v) const { return FormatFixed(v, view_.world_decimals); }
+  std::string X(double x) const { return FormatFixed(x - anchor_.x, view_.world_decimals); }
+  std::string Y(double y) const { return FormatFixed(y - anchor_.y, view_.world_decimals); }
   std::string Px(double v) const { return FormatFixed(v, 2); }
   // A length of `pixels` in world units, to enough digits.
   std::string Len(double pixels) const {
-    return FormatFixed(pixels / view_.scale, std::min(18, view_.world_decimals + 3));
+    const double length = pixels / view_.scale;
+    // Three decimals more than a coordinate, and at least four significant digits.
+    return view_.world_decimals + 3 > 18 ? FormatSignificant(length, 4)
+                                         : FormatFixed(length, view_.world_decimals + 3);
   }
 
   void Line(std::string_view cls, Vec a, Vec b) {
-    out_.Empty("line", (cls.empty() ? std::string() : Attr("class", cls)) + Attr("x1", W(a.x)) +
-                           Attr("y1", W(a.y)) + Attr("x2", W(b.x)) + Attr("y2", W(b.y)));
+    out_.Empty("line", (cls.empty() ? std::string() : Attr("class", cls)) + Attr("x1", X(a.x)) +
+                           Attr("y1", Y(a.y)) + Attr("x2", X(b.x)) + Attr("y2", Y(b.y)));
   }
   void Circle(std::string_view cls, Vec c, double radius_px) {
-    out_.Empty("circle", Attr("class", cls) + Attr("cx", W(c.x)) + Attr("cy", W(c.y)) +
+    out_.Empty("circle", Attr("class", cls) + Attr("cx", X(c.x)) + Attr("cy", Y(c.y)) +
                              Attr("r", Len(radius_px)));
   }
   void Path(std::string_view cls, const std::string& d) {
@@ -57,8 +62,8 @@ class Writer {
     const double l = size / view_.scale, w = 0.4 * l;
     const Vec back = tip - l * dir, n{-dir.y, dir.x};
     const Vec p1 = back + w * n, p2 = back - w * n;
-    return "M" + W(p1.x) + " " + W(p1.y) + " L" + W(tip.x) + " " + W(tip.y) + " L" + W(p2.x) + " " +
-           W(p2.y);
+    return "M" + X(p1.x) + " " + Y(p1.y) + " L" + X(tip.x) + " " + Y(tip.y) + " L" + X(p2.x) + " " +
+           Y(p2.y);
   }
   void Label(std::string_view cls, const PlacedLabel& label) {
     if (label.text.empty()) return;
@@ -70,6 +75,7 @@ class Writer {
 
  private:
   const View& view_;
+  Vec anchor_;
   SvgWriter& out_;
 };
 
@@ -77,10 +83,10 @@ std::string PathData(const Branch& branch, const Writer& w) {
   std::string d;
   const auto& p = branch.points;
   if (p.empty()) return d;
-  d = "M" + w.W(p[0].x) + " " + w.W(p[0].y);
+  d = "M" + w.X(p[0].x) + " " + w.Y(p[0].y);
   for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
-    d += " C" + w.W(p[i].x) + " " + w.W(p[i].y) + " " + w.W(p[i + 1].x) + " " + w.W(p[i + 1].y) +
-         " " + w.W(p[i + 2].x) + " " + w.W(p[i + 2].y);
+    d += " C" + w.X(p[i].x) + " " + w.Y(p[i].y) + " " + w.X(p[i + 1].x) + " " + w.Y(p[i + 1].y) +
+         " " + w.X(p[i + 2].x) + " " + w.Y(p[i + 2].y);
   }
   return d;
 }
@@ -159,9 +165,27 @@ std::optional<Vec> ForwardExit(Vec origin, Vec dir, const Box& box) {
   return Dot(ends->second - ends->first, dir) > 0 ? ends->second : ends->first;
 }
 
+// The grid lines i * step for i = first, first + 1, ... inside [lo, hi]: at most kMaxGridLines,
+// counted with an integer, or none where there would be more or their indices lie past 2^52
+// (where a double no longer tells one index from the next).
+struct GridSpan {
+  double first = 0;
+  int count = 0;
+};
+constexpr int kMaxGridLines = 400;
+
+std::optional<GridSpan> SpanOf(double lo, double hi, double step) {
+  const double first = std::ceil(lo / step), last = std::floor(hi / step);
+  if (!(last - first < kMaxGridLines) || !(std::fabs(first) < 0x1p52) ||
+      !(std::fabs(last) < 0x1p52)) {
+    return std::nullopt;
+  }
+  return GridSpan{first, last < first ? 0 : static_cast<int>(last - first) + 1};
+}
+
 }  // namespace
 
-std::string RenderSceneSvg(const Scene& scene, int width, int height) {
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
   const Metrics m = ChooseMetrics(width, height);
   const int caption_lines = (scene.caption.empty() ? 0 : 1) + (scene.note.empty() ? 0 : 1);
   const double band = caption_lines == 0 ? 0 : caption_lines * 1.6 * m.font + 0.6 * m.font;
@@ -173,11 +197,32 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   for (const Mark& mark : scene.marks) interest.push_back(mark.at);
   for (Vec v : scene.interest) interest.push_back(v);
   if (scene.show_frame) interest.push_back(scene.frame.origin);
+  for (Vec v : interest) {
+    // Nothing past 10^100 (or not a number) is drawn, so that no square of a coordinate overflows.
+    if (!(std::fabs(v.x) < 1e100) || !(std::fabs(v.y) < 1e100))
+      throw OutOfRange("figure.range.size");
+  }
   const View view = ChooseView(interest, plot);
+  if (const char* problem = ViewProblem(view)) throw OutOfRange(problem);
   const Box& world = view.world;
 
+  // The grid in entered units.
+  const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
+                                       std::max(5, static_cast<int>(std::max(width, height) / 70)));
+  const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, grid.step);
+  const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, grid.step);
+  const bool grid_ok = grid_x && grid_y;
+
+  // A renderer that reads numbers in single precision (librsvg does) needs them small: then the
+  // world is written relative to a grid point near the view's centre.
+  Vec anchor;
+  if (centred && grid_ok) {
+    anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * grid.step,
+              (grid_y->first + std::floor(grid_y->count / 2.0)) * grid.step};
+  }
+
   SvgWriter out;
-  Writer w(view, out);
+  Writer w(view, anchor, out);
   const std::string wpx = std::to_string(width), hpx = std::to_string(height);
   out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out.Open("svg", Attr("xmlns", "http://www.w3.org/2000/svg") + Attr("version", "1.1") +
@@ -195,25 +240,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
                         Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
 
   out.Open("g", Attr("clip-path", "url(#plot)"));
-  out.Open("g", Attr("class", "world") +
-                    Attr("transform", "matrix(" + FormatFixed(view.scale, view.scale_decimals) +
-                                          " 0 0 " + FormatFixed(-view.scale, view.scale_decimals) +
-                                          " " + FormatFixed(view.tx, 3) + " " +
-                                          FormatFixed(view.ty, 3) + ")"));
+  out.Open("g",
+           Attr("class", "world") +
+               Attr("transform", "matrix(" + view.scale_text + " 0 0 -" + view.scale_text + " " +
+                                     FormatFixed(view.tx + view.scale * anchor.x, 3) + " " +
+                                     FormatFixed(view.ty - view.scale * anchor.y, 3) + ")"));
 
-  // The grid in entered units.
-  const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
-                                       std::max(5, static_cast<int>(std::max(width, height) / 70)));
-  const double i_x0 = std::ceil(world.x0 / grid.step), i_x1 = std::floor(world.x1 / grid.step);
-  const double i_y0 = std::ceil(world.y0 / grid.step), i_y1 = std::floor(world.y1 / grid.step);
-  const bool grid_ok = i_x1 - i_x0 < 400 && i_y1 - i_y0 < 400;
   if (grid_ok) {
     out.Open("g", Attr("class", "grid"));
-    for (double i = i_x0; i <= i_x1; ++i) {
-      w.Line("", {i * grid.step, world.y0}, {i * grid.step, world.y1});
+    for (int k = 0; k < grid_x->count; ++k) {
+      const double x = (grid_x->first + k) * grid.step;
+      w.Line("", {x, world.y0}, {x, world.y1});
     }
-    for (double i = i_y0; i <= i_y1; ++i) {
-      w.Line("", {world.x0, i * grid.step}, {world.x1, i * grid.step});
+    for (int k = 0; k < grid_y->count; ++k) {
+      const double y = (grid_y->first + k) * grid.step;
+      w.Line("", {world.x0, y}, {world.x1, y});
     }
     out.Close("g");
   }
@@ -228,7 +269,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     w.Line("x-axis", {world.x0, 0}, {world.x1, 0});
     axes_d += w.Arrowhead({world.x1, 0}, {1, 0}, 10) + " ";
     if (grid_ok) {
-      for (double i = i_x0; i <= i_x1; ++i) {
+      for (int k = 0; k < grid_x->count; ++k) {
+        const double i = grid_x->first + k;
         if (i != 0) w.Line("tick", {i * grid.step, -tick}, {i * grid.step, tick});
       }
     }
@@ -237,7 +279,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     w.Line("y-axis", {0, world.y0}, {0, world.y1});
     axes_d += w.Arrowhead({0, world.y1}, {0, 1}, 10);
     if (grid_ok) {
-      for (double i = i_y0; i <= i_y1; ++i) {
+      for (int k = 0; k < grid_y->count; ++k) {
+        const double i = grid_y->first + k;
         if (i != 0) w.Line("tick", {-tick, i * grid.step}, {tick, i * grid.step});
       }
     }
@@ -309,7 +352,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   }
 
   const double tolerance = 0.05 / view.scale;
-  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance)) {
+  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance, 1 / view.scale)) {
     w.Path("curve", PathData(branch, w));
     const auto& p = branch.points;
     for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
@@ -389,13 +432,15 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
         x_axis ? view.ToPixel({0, 0}).y + 1.15 * tick_font : plot.y1 - 0.4 * tick_font;
     const double y_col = y_axis ? view.ToPixel({0, 0}).x - 0.4 * tick_font : 0.4 * tick_font + 2;
     LabelPlacer tick_placer = placer;
-    for (double i = i_x0; i <= i_x1; ++i) {
+    for (int k = 0; k < grid_x->count; ++k) {
+      const double i = grid_x->first + k;
       if (i == 0 && y_axis) continue;
       const std::string text = TickText(i * grid.step, grid.decimals);
       w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * grid.step, 0}).x, x_row},
                                           Anchor::kMiddle, true));
     }
-    for (double i = i_y0; i <= i_y1; ++i) {
+    for (int k = 0; k < grid_y->count; ++k) {
+      const double i = grid_y->first + k;
       if (i == 0 && x_axis) continue;
       const std::string text = TickText(i * grid.step, grid.decimals);
       w.Label("tick", tick_placer.PlaceAt(

@@ -1,8 +1,8 @@
 # `conic figure` through the real binary: the SVG of every kind read back and checked, the golden
-# SVGs, PNG and PDF through librsvg (pdfinfo and pdftoppm read the PDF back), the failures, and
-# librsvg loaded by those runs alone.
+# SVGs, PNG and PDF through librsvg (pdfinfo and pdftoppm read the PDF back), the failures,
+# hostile input under time and memory limits, and librsvg loaded by those runs alone.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
-foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureLoading)
+foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureHostile FigureLoading)
   add_test(NAME e2e.figure.${suite}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/figure_e2e.py $<TARGET_FILE:conic>
             ${CMAKE_CURRENT_LIST_DIR}/../figure/golden ${suite})

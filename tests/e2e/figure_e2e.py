@@ -7,11 +7,13 @@ Usage: figure_e2e.py BINARY GOLDEN_DIR [unittest arguments]
 Set CONIC_UPDATE_GOLDENS=1 to rewrite the golden SVGs from the binary (then review `git diff`).
 """
 
+import decimal
 import difflib
 import json
 import math
 import os
 import re
+import resource
 import struct
 import subprocess
 import sys
@@ -81,7 +83,7 @@ class Figure:
         worlds = [g for g in self.root.iter(SVG_NS + "g") if g.get("class") == "world"]
         assert len(worlds) == 1, "one world group"
         self.world = worlds[0]
-        m = re.fullmatch(r"matrix\(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+)\)",
+        m = re.fullmatch(r"matrix\(([-\d.e]+) 0 0 ([-\d.e]+) ([-\d.]+) ([-\d.]+)\)",
                          self.world.get("transform"))
         assert m, self.world.get("transform")
         self.s, neg_s, self.tx, self.ty = map(float, m.groups())
@@ -181,6 +183,16 @@ def json_lines(solution, field):
     return [tuple(value(v) for v in l) for l in solution.get(field, [])]
 
 
+def check_paths_stay_near(test, fig):
+    """No point of a curve's path (control points too) lies more than two view diagonals from the
+    view's centre: a renderer's fixed point overflows on paths that run far off (cairo's does)."""
+    x0, y0, x1, y1 = fig.view()
+    centre, diagonal = ((x0 + x1) / 2, (y0 + y1) / 2), math.hypot(x1 - x0, y1 - y0)
+    for _, points, _ in fig.curves():
+        far = max(dist(p, centre) for p in points)
+        test.assertLess(far, 2 * diagonal, "a path runs far past the view")
+
+
 class FigureGeometry(unittest.TestCase):
     """Every kind, checked by facts of the entered equation rather than by the code's formulas."""
 
@@ -194,6 +206,7 @@ class FigureGeometry(unittest.TestCase):
         ends = [e for path in curves for e in path[0]]
         for e in ends:
             self.assertLess(distance_to_conic(c, *e), half_pixel, f"segment end {e} off the curve")
+        check_paths_stay_near(self, fig)
         for p in foci + centres + vertices:
             self.assertTrue(inside(p), f"mark {p} outside the view {fig.view()}")
         A, B, C, D, E, F = c
@@ -578,6 +591,161 @@ class FigureFailures(unittest.TestCase):
                 self.assertTrue(f.read().startswith(b"<?xml"))
             self.assertEqual(os.stat(path).st_mode & 0o777, 0o640)
             self.assertEqual(os.listdir(tmp), ["f.svg"])
+
+
+def run_bounded(args, seconds=30, memory=2 << 30, **kw):
+    """The binary through pipes under a time limit and an address-space limit (RLIMIT_AS), as a
+    hostile input would meet it on a shared machine: a hang or a runaway allocation fails here."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+    return subprocess.run([BINARY, "figure"] + [str(a) for a in args], capture_output=True,
+                          timeout=seconds, preexec_fn=limit, **kw)
+
+
+def decimal_places(value, places):
+    """A decimal.Decimal rounded to `places`, halves away from zero, as the figure writes it."""
+    q = value.quantize(decimal.Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP)
+    return format(q.normalize(), "f").replace("-", "\u2212")
+
+
+class FigureHostile(unittest.TestCase):
+    """Input chosen to hurt: coordinates past what a double places to a pixel, curves of wildly
+    different proportions, and output to a terminal."""
+
+    def test_bounded_time_memory_and_size(self):
+        # Each once ran for ever in gigabytes, or wrote tens of megabytes.
+        cases = [
+            ("999999999999999999 999999999999999998 999999999999999997 1 -1 1", "hyperbola"),
+            ("y^2 = 2*1000000000^2 x", "parabola"),
+            ("999999999999999999 999999999999999998 999999999999999997 0 0 -1", "hyperbola"),
+            ("x^2*10^12 - y^2/10^12 = 1", "hyperbola"),
+        ]
+        for line, family in cases:
+            with self.subTest(line):
+                r = run_bounded(["--"] + line.split(" "))
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertLess(len(r.stdout), 200_000)
+                fig = Figure(r.stdout)
+                curves = fig.curves()
+                self.assertEqual(len(curves), 2 if family == "hyperbola" else 1)
+                for ends, _, _ in curves:
+                    # No piece need be finer than a pixel: a branch is a few view-widths of
+                    # pixels at most.
+                    self.assertLess(len(ends), 3 * (fig.width + fig.height), line)
+                check_paths_stay_near(self, fig)
+                self.assertTrue(fig.in_world("grid"), "the grid is drawn")
+                ticks = [t for t in fig.texts() if t.get("class") == "tick"]
+                self.assertTrue(ticks, "numbered ticks")
+                self.assertLessEqual(len(ticks), 60)
+        # The thin hyperbola's PNG renders (it was an XML error at 49 MB).
+        r = run_bounded(["--format", "png", "--",
+                         "999999999999999999 999999999999999998 999999999999999997 0 0 -1"])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(png_size(r.stdout), (800, 600))
+
+    def test_a_curve_too_small_for_its_distance_is_refused(self):
+        messages = {"en": "too small for its distance from the origin",
+                    "ru": "слишком мала для своего удаления от начала координат"}
+        for line in ("(x - 5000000000000000)^2 + y^2 = 1", "(x - 10^14)^2 + (y + 10^14)^2 = 1"):
+            for language, words in messages.items():
+                for fmt in ("svg", "png"):
+                    with self.subTest(line=line, language=language, fmt=fmt):
+                        r = run_bounded(["--lang", language, "--format", fmt, "--", line])
+                        self.assertEqual(r.returncode, 1, r.stderr)
+                        self.assertEqual(r.stdout, b"")
+                        text = r.stderr.decode()
+                        self.assertTrue(text.startswith("conic figure: ") and text.count("\n") == 1,
+                                        text)
+                        self.assertIn(words, text)
+        # Too small to draw anywhere: not a dot that looks like a point.
+        for language in ("en", "ru"):
+            r = run_bounded(["--lang", language, "--", "(x^2 + y^2)*10^40 = 1"])
+            self.assertEqual(r.returncode, 1, r.stderr)
+            self.assertIn("10^-13", r.stderr.decode())
+        # The same curve nearer, and a large one as far off, are drawn.
+        for line in ("(x - 10^10)^2 + y^2 = 1", "(x - 5000000000000000)^2 + y^2 = 10^24"):
+            with self.subTest(line):
+                self.assertEqual(run_bounded(["--", line]).returncode, 0)
+
+    def test_the_png_draws_the_curve_where_the_svg_puts_it(self):
+        # librsvg reads transforms and coordinates in single precision: handed this SVG as it is,
+        # it drew the circle 325 pixels from its own centre mark.
+        for line in ("1 0 1 -100000000 0 9999999999999999", "(x - 3*10^10)^2 + (y + 10^9)^2 = 4",
+                     "2 1 2 -3 -3 0"):
+            with self.subTest(line):
+                fig = Figure(run_bounded(["--", line]).stdout)
+                r = run_bounded(["--format", "png", "--", line])
+                self.assertEqual(r.returncode, 0, r.stderr)
+                width, height, rows = decode_rgb_png(r.stdout)
+                red = lambda x, y: rows[y][3 * x] > 150 and rows[y][3 * x + 1] < 110 and \
+                    rows[y][3 * x + 2] < 110
+                # The middle of each piece (its ends are at the marks of the vertices).
+                middles = []
+                for _, p, _ in fig.curves():
+                    for i in range(0, len(p) - 3, 3):
+                        middles.append(tuple(0.125 * (p[i][k] + p[i + 3][k]) +
+                                             0.375 * (p[i + 1][k] + p[i + 2][k]) for k in (0, 1)))
+                self.assertGreater(len(middles), 8)
+                for x, y in middles:
+                    px, py = fig.s * x + fig.tx, fig.ty - fig.s * y
+                    if not (3 <= px < width - 3 and 3 <= py < fig.plot_height - 3):
+                        continue
+                    near = any(red(int(px) + dx, int(py) + dy) for dx in range(-3, 4)
+                               for dy in range(-3, 4))
+                    self.assertTrue(near, f"no curve in the PNG at ({px:.1f}, {py:.1f}) for {x, y}")
+                # And the centre mark is where the SVG has it: a dark ring round a white middle.
+                (cx, cy), = fig.points("centre")
+                px, py = round(fig.s * cx + fig.tx), round(fig.ty - fig.s * cy)
+                dark = any(max(rows[py + dy][3 * (px + dx):3 * (px + dx) + 3]) < 100
+                           for dx in range(-5, 6) for dy in range(-5, 6))
+                self.assertTrue(dark, "the centre mark in the PNG")
+
+    def test_large_coordinates_are_written_as_the_double_holds_them(self):
+        # The fixed-decimal writer once clamped at 9e18 / 10^decimals, here the translation.
+        fig = Figure(run_bounded(["--", "(x - 7*10^13)^2 + y^2 = 10^6"]).stdout)
+        (cx, cy), = fig.points("centre")
+        self.assertEqual((cx, cy), (7e13, 0))
+        px = fig.s * cx + fig.tx
+        self.assertTrue(0 < px < fig.width, px)
+        # A label's decimals come from the exact value, not from its double (whose ulp here is
+        # 1/256): A₁ = (x₀ + 1000√2; 0) with x₀ = 30000000000000 + 1/3.
+        r = run_bounded(["--lang", "en", "--", "(x - 30000000000000 - 1/3)^2/2000000 + y^2/1000000 = 1"])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        labels = {t.text.split(" ")[0]: t.text for t in Figure(r.stdout).texts()
+                  if t.get("class") == "label"}
+        decimal.getcontext().prec = 60
+        x0 = decimal.Decimal(30000000000000) + decimal.Decimal(1) / 3
+        root = decimal.Decimal(2).sqrt() * 1000
+        for name, x in (("A\u2081", x0 + root), ("A\u2082", x0 - root), ("B\u2081", x0)):
+            if name in labels:
+                self.assertIn(f"({decimal_places(x, 3)}; ", labels[name])
+        self.assertEqual(labels["A\u2081"], f"A\u2081 \u2248 ({decimal_places(x0 + root, 3)}; 0)")
+
+    def test_no_png_through_a_path_to_the_terminal(self):
+        import pty
+        c = [str(v) for v in CASES["circle"][0]]
+        for target in ("/dev/stdout", "/dev/stderr"):
+            leader, follower = pty.openpty()
+            p = subprocess.run([BINARY, "figure", "-o", target, "--format", "png", "--"] + c,
+                               stdout=follower, stderr=follower, timeout=60)
+            os.close(follower)
+            shown = b""
+            while True:
+                try:
+                    chunk = os.read(leader, 65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            os.close(leader)
+            self.assertEqual(p.returncode, 2, shown)
+            self.assertNotIn(b"PNG", shown.split(b"\n")[0][:8], "no picture bytes on the terminal")
+            self.assertIn(b"conic figure:", shown)
+        # Through a pipe the same path is fine.
+        r = run(["-o", "/dev/stdout", "--format", "png", "--"] + c)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(png_size(r.stdout), (800, 600))
 
 
 # What a PNG or PDF figure loads, and a window: none of it belongs in any other run.
