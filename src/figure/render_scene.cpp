@@ -30,20 +30,34 @@ Metrics ChooseMetrics(int width, int height) {
           3.6 * base};
 }
 
+// How world coordinates are written: (x - anchor) * factor to `decimals` places. The entered
+// coordinates themselves (no anchor, a factor of 1) in the SVG the command writes; for librsvg,
+// relative to a point near the view's centre and in units of about a pixel, because it reads
+// numbers in single precision and drops the dashes of a pattern a few thousandths of a unit long.
+struct WorldUnits {
+  Vec anchor;
+  double factor = 1;
+  int decimals = 0;
+};
+
 class Writer {
  public:
-  // World coordinates are written less `anchor`, whose translation the world transform carries.
-  Writer(const View& view, Vec anchor, SvgWriter& out) : view_(view), anchor_(anchor), out_(out) {}
+  Writer(const View& view, const WorldUnits& units, SvgWriter& out)
+      : view_(view), units_(units), out_(out) {}
 
-  std::string X(double x) const { return FormatFixed(x - anchor_.x, view_.world_decimals); }
-  std::string Y(double y) const { return FormatFixed(y - anchor_.y, view_.world_decimals); }
+  std::string X(double x) const {
+    return FormatFixed((x - units_.anchor.x) * units_.factor, units_.decimals);
+  }
+  std::string Y(double y) const {
+    return FormatFixed((y - units_.anchor.y) * units_.factor, units_.decimals);
+  }
   std::string Px(double v) const { return FormatFixed(v, 2); }
   // A length of `pixels` in world units, to enough digits.
   std::string Len(double pixels) const {
-    const double length = pixels / view_.scale;
+    const double length = pixels / view_.scale * units_.factor;
     // Three decimals more than a coordinate, and at least four significant digits.
-    return view_.world_decimals + 3 > 18 ? FormatSignificant(length, 4)
-                                         : FormatFixed(length, view_.world_decimals + 3);
+    return units_.decimals + 3 > 18 ? FormatSignificant(length, 4)
+                                    : FormatFixed(length, units_.decimals + 3);
   }
 
   void Line(std::string_view cls, Vec a, Vec b) {
@@ -75,7 +89,7 @@ class Writer {
 
  private:
   const View& view_;
-  Vec anchor_;
+  WorldUnits units_;
   SvgWriter& out_;
 };
 
@@ -213,16 +227,24 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, grid.step);
   const bool grid_ok = grid_x && grid_y;
 
-  // A renderer that reads numbers in single precision (librsvg does) needs them small: then the
-  // world is written relative to a grid point near the view's centre.
-  Vec anchor;
-  if (centred && grid_ok) {
-    anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * grid.step,
-              (grid_y->first + std::floor(grid_y->count / 2.0)) * grid.step};
+  WorldUnits units{{0, 0}, 1, view.world_decimals};
+  std::string units_scale = view.scale_text;  // the scale of the world transform
+  if (centred) {
+    if (grid_ok) {
+      units.anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * grid.step,
+                      (grid_y->first + std::floor(grid_y->count / 2.0)) * grid.step};
+    }
+    // The power of ten that makes a unit between a tenth of a pixel and a pixel.
+    double factor = 1;
+    while (view.scale / factor >= 10) factor *= 10;
+    while (view.scale / factor < 1) factor /= 10;
+    units.factor = factor;
+    units.decimals = 3;
+    units_scale = FormatSignificant(view.scale / factor, 6);
   }
 
   SvgWriter out;
-  Writer w(view, anchor, out);
+  Writer w(view, units, out);
   const std::string wpx = std::to_string(width), hpx = std::to_string(height);
   out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out.Open("svg", Attr("xmlns", "http://www.w3.org/2000/svg") + Attr("version", "1.1") +
@@ -242,9 +264,9 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   out.Open("g", Attr("clip-path", "url(#plot)"));
   out.Open("g",
            Attr("class", "world") +
-               Attr("transform", "matrix(" + view.scale_text + " 0 0 -" + view.scale_text + " " +
-                                     FormatFixed(view.tx + view.scale * anchor.x, 3) + " " +
-                                     FormatFixed(view.ty - view.scale * anchor.y, 3) + ")"));
+               Attr("transform", "matrix(" + units_scale + " 0 0 -" + units_scale + " " +
+                                     FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
+                                     FormatFixed(view.ty - view.scale * units.anchor.y, 3) + ")"));
 
   if (grid_ok) {
     out.Open("g", Attr("class", "grid"));
@@ -326,22 +348,25 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     }
   }
 
-  // The unit vectors of the canonical frame.
+  // The basis vectors of the canonical frame: a unit long where that is between 40 pixels and a
+  // third of the view, else held to that range, so that they read as arrows at any scale (they
+  // then show the directions of X and Y, not their unit).
   if (scene.show_frame) {
     out.Open("g", Attr("class", "frame"));
     std::string heads;
+    const double third = std::min(world.Width(), world.Height()) / 3;
+    const double length = std::max(std::min(1.0, third), std::min(40 / view.scale, third));
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
-      const Vec tip = frame.origin + dir;
+      const Vec tip = frame.origin + length * dir;
       if (!world.Contains(tip)) {
-        // A unit longer than the view (a tiny curve): drawn up to the edge, with no head, so
-        // that no coordinate runs far past the picture.
+        // O′ near the edge of the view (or off it): drawn up to the edge, with no head.
         if (auto exit = ForwardExit(frame.origin, dir, world)) {
           w.Line("unit", frame.origin, *exit);
           ink.push_back({frame.origin, *exit});
         }
         continue;
       }
-      const double head = std::min(10.0, 0.4 * view.scale);
+      const double head = std::min(10.0, 0.4 * length * view.scale);
       const Vec base = tip - (head / view.scale) * dir;
       w.Line("unit", frame.origin, base);
       ink.push_back({frame.origin, tip});

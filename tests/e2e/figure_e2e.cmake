@@ -2,7 +2,8 @@
 # SVGs, PNG and PDF through librsvg (pdfinfo and pdftoppm read the PDF back), the failures,
 # hostile input under time and memory limits, and librsvg loaded by those runs alone.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
-foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureHostile FigureLoading)
+foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureHostile FigureHandout
+    FigureLoading)
   add_test(NAME e2e.figure.${suite}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/figure_e2e.py $<TARGET_FILE:conic>
             ${CMAKE_CURRENT_LIST_DIR}/../figure/golden ${suite})

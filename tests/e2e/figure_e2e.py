@@ -748,6 +748,52 @@ class FigureHostile(unittest.TestCase):
         self.assertEqual(png_size(r.stdout), (800, 600))
 
 
+class FigureHandout(unittest.TestCase):
+    """What a printed figure needs whatever the curve's size: dashes and arrows in the
+    picture's measure, the caption inside the picture."""
+
+    def test_dashed_lines_stay_dashed_in_the_png(self):
+        # librsvg drew a dash pattern a few thousandths of a unit long as a solid line.
+        for line in ("x^2 + 4y^2 = 0.01", "x^2 + 4y^2 = 4", "x^2 + 4y^2 = 10^6"):
+            with self.subTest(line):
+                fig = Figure(run_bounded(["--", line]).stdout)
+                r = run_bounded(["--format", "png", "--", line])
+                self.assertEqual(r.returncode, 0, r.stderr)
+                width, height, rows = decode_rgb_png(r.stdout)
+                directrices = fig.lines("directrix")
+                self.assertEqual(len(directrices), 2)
+                for (x1, y1), (x2, _) in directrices:
+                    self.assertEqual(x1, x2, "a vertical directrix")
+                    px = round(fig.s * x1 + fig.tx)
+                    dark = [min(min(rows[y][3 * x:3 * x + 3]) for x in (px - 1, px, px + 1)) < 100
+                            for y in range(5, int(fig.plot_height) - 5)]
+                    runs = sum(1 for a, b in zip(dark, dark[1:]) if b and not a)
+                    self.assertGreater(runs, 10, f"the directrix at x = {x1} is not dashed")
+
+    def test_the_frame_vectors_are_a_unit_or_held_to_the_view(self):
+        for line, unit in (("x^2 + 4y^2 = 0.01", False), ("2 1 2 -3 -3 0", True),
+                           ("x^2 + 4y^2 = 10^6", False), ("x^2 - y^2 = 1/10^6", False)):
+            with self.subTest(line):
+                fig = Figure(run_bounded(["--"] + line.split(" ") if line[0].isdigit() else
+                                         ["--", line]).stdout)
+                x0, y0, x1, y1 = fig.view()
+                third = min(x1 - x0, y1 - y0) / 3 * fig.s  # pixels
+                units = fig.in_world("unit", "line")
+                self.assertEqual(len(units), 2)
+                heads = [e for e in fig.in_world("frame-arrow", "path")]
+                self.assertEqual(len(heads), 1, "both arrowheads drawn")
+                # Each head is "M side L tip L side".
+                tips = [tuple(map(float, m)) for m in
+                        re.findall(r"L(-?[\d.]+) (-?[\d.]+)", heads[0].get("d"))][0::2]
+                self.assertEqual(len(tips), 2)
+                for tip in tips:
+                    length = dist(tip, fig.points("centre")[0]) * fig.s
+                    self.assertLessEqual(length, third + 0.5)
+                    self.assertGreaterEqual(length, min(40, third) - 0.5)
+                    if unit:
+                        self.assertAlmostEqual(length / fig.s, 1, delta=0.02 / fig.s)
+
+
 # What a PNG or PDF figure loads, and a window: none of it belongs in any other run.
 RENDER_LIBRARIES = ("librsvg", "libcairo", "libgobject", "libglib", "libpango")
 WINDOW_LIBRARIES = ("libSDL2", "libX11", "libxcb", "libpulse", "libasound", "libwayland")
