@@ -1,11 +1,13 @@
 #include "figure/figure.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "figure/label_text.h"
 #include "figure/render_scene.h"
 #include "figure/scene.h"
 #include "figure/svg_writer.h"
+#include "solve/json_writer.h"
 
 namespace conic::figure {
 
@@ -104,12 +106,58 @@ const char* KindId(const Solution& s) {
 
 bool Same(Vec a, Vec b) { return a.x == b.x && a.y == b.y; }
 
+// "≈ 4.3028" as conic solve writes it, with an exponent as a power of ten: 4·10³⁷, 1.5·10⁻⁸.
+std::string CaptionDecimal(const exact::Root& x) {
+  const std::string text = solve::ApproximateDecimal(x.ToDouble());
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return TypographicMinus(text);
+  static const char* const kSuperscript[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                             "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  std::string out = TypographicMinus(text.substr(0, e)) + "\u00b710";
+  const int exponent = std::atoi(text.c_str() + e + 1);  // "+37", "-08"
+  if (exponent < 0) out += "\u207b";
+  for (char c : std::to_string(exponent < 0 ? -exponent : exponent)) out += kSuperscript[c - '0'];
+  return out;
+}
+
+// The canonical equation with its parameters as decimals, for a picture too small for the exact
+// one: "X²/a² + Y²/b² = 1, a² ≈ 4·10³⁷, b² ≈ 2", each "a² ≈ …" held together by no-break spaces.
+std::string ApproximateCaption(const Solution& s) {
+  const std::string minus = "\u2212";
+  auto both = [&](const std::string& sign, const std::string& right) {
+    return "X\u00b2/a\u00b2 " + sign + " Y\u00b2/b\u00b2 = " + right + ", a\u00b2\u00a0\u2248\u00a0" +
+           CaptionDecimal(s.a2) + ", b\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.b2);
+  };
+  switch (s.kind) {
+    case Kind::Ellipse:
+      return both("+", "1");
+    case Kind::ImaginaryEllipse:
+      return both("+", minus + "1");
+    case Kind::Point:
+      return both("+", "0");
+    case Kind::Hyperbola:
+      return both(minus, "1");
+    case Kind::IntersectingLines:
+      return both(minus, "0");
+    case Kind::Parabola:
+      return "Y\u00b2 = 2pX, p\u00a0\u2248\u00a0" + CaptionDecimal(*s.p);
+    case Kind::ParallelLines:
+      return "Y\u00b2 = a\u00b2, a\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.a2);
+    case Kind::ImaginaryParallelLines:
+      return "Y\u00b2 = " + minus + "a\u00b2, a\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.a2);
+    case Kind::CoincidentLines:
+      break;
+  }
+  return solve::CanonicalEquation(s, exact::Syntax::Text);
+}
+
 // The scene of a solution: doubles for the drawing, exact text for the labels. Nothing about the
 // curve is computed here; every number is the solution's own.
 Scene SceneOf(const Solution& s, lang::Language language) {
   Scene scene;
   scene.frame = {ToVec(s.origin), s.cos_phi.ToDouble(), s.sin_phi.ToDouble()};
   scene.caption = solve::CanonicalEquation(s, exact::Syntax::Text);
+  scene.caption_approx = ApproximateCaption(s);
   scene.title = lang::Text(language, KindId(s)) + ": " + scene.caption;
 
   switch (s.kind) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
+#include "figure/caption.h"
 #include "figure/curve_path.h"
 #include "figure/labels.h"
 #include "figure/svg_writer.h"
@@ -201,8 +203,24 @@ std::optional<GridSpan> SpanOf(double lo, double hi, double step) {
 
 std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
   const Metrics m = ChooseMetrics(width, height);
-  const int caption_lines = (scene.caption.empty() ? 0 : 1) + (scene.note.empty() ? 0 : 1);
-  const double band = caption_lines == 0 ? 0 : caption_lines * 1.6 * m.font + 0.6 * m.font;
+  // The caption and the note, each laid out to the width less a margin of half an em a side.
+  const double caption_font = 1.15 * m.font;
+  // The exact equation where it takes at most three lines and a fifth of the height, else the
+  // one with decimals.
+  CaptionLayout caption =
+      LayOutCaption(scene.caption, width - caption_font, caption_font, 0.6 * caption_font);
+  if (!scene.caption_approx.empty() &&
+      (caption.lines.size() > 3 ||
+       static_cast<double>(caption.lines.size()) * 1.6 * caption.font / 1.15 > 0.2 * height)) {
+    caption =
+        LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
+  }
+  const CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
+  const double caption_pitch = 1.6 * m.font * caption.font / caption_font;
+  const double note_pitch = 1.6 * m.font * note.font / m.font;
+  const double lines_height = static_cast<double>(caption.lines.size()) * caption_pitch +
+                              static_cast<double>(note.lines.size()) * note_pitch;
+  const double band = lines_height == 0 ? 0 : lines_height + 0.6 * m.font;
   Box plot;
   plot.Include({0, 0});
   plot.Include({static_cast<double>(width), std::max(1.0, height - band)});
@@ -475,15 +493,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   }
   out.Close("g");
 
-  // The caption under the plot.
-  double y = plot.y1 + 1.45 * m.font;
-  for (const std::string* line : {&scene.caption, &scene.note}) {
-    if (line->empty()) continue;
-    out.Text("text",
-             Attr("class", line == &scene.caption ? "caption" : "note") +
-                 Attr("x", w.Px(width / 2.0)) + Attr("y", w.Px(y)) + Attr("text-anchor", "middle"),
-             *line);
-    y += 1.6 * m.font;
+  // The caption under the plot, then the note; a shrunk line carries its size inline (which
+  // wins over the class's).
+  double top = plot.y1;
+  for (const auto& [layout, cls, full, pitch] :
+       {std::tuple{static_cast<const CaptionLayout*>(&caption), "caption", caption_font,
+                   caption_pitch},
+        std::tuple{&note, "note", m.font, note_pitch}}) {
+    for (const std::string& line : layout->lines) {
+      std::string attrs = Attr("class", cls) + Attr("x", w.Px(width / 2.0)) +
+                          Attr("y", w.Px(top + pitch * (1.45 / 1.6))) +
+                          Attr("text-anchor", "middle");
+      if (layout->font != full) attrs += Attr("style", "font-size:" + w.Px(layout->font) + "px");
+      out.Text("text", attrs, line);
+      top += pitch;
+    }
   }
   out.Close("svg");
   return out.str();

@@ -770,6 +770,41 @@ class FigureHandout(unittest.TestCase):
                     runs = sum(1 for a, b in zip(dark, dark[1:]) if b and not a)
                     self.assertGreater(runs, 10, f"the directrix at x = {x1} is not dashed")
 
+    def test_the_caption_stays_inside_the_picture(self):
+        long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",
+                     "123456789 98765432 -123456787 12345 -54321 1", "y^2 = 2*1000000000^2 x",
+                     "7 3 -5 11 -13 17"]
+        for line in long_ones:
+            args = line.split(" ") if line[0].isdigit() else [line]
+            whole = [t.text for t in Figure(run_bounded(["--size", "8000x1000", "--"] + args).stdout)
+                     .texts() if t.get("class") == "caption"]
+            self.assertEqual(len(whole), 1, "one line where there is room")
+            for size in ("800x600", "300", "100"):
+                with self.subTest(line=line, size=size):
+                    fig = Figure(run_bounded(["--size", size, "--"] + args).stdout)
+                    captions = [t for t in fig.texts() if t.get("class") == "caption"]
+                    text = " ".join(t.text for t in captions)
+                    if "\u2248" in text:
+                        # Too long for the picture: the same equation with its parameters as
+                        # decimals.
+                        self.assertTrue(size == "100" or len(whole[0]) > 150, text)
+                        self.assertRegex(text, r"^(X²/a²|Y²) ")
+                    else:
+                        self.assertEqual(text, whole[0], "broken at blanks, nothing lost")
+                    for t in captions:
+                        self.assertGreater(float(t.get("y")), fig.plot_height)
+                        self.assertLessEqual(float(t.get("y")), fig.height)
+                    r = run_bounded(["--size", size, "--format", "png", "--"] + args)
+                    width, height, rows = decode_rgb_png(r.stdout)
+                    band = rows[int(fig.plot_height) + 1:]
+                    ink = [x for row in band for x in range(width) if min(row[3 * x:3 * x + 3]) < 160]
+                    self.assertTrue(ink, "the caption is drawn")
+                    self.assertGreater(min(ink), 1, "the caption runs off the left edge")
+                    self.assertLess(max(ink), width - 2, "the caption runs off the right edge")
+                    # The last line ends inside the picture: no ink in the bottom row.
+                    self.assertTrue(all(min(rows[height - 1][3 * x:3 * x + 3]) >= 160
+                                        for x in range(width)))
+
     def test_the_frame_vectors_are_a_unit_or_held_to_the_view(self):
         for line, unit in (("x^2 + 4y^2 = 0.01", False), ("2 1 2 -3 -3 0", True),
                            ("x^2 + 4y^2 = 10^6", False), ("x^2 - y^2 = 1/10^6", False)):
