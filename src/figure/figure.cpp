@@ -56,11 +56,11 @@ std::string ExactDecimal(const exact::Root& x, int places) {
   return (negative && digits != "0" ? "-" : "") + digits;
 }
 
-std::string LabelOf(const std::string& name, const solve::Point& p, bool exact) {
+std::string LabelOf(const std::string& name, const solve::Point& p, bool exact, int places) {
   if (exact) {
     return PointLabel(name, p.x.Print(exact::Syntax::Text), p.y.Print(exact::Syntax::Text));
   }
-  return PointLabelApprox(name, ExactDecimal(p.x, 3), ExactDecimal(p.y, 3));
+  return PointLabelApprox(name, ExactDecimal(p.x, places), ExactDecimal(p.y, places));
 }
 
 bool FitsExact(const solve::Point& p) {
@@ -76,8 +76,8 @@ bool AllFitExact(const std::vector<solve::InBoth<solve::Point>>& points) {
   return true;
 }
 
-Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact) {
-  return {kind, ToVec(p), LabelOf(name, p, exact)};
+Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact, int places) {
+  return {kind, ToVec(p), LabelOf(name, p, exact, places)};
 }
 
 const char* KindId(const Solution& s) {
@@ -106,6 +106,18 @@ const char* KindId(const Solution& s) {
 
 bool Same(Vec a, Vec b) { return a.x == b.x && a.y == b.y; }
 
+// Decimals for the labels: three for a curve of a unit or more, one more for each power of ten
+// below, so that the points of a small curve are told apart.
+int LabelPlaces(const Solution& s) {
+  double size = 0;
+  for (const auto* v : {&s.a, &s.b, &s.p}) {
+    if (*v) size = std::max(size, std::fabs((*v)->ToDouble()));
+  }
+  int places = 3;
+  for (double q = size; q > 0 && q < 1 && places < 18; q *= 10) ++places;
+  return places;
+}
+
 // "≈ 4.3028" as conic solve writes it, with an exponent as a power of ten: 4·10³⁷, 1.5·10⁻⁸.
 std::string CaptionDecimal(const exact::Root& x) {
   const std::string text = solve::ApproximateDecimal(x.ToDouble());
@@ -125,8 +137,9 @@ std::string CaptionDecimal(const exact::Root& x) {
 std::string ApproximateCaption(const Solution& s) {
   const std::string minus = "\u2212";
   auto both = [&](const std::string& sign, const std::string& right) {
-    return "X\u00b2/a\u00b2 " + sign + " Y\u00b2/b\u00b2 = " + right + ", a\u00b2\u00a0\u2248\u00a0" +
-           CaptionDecimal(s.a2) + ", b\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.b2);
+    return "X\u00b2/a\u00b2 " + sign + " Y\u00b2/b\u00b2 = " + right +
+           ", a\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.a2) + ", b\u00b2\u00a0\u2248\u00a0" +
+           CaptionDecimal(s.b2);
   };
   switch (s.kind) {
     case Kind::Ellipse:
@@ -155,6 +168,7 @@ std::string ApproximateCaption(const Solution& s) {
 // curve is computed here; every number is the solution's own.
 Scene SceneOf(const Solution& s, lang::Language language) {
   Scene scene;
+  const int places = LabelPlaces(s);
   scene.frame = {ToVec(s.origin), s.cos_phi.ToDouble(), s.sin_phi.ToDouble()};
   scene.caption = solve::CanonicalEquation(s, exact::Syntax::Text);
   scene.caption_approx = ApproximateCaption(s);
@@ -184,23 +198,23 @@ Scene SceneOf(const Solution& s, lang::Language language) {
   // The centre (or the point, or where the lines cross) and the parabola's vertex are O′.
   bool origin_marked = false;
   if (s.centre && s.kind != Kind::ImaginaryEllipse) {
-    scene.marks.push_back(
-        MarkOf(MarkKind::kCentre, "O\u2032", s.centre->original, FitsExact(s.centre->original)));
+    scene.marks.push_back(MarkOf(MarkKind::kCentre, "O\u2032", s.centre->original,
+                                 FitsExact(s.centre->original), places));
     origin_marked = true;
   }
   if (s.vertex) {
-    scene.marks.push_back(
-        MarkOf(MarkKind::kVertex, "O\u2032", s.vertex->original, FitsExact(s.vertex->original)));
+    scene.marks.push_back(MarkOf(MarkKind::kVertex, "O\u2032", s.vertex->original,
+                                 FitsExact(s.vertex->original), places));
     origin_marked = true;
   }
   if (!origin_marked) {
-    scene.origin_label = LabelOf("O\u2032", s.origin, FitsExact(s.origin));
+    scene.origin_label = LabelOf("O\u2032", s.origin, FitsExact(s.origin), places);
   }
   const char* focus_names[] = {"F\u2081", "F\u2082"};
   const bool foci_exact = AllFitExact(s.foci);
   for (std::size_t i = 0; i < s.foci.size(); ++i) {
     Mark m = MarkOf(MarkKind::kFocus, s.foci.size() == 1 ? "F" : focus_names[i % 2],
-                    s.foci[i].original, foci_exact);
+                    s.foci[i].original, foci_exact, places);
     // A circle's focus is its centre, which is labelled already.
     if (s.centre && Same(m.at, ToVec(s.centre->original))) m.label.clear();
     scene.marks.insert(scene.marks.begin() + static_cast<long>(i), m);
@@ -210,8 +224,8 @@ Scene SceneOf(const Solution& s, lang::Language language) {
     const char* vertex_names[] = {"A\u2081", "A\u2082", "B\u2081", "B\u2082"};
     const bool vertices_exact = AllFitExact(s.vertices);
     for (std::size_t i = 0; i < s.vertices.size() && i < 4; ++i) {
-      scene.marks.push_back(
-          MarkOf(MarkKind::kVertex, vertex_names[i], s.vertices[i].original, vertices_exact));
+      scene.marks.push_back(MarkOf(MarkKind::kVertex, vertex_names[i], s.vertices[i].original,
+                                   vertices_exact, places));
     }
   }
 
