@@ -83,6 +83,12 @@ class Writer {
   }
   void Label(std::string_view cls, const PlacedLabel& label) {
     if (label.text.empty()) return;
+    if (label.leader) {
+      out_.Empty("line", Attr("class", "leader") + Attr("x1", Px(label.leader->first.x)) +
+                             Attr("y1", Px(label.leader->first.y)) +
+                             Attr("x2", Px(label.leader->second.x)) +
+                             Attr("y2", Px(label.leader->second.y)));
+    }
     std::string attrs = Attr("class", cls) + Attr("x", Px(label.at.x)) + Attr("y", Px(label.at.y));
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
@@ -138,6 +144,10 @@ std::string Style(const Metrics& m, const Writer& w) {
   s += "text{font-family:'DejaVu Sans','Liberation Sans',Arial,Helvetica,sans-serif;font-size:" +
        w.Px(m.font) + "px;fill:#000}\n";
   s += ".tick{font-size:" + w.Px(0.8 * m.font) + "px;fill:#444}\n";
+  // A halo: a white stroke painted under the glyphs, so a label stays legible over a line.
+  s += ".labels text{stroke:#fff;stroke-width:" + w.Px(0.25 * m.font) +
+       "px;stroke-linejoin:round;paint-order:stroke}\n";
+  s += ".leader{stroke:#555;stroke-width:" + w.Px(0.6 * m.thin / 0.7) + "px}\n";
   s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}\n";
   s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}\n";
   s += ".axis-label{font-style:italic}\n";
@@ -331,11 +341,20 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   out.Close("g");
 
   // What is drawn in world coordinates, for the labels to keep off.
-  std::vector<std::pair<Vec, Vec>> ink;
+  // The curve and the entered axes weigh ten times a thin or dashed line: where a label must
+  // cross something, it crosses those last.
+  struct Ink {
+    Vec a, b;
+    double weight = 1;
+  };
+  constexpr double kHeavy = 10;
+  std::vector<Ink> ink;
+  if (x_axis) ink.push_back({{world.x0, 0}, {world.x1, 0}, kHeavy});
+  if (y_axis) ink.push_back({{0, world.y0}, {0, world.y1}, kHeavy});
   auto draw_line = [&](std::string_view cls, const Line& line) {
     if (auto ends = ClipLine(line, world)) {
       w.Line(cls, ends->first, ends->second);
-      ink.push_back(*ends);
+      ink.push_back({ends->first, ends->second});
     }
   };
 
@@ -380,14 +399,14 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
         // O′ near the edge of the view (or off it): drawn up to the edge, with no head.
         if (auto exit = ForwardExit(frame.origin, dir, world)) {
           w.Line("unit", frame.origin, *exit);
-          ink.push_back({frame.origin, *exit});
+          ink.push_back({frame.origin, *exit, kHeavy});
         }
         continue;
       }
       const double head = std::min(10.0, 0.4 * length * view.scale);
       const Vec base = tip - (head / view.scale) * dir;
       w.Line("unit", frame.origin, base);
-      ink.push_back({frame.origin, tip});
+      ink.push_back({frame.origin, tip, kHeavy});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
     if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
@@ -400,8 +419,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     const auto& p = branch.points;
     for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
       const Vec mid = 0.125 * (p[i] + p[i + 3]) + 0.375 * (p[i + 1] + p[i + 2]);
-      ink.push_back({p[i], mid});
-      ink.push_back({mid, p[i + 3]});
+      ink.push_back({p[i], mid, kHeavy});
+      ink.push_back({mid, p[i + 3], kHeavy});
     }
   }
   for (const Line& line : scene.lines) {
@@ -421,10 +440,11 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     box.Include({p.x - m.mark - 1, p.y - m.mark - 1});
     box.Include({p.x + m.mark + 1, p.y + m.mark + 1});
     placer.AddObstacle(box);
+    placer.AddMark(p);
   }
   // The drawn lines and curves as a chain of small boxes: a label may cross one where nothing
   // better is free, but prefers not to.
-  for (const auto& [a, b] : ink) {
+  for (const auto& [a, b, weight] : ink) {
     const Vec pa = view.ToPixel(a), pb = view.ToPixel(b);
     const double length = std::sqrt((pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y));
     const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
@@ -434,7 +454,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
       Box box;
       box.Include({q.x - 1.5, q.y - 1.5});
       box.Include({q.x + 1.5, q.y + 1.5});
-      placer.AddInk(box);
+      placer.AddInk(box, weight);
     }
   }
   out.Open("g", Attr("class", "labels"));

@@ -748,6 +748,40 @@ class FigureHostile(unittest.TestCase):
         self.assertEqual(png_size(r.stdout), (800, 600))
 
 
+def heavy_ink(fig):
+    """Points every pixel or so along the curve's paths and the entered axes, in pixels."""
+    to_px = lambda p: (fig.s * p[0] + fig.tx, fig.ty - fig.s * p[1])
+    out = []
+    for _, p, _ in fig.curves():
+        for i in range(0, len(p) - 3, 3):
+            for k in range(21):
+                u = k / 20
+                w = ((1 - u) ** 3, 3 * u * (1 - u) ** 2, 3 * u * u * (1 - u), u ** 3)
+                out.append(to_px((sum(c * q[0] for c, q in zip(w, p[i:i + 4])),
+                                  sum(c * q[1] for c, q in zip(w, p[i:i + 4])))))
+    x0, y0, x1, y1 = fig.view()
+    if y0 < 0 < y1:
+        out += [to_px((x0 + (x1 - x0) * k / 800, 0)) for k in range(801)]
+    if x0 < 0 < x1:
+        out += [to_px((0, y0 + (y1 - y0) * k / 800)) for k in range(801)]
+    return out
+
+
+def label_point(text):
+    """The point a label names, from its exact or decimal coordinates, or None for a label that
+    names none (X, Y, x, y)."""
+    m = re.search(r"\((.*); (.*)\)$", text)
+    if not m:
+        return None
+    def value(s):
+        s = s.replace("\u2212", "-").replace("\u2248", "")
+        s = re.sub(r"√\(", "sqrt(", s)
+        s = re.sub(r"√(\d+)", r"sqrt(\1)", s)
+        s = re.sub(r"(\d|\))(sqrt|\()", r"\1*\2", s)
+        return eval(s, {"sqrt": math.sqrt, "__builtins__": {}})
+    return value(m.group(1)), value(m.group(2))
+
+
 class FigureHandout(unittest.TestCase):
     """What a printed figure needs whatever the curve's size: dashes and arrows in the
     picture's measure, the caption inside the picture."""
@@ -769,6 +803,82 @@ class FigureHandout(unittest.TestCase):
                             for y in range(5, int(fig.plot_height) - 5)]
                     runs = sum(1 for a, b in zip(dark, dark[1:]) if b and not a)
                     self.assertGreater(runs, 10, f"the directrix at x = {x1} is not dashed")
+
+    def label_boxes(self, fig):
+        """(class, text, box) of the text in g.labels, boxes in pixels estimated at 0.62 em a
+        character (what DejaVu Sans's letters average, digits a little wider) and 1.05 em high."""
+        default = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", fig.data.decode()).group(1))
+        tick = float(re.search(r"\.tick\{font-size:([\d.]+)px", fig.data.decode()).group(1))
+        out = []
+        labels = [g for g in fig.root.iter(SVG_NS + "g") if g.get("class") == "labels"][0]
+        for t in labels.iter(SVG_NS + "text"):
+            size = tick if t.get("class") == "tick" else default
+            width = 0.62 * size * len(t.text)
+            x, y = float(t.get("x")), float(t.get("y"))
+            left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
+            out.append((t.get("class"), t.text, (left, y - 0.8 * size, left + width, y + 0.25 * size)))
+        return out
+
+    def check_labels(self, name, args):
+        fig = Figure(run_bounded(["--lang", "en", "--"] + args).stdout)
+        boxes = self.label_boxes(fig)
+        overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and \
+            min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+        for i, (ca, ta, a) in enumerate(boxes):
+            self.assertTrue(-0.5 <= a[0] and a[2] <= fig.width + 0.5 and -0.5 <= a[1] and
+                            a[3] <= fig.height + 0.5, f"{name}: {ta} outside the picture")
+            for cb, tb, b in boxes[i + 1:]:
+                self.assertFalse(overlap(a, b), f"{name}: {ta!r} on {tb!r}")
+        # Each point's label is nearer its own mark than any other mark.
+        to_px = lambda p: (fig.s * p[0] + fig.tx, fig.ty - fig.s * p[1])
+        marks = [to_px(p) for cls in ("focus", "centre", "vertex") for p in fig.points(cls)]
+        near = lambda p, b: math.hypot(max(b[0] - p[0], 0, p[0] - b[2]), max(b[1] - p[1], 0, p[1] - b[3]))
+        for cls, text, box in boxes:
+            if cls != "label":
+                continue
+            own = label_point(text)
+            if own is None:
+                continue
+            own_px = to_px(own)
+            # The label names a drawn mark: its coordinates, exact or to the decimals the
+            # curve's size asks for, fall within a pixel of one.
+            if marks or not text.startswith("O\u2032"):
+                self.assertLess(min(dist(m, own_px) for m in marks), 1.0,
+                                f"{name}: {text} names no mark")
+            mine = near(own_px, box)
+            for m in marks:
+                if dist(m, own_px) > 1:
+                    self.assertLess(mine, near(m, box) + 0.5, f"{name}: {text} nearer another mark")
+        return fig, boxes
+
+    def test_labels_keep_off_each_other_and_name_their_own_mark(self):
+        import random
+        rng = random.Random(2026)
+        cases = [(name, [str(v) for v in c]) for name, (c, _) in CASES.items()]
+        # Curves of a thousandth and a millionth of a unit, their labels in decimals.
+        cases += [("small", ["123456789", "98765432", "-123456787", "12345", "-54321", "1"]),
+                  ("tiny", ["(x - 1/3)^2*10^12 + 2*10^12*(y + 2/7)^2 = 1"])]
+        for k in range(40):
+            c = [rng.randint(-9, 9) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            cases.append((f"random {c}", [str(v) for v in c]))
+        crossing, total = [], 0
+        for name, args in cases:
+            with self.subTest(name):
+                fig, boxes = self.check_labels(name, args)
+                heavy = heavy_ink(fig)
+                for cls, text, b in boxes:
+                    if cls not in ("label", "frame-label"):
+                        continue
+                    total += 1
+                    if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
+                        crossing.append(f"{name}: {text}")
+        # Off the curve and the axes wherever a place within reach is free. In a few crowded
+        # pictures none is (a focus just inside an ellipse beside an axis; the long decimal labels
+        # of the tiny ellipse, each wider than the gap between its mark and the curve), and the
+        # label crosses the least it can: 9 of some 450 labels here.
+        self.assertLess(len(crossing), 0.03 * total, crossing)
 
     def test_the_caption_stays_inside_the_picture(self):
         long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",
