@@ -147,7 +147,7 @@ std::string Style(const Metrics& m, const Writer& w) {
   // A halo: a white stroke painted under the glyphs, so a label stays legible over a line.
   s += ".labels text{stroke:#fff;stroke-width:" + w.Px(0.25 * m.font) +
        "px;stroke-linejoin:round;paint-order:stroke}\n";
-  s += ".leader{stroke:#555;stroke-width:" + w.Px(0.6 * m.thin / 0.7) + "px}\n";
+  s += ".leader{stroke:#555;stroke-width:" + w.Px(m.thin) + "px}\n";
   s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}\n";
   s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}\n";
   s += ".axis-label{font-style:italic}\n";
@@ -213,15 +213,17 @@ std::optional<GridSpan> SpanOf(double lo, double hi, double step) {
 
 std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
   const Metrics m = ChooseMetrics(width, height);
-  // The caption and the note, each laid out to the width less a margin of half an em a side.
+  // The caption and the note, each laid out to the width less a margin of half an em a side: the
+  // exact equation where it takes at most three lines and a fifth of the height, else the one
+  // with decimals. A line of the caption takes 1.6 em of the text's size, scaled as it is.
   const double caption_font = 1.15 * m.font;
-  // The exact equation where it takes at most three lines and a fifth of the height, else the
-  // one with decimals.
   CaptionLayout caption =
       LayOutCaption(scene.caption, width - caption_font, caption_font, 0.6 * caption_font);
+  const auto caption_height = [&](const CaptionLayout& c) {
+    return static_cast<double>(c.lines.size()) * 1.6 * m.font * c.font / caption_font;
+  };
   if (!scene.caption_approx.empty() &&
-      (caption.lines.size() > 3 ||
-       static_cast<double>(caption.lines.size()) * 1.6 * caption.font / 1.15 > 0.2 * height)) {
+      (caption.lines.size() > 3 || caption_height(caption) > 0.2 * height)) {
     caption =
         LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
   }

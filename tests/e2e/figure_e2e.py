@@ -365,7 +365,9 @@ class FigureGeometry(unittest.TestCase):
 
     def test_sizes_and_languages(self):
         c = CASES["ellipse_rotated_shifted"][0]
-        for size, (w, h) in (("300", (300, 225)), ("1600x900", (1600, 900)), ("400x1000", (400, 1000))):
+        # W alone gives 3W/4, but never below 100 (the README says so).
+        for size, (w, h) in (("300", (300, 225)), ("1600x900", (1600, 900)), ("400x1000", (400, 1000)),
+                             ("120", (120, 100)), ("134", (134, 101))):
             fig = Figure(figure_svg(c, "--size", size))
             self.assertEqual((fig.width, fig.height), (w, h))
         ru = Figure(figure_svg(CASES["imaginary_ellipse"][0], "--lang", "ru"))
