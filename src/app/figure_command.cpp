@@ -1,5 +1,7 @@
 #include "app/figure_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -46,6 +48,18 @@ std::optional<int> ParseSide(const std::string& text) {
 bool IsNegativeNumber(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' &&
          (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
+}
+
+// Whether `path` names a terminal (/dev/stdout or /dev/stderr on one, /dev/tty): a PNG or PDF is
+// refused there as on standard output. Opening a terminal to ask changes nothing on it.
+bool IsTerminal(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool terminal = ::isatty(fd) == 1;
+  ::close(fd);
+  return terminal;
 }
 
 }  // namespace
@@ -185,7 +199,14 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
   }
   const auto& k = *parsed.coefficients;
   const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
-  return figure::RenderFigureSvg(solution, {request.width, request.height, request.language});
+  try {
+    // librsvg reads numbers in single precision: it is given the world about the view's centre.
+    return figure::RenderFigureSvg(solution, {request.width, request.height, request.language,
+                                              request.format != FigureFormat::kSvg});
+  } catch (const figure::OutOfRange& e) {
+    throw Failure(kFigureOutOfRange, lang::Text(request.language, "figure.cli.bad_equation",
+                                                {lang::Text(request.language, e.what())}));
+  }
 }
 
 int RunFigureCommand(int argc, char** argv) {
@@ -212,7 +233,8 @@ int RunFigureCommand(int argc, char** argv) {
                ? kSuccess
                : kWriteFailed;
   }
-  if (!request.output && request.format != FigureFormat::kSvg && ::isatty(STDOUT_FILENO)) {
+  if (request.format != FigureFormat::kSvg &&
+      (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {
     WriteInUserCharset(stderr, lang::Text(language, "figure.cli.terminal",
                                           {request.format == FigureFormat::kPng ? "PNG" : "PDF"}) +
                                    "\n");

@@ -86,7 +86,11 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* lan
   // The page takes its input as conic solve does, comment and all.
   Solved solved = SolveInput(Uncommented(input), language);
   if (!solved.solution) return Answer(solved.message, 1);
-  return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
+  try {
+    return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
+  } catch (const conic::figure::OutOfRange& e) {
+    return Answer(conic::lang::Text(language, e.what()), 1);
+  }
 }
 
 // conic generate --kind KINDS --count N --variants V --level LEVEL --seed SEED --format FORMAT

@@ -15,9 +15,10 @@ inline constexpr int kInputRejected = 1;    // conic solve: a line of input was 
 inline constexpr int kUsage = 2;            // an unknown or incomplete command-line option
 inline constexpr int kTooFewTasks = 2;      // conic generate: a kind ran out of different tasks
 inline constexpr int kPngWriteFailed = 3;   // the --png file could not be written
-inline constexpr int kFigureBadEquation = 1;   // conic figure: the input is no second-order equation
-inline constexpr int kFigureWriteFailed = 3;   // the conic figure -o file could not be written
-inline constexpr int kFigureRenderFailed = 4;  // librsvg could not render the figure's SVG
+inline constexpr int kFigureBadEquation = 1;  // conic figure: the input is no second-order equation
+inline constexpr int kFigureOutOfRange = 1;   // conic figure: the curve cannot be drawn where it is
+inline constexpr int kFigureWriteFailed = 3;  // the conic figure -o file could not be written
+inline constexpr int kFigureRenderFailed = 4;    // librsvg could not render the figure's SVG
 inline constexpr int kUnexpectedException = 70;  // a C++ exception that is no Failure (EX_SOFTWARE)
 // The run-time errors, shown as "Runtime error N at LOCATION.":
 inline constexpr int kReadFailed = 100;    // standard input or an input FILE could not be read

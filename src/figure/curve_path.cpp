@@ -85,18 +85,42 @@ Branch EllipseBranch(const Curve& curve, const BranchBuilder& builder) {
   return branch;
 }
 
+// What a piece need not be finer than: `tolerance` off the curve, or shorter than `pixel`, or
+// wholly outside `view`.
+struct Fineness {
+  double tolerance;
+  double pixel;
+  Box view;
+};
+
+// Whether the piece through p0, c1, c2, p1 and its middle `mid` might show in the view: the box of
+// those points, grown by its own size (the arc can bulge past its control points), meets it.
+bool MayShow(const Box& view, Vec p0, Vec c1, Vec c2, Vec p1, Vec mid) {
+  Box box;
+  for (Vec v : {p0, c1, c2, p1, mid}) box.Include(v);
+  const double grow = std::max(box.Width(), box.Height());
+  return box.x1 + grow >= view.x0 && box.x0 - grow <= view.x1 && box.y1 + grow >= view.y0 &&
+         box.y0 - grow <= view.y1;
+}
+
 // Adds pieces from parameter t0 to t1 of `sample`, halving a piece while its middle strays from
-// the curve by more than `tolerance`.
+// the curve by more than the tolerance, it is longer than a pixel and it may show in the view.
+// The number of pieces is then bounded by the curve's length in the view in pixels, whatever the
+// curve's proportions.
 template <typename F>
 void Refine(Branch& branch, const BranchBuilder& builder, F sample, double t0, double t1,
-            double tolerance, int depth) {
+            const Fineness& fine, int depth) {
   const Sample s0 = sample(t0), s1 = sample(t1);
   const double h = t1 - t0;
   const Vec c1 = s0.at + (h / 3) * s0.tangent, c2 = s1.at - (h / 3) * s1.tangent;
   const Vec mid = sample(t0 + h / 2).at;
-  if (depth < 12 && Distance(BezierMid(s0.at, c1, c2, s1.at), mid) > tolerance) {
-    Refine(branch, builder, sample, t0, t0 + h / 2, tolerance, depth + 1);
-    Refine(branch, builder, sample, t0 + h / 2, t1, tolerance, depth + 1);
+  const double length = Distance(s0.at, c1) + Distance(c1, c2) + Distance(c2, s1.at);
+  if (depth < 12 && Distance(BezierMid(s0.at, c1, c2, s1.at), mid) > fine.tolerance &&
+      length > fine.pixel &&
+      MayShow(fine.view, builder.World(s0.at), builder.World(c1), builder.World(c2),
+              builder.World(s1.at), builder.World(mid))) {
+    Refine(branch, builder, sample, t0, t0 + h / 2, fine, depth + 1);
+    Refine(branch, builder, sample, t0 + h / 2, t1, fine, depth + 1);
     return;
   }
   builder.Piece(branch, s0, s1, h);
@@ -105,7 +129,7 @@ void Refine(Branch& branch, const BranchBuilder& builder, F sample, double t0, d
 }  // namespace
 
 std::vector<Branch> CurveBranches(const Curve& curve, const Frame& frame, const Box& view,
-                                  double tolerance) {
+                                  double tolerance, double pixel) {
   std::vector<Branch> out;
   const BranchBuilder builder(curve, frame);
   // How far from O' the view reaches: beyond it no point of the curve is visible.
@@ -124,8 +148,10 @@ std::vector<Branch> CurveBranches(const Curve& curve, const Frame& frame, const 
     case Shape::kHyperbola: {
       if (!(a > 0 && b > 0)) break;
       // (a(u + 1/u)/2, b(u - 1/u)/2) runs over the right branch for u > 0; u and 1/u are mirror
-      // images, and |X| >= a u / 2 bounds how far u must go.
-      const double u_max = std::max(2.0, 2 * reach / a + 1);
+      // images. The larger of |X| and |Y| is at least max(a, b)(u - 1)/2, which bounds how far u
+      // must go: and no further, for a renderer can fail on a path that runs many views away
+      // (cairo's fixed point overflows, and librsvg hangs or aborts).
+      const double u_max = std::max(2.0, 2 * reach / std::max(a, b) + 1);
       for (double side : {1.0, -1.0}) {
         auto sample = [&](double u) {
           const double v = 1 / u;
@@ -140,8 +166,9 @@ std::vector<Branch> CurveBranches(const Curve& curve, const Frame& frame, const 
         for (std::size_t i = us.size(); i-- > 1;) params.push_back(1 / us[i]);
         for (double u : us) params.push_back(u);
         Branch branch;
+        const Fineness fine{tolerance, pixel, view};
         for (std::size_t i = 0; i + 1 < params.size(); ++i) {
-          Refine(branch, builder, sample, params[i], params[i + 1], tolerance, 0);
+          Refine(branch, builder, sample, params[i], params[i + 1], fine, 0);
         }
         out.push_back(branch);
       }
@@ -150,8 +177,9 @@ std::vector<Branch> CurveBranches(const Curve& curve, const Frame& frame, const 
     case Shape::kParabola: {
       const double p = curve.p;
       if (p == 0) break;
-      // (t^2/(2p), t) is a polynomial of degree two: each cubic piece is exact.
-      const double t_max = std::max(reach, std::sqrt(2 * std::fabs(p) * reach));
+      // (t^2/(2p), t) is a polynomial of degree two: each cubic piece is exact. It leaves the
+      // reach where |t| or t^2/(2|p|) passes it.
+      const double t_max = std::min(reach, std::sqrt(2 * std::fabs(p) * reach));
       auto sample = [&](double t) { return Sample{{t * t / (2 * p), t}, {t / p, 1}}; };
       Branch branch;
       constexpr int kPieces = 8;

@@ -16,8 +16,9 @@ struct Branch {
 };
 
 // Each branch of the curve over `view` (open curves are drawn a little past its edges), with the
-// error between a piece and the curve kept under `tolerance` entered units.
+// error between a piece and the curve kept under `tolerance` entered units where a piece is
+// longer than `pixel` units and may show in the view (a finer piece would not be seen).
 std::vector<Branch> CurveBranches(const Curve& curve, const Frame& frame, const Box& view,
-                                  double tolerance);
+                                  double tolerance, double pixel);
 
 }  // namespace conic::figure

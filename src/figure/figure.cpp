@@ -1,10 +1,13 @@
 #include "figure/figure.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "figure/label_text.h"
 #include "figure/render_scene.h"
 #include "figure/scene.h"
+#include "figure/svg_writer.h"
+#include "solve/json_writer.h"
 
 namespace conic::figure {
 
@@ -17,6 +20,47 @@ Vec ToVec(const solve::Point& p) { return {p.x.ToDouble(), p.y.ToDouble()}; }
 
 Line ToLine(LineKind kind, const solve::Line& l) {
   return {kind, l.a.ToDouble(), l.b.ToDouble(), l.c.ToDouble()};
+}
+
+// x to `places` decimals (halves away from zero) from its exact value, as FormatFixed writes a
+// double: past 10^12 the nearest double no longer carries the third decimal. A first guess from
+// the double, corrected by the nearest double of the exact remainder until the remainder is
+// within a half.
+std::string ExactDecimal(const exact::Root& x, int places) {
+  exact::Integer power(1);
+  for (int i = 0; i < places; ++i) power = power * exact::Integer(10);
+  const exact::Root scaled = x * exact::Root(exact::Rational(power));
+  const exact::Root half = exact::Root(exact::Rational(exact::Integer(1), exact::Integer(2)));
+  exact::Integer k(FormatFixed(std::round(scaled.ToDouble()), 0));
+  for (int guard = 0; guard < 8; ++guard) {
+    const exact::Root rest = scaled - exact::Root(exact::Rational(k));
+    const int above = (rest - half).Sign(), below = (rest + half).Sign();
+    const bool positive = scaled.Sign() > 0;
+    if (above < 0 && below > 0) break;
+    if (above == 0 && !positive) break;  // a half below zero's side rounds away from zero: down
+    if (below == 0 && positive) break;
+    const double step = std::round(rest.ToDouble());
+    k = k + exact::Integer(FormatFixed(step != 0 ? step : (above >= 0 ? 1 : -1), 0));
+  }
+  std::string digits = exact::Rational(k).str();
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.erase(0, 1);
+  if (places > 0) {
+    if (digits.size() <= static_cast<std::size_t>(places)) {
+      digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(places), 1, '.');
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+  }
+  return (negative && digits != "0" ? "-" : "") + digits;
+}
+
+std::string LabelOf(const std::string& name, const solve::Point& p, bool exact, int places) {
+  if (exact) {
+    return PointLabel(name, p.x.Print(exact::Syntax::Text), p.y.Print(exact::Syntax::Text));
+  }
+  return PointLabelApprox(name, ExactDecimal(p.x, places), ExactDecimal(p.y, places));
 }
 
 bool FitsExact(const solve::Point& p) {
@@ -32,11 +76,8 @@ bool AllFitExact(const std::vector<solve::InBoth<solve::Point>>& points) {
   return true;
 }
 
-Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact) {
-  const Vec at = ToVec(p);
-  return {kind, at,
-          PointLabel(name, p.x.Print(exact::Syntax::Text), p.y.Print(exact::Syntax::Text), at.x,
-                     at.y, exact)};
+Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact, int places) {
+  return {kind, ToVec(p), LabelOf(name, p, exact, places)};
 }
 
 const char* KindId(const Solution& s) {
@@ -65,12 +106,72 @@ const char* KindId(const Solution& s) {
 
 bool Same(Vec a, Vec b) { return a.x == b.x && a.y == b.y; }
 
+// Decimals for the labels: three for a curve of a unit or more, one more for each power of ten
+// below, so that the points of a small curve are told apart.
+int LabelPlaces(const Solution& s) {
+  double size = 0;
+  for (const auto* v : {&s.a, &s.b, &s.p}) {
+    if (*v) size = std::max(size, std::fabs((*v)->ToDouble()));
+  }
+  int places = 3;
+  for (double q = size; q > 0 && q < 1 && places < 18; q *= 10) ++places;
+  return places;
+}
+
+// "≈ 4.3028" as conic solve writes it, with an exponent as a power of ten: 4·10³⁷, 1.5·10⁻⁸.
+std::string CaptionDecimal(const exact::Root& x) {
+  const std::string text = solve::ApproximateDecimal(x.ToDouble());
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return TypographicMinus(text);
+  static const char* const kSuperscript[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                             "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  std::string out = TypographicMinus(text.substr(0, e)) + "\u00b710";
+  const int exponent = std::atoi(text.c_str() + e + 1);  // "+37", "-08"
+  if (exponent < 0) out += "\u207b";
+  for (char c : std::to_string(exponent < 0 ? -exponent : exponent)) out += kSuperscript[c - '0'];
+  return out;
+}
+
+// The canonical equation with its parameters as decimals, for a picture too small for the exact
+// one: "X²/a² + Y²/b² = 1, a² ≈ 4·10³⁷, b² ≈ 2", each "a² ≈ …" held together by no-break spaces.
+std::string ApproximateCaption(const Solution& s) {
+  const std::string minus = "\u2212";
+  auto both = [&](const std::string& sign, const std::string& right) {
+    return "X\u00b2/a\u00b2 " + sign + " Y\u00b2/b\u00b2 = " + right +
+           ", a\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.a2) + ", b\u00b2\u00a0\u2248\u00a0" +
+           CaptionDecimal(s.b2);
+  };
+  switch (s.kind) {
+    case Kind::Ellipse:
+      return both("+", "1");
+    case Kind::ImaginaryEllipse:
+      return both("+", minus + "1");
+    case Kind::Point:
+      return both("+", "0");
+    case Kind::Hyperbola:
+      return both(minus, "1");
+    case Kind::IntersectingLines:
+      return both(minus, "0");
+    case Kind::Parabola:
+      return "Y\u00b2 = 2pX, p\u00a0\u2248\u00a0" + CaptionDecimal(*s.p);
+    case Kind::ParallelLines:
+      return "Y\u00b2 = a\u00b2, a\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.a2);
+    case Kind::ImaginaryParallelLines:
+      return "Y\u00b2 = " + minus + "a\u00b2, a\u00b2\u00a0\u2248\u00a0" + CaptionDecimal(s.a2);
+    case Kind::CoincidentLines:
+      break;
+  }
+  return solve::CanonicalEquation(s, exact::Syntax::Text);
+}
+
 // The scene of a solution: doubles for the drawing, exact text for the labels. Nothing about the
 // curve is computed here; every number is the solution's own.
 Scene SceneOf(const Solution& s, lang::Language language) {
   Scene scene;
+  const int places = LabelPlaces(s);
   scene.frame = {ToVec(s.origin), s.cos_phi.ToDouble(), s.sin_phi.ToDouble()};
   scene.caption = solve::CanonicalEquation(s, exact::Syntax::Text);
+  scene.caption_approx = ApproximateCaption(s);
   scene.title = lang::Text(language, KindId(s)) + ": " + scene.caption;
 
   switch (s.kind) {
@@ -97,25 +198,23 @@ Scene SceneOf(const Solution& s, lang::Language language) {
   // The centre (or the point, or where the lines cross) and the parabola's vertex are O′.
   bool origin_marked = false;
   if (s.centre && s.kind != Kind::ImaginaryEllipse) {
-    scene.marks.push_back(
-        MarkOf(MarkKind::kCentre, "O\u2032", s.centre->original, FitsExact(s.centre->original)));
+    scene.marks.push_back(MarkOf(MarkKind::kCentre, "O\u2032", s.centre->original,
+                                 FitsExact(s.centre->original), places));
     origin_marked = true;
   }
   if (s.vertex) {
-    scene.marks.push_back(
-        MarkOf(MarkKind::kVertex, "O\u2032", s.vertex->original, FitsExact(s.vertex->original)));
+    scene.marks.push_back(MarkOf(MarkKind::kVertex, "O\u2032", s.vertex->original,
+                                 FitsExact(s.vertex->original), places));
     origin_marked = true;
   }
   if (!origin_marked) {
-    scene.origin_label = PointLabel("O\u2032", s.origin.x.Print(exact::Syntax::Text),
-                                    s.origin.y.Print(exact::Syntax::Text), scene.frame.origin.x,
-                                    scene.frame.origin.y, FitsExact(s.origin));
+    scene.origin_label = LabelOf("O\u2032", s.origin, FitsExact(s.origin), places);
   }
   const char* focus_names[] = {"F\u2081", "F\u2082"};
   const bool foci_exact = AllFitExact(s.foci);
   for (std::size_t i = 0; i < s.foci.size(); ++i) {
     Mark m = MarkOf(MarkKind::kFocus, s.foci.size() == 1 ? "F" : focus_names[i % 2],
-                    s.foci[i].original, foci_exact);
+                    s.foci[i].original, foci_exact, places);
     // A circle's focus is its centre, which is labelled already.
     if (s.centre && Same(m.at, ToVec(s.centre->original))) m.label.clear();
     scene.marks.insert(scene.marks.begin() + static_cast<long>(i), m);
@@ -125,8 +224,8 @@ Scene SceneOf(const Solution& s, lang::Language language) {
     const char* vertex_names[] = {"A\u2081", "A\u2082", "B\u2081", "B\u2082"};
     const bool vertices_exact = AllFitExact(s.vertices);
     for (std::size_t i = 0; i < s.vertices.size() && i < 4; ++i) {
-      scene.marks.push_back(
-          MarkOf(MarkKind::kVertex, vertex_names[i], s.vertices[i].original, vertices_exact));
+      scene.marks.push_back(MarkOf(MarkKind::kVertex, vertex_names[i], s.vertices[i].original,
+                                   vertices_exact, places));
     }
   }
 
@@ -172,7 +271,8 @@ Scene SceneOf(const Solution& s, lang::Language language) {
 }  // namespace
 
 std::string RenderFigureSvg(const Solution& solution, const FigureOptions& options) {
-  return RenderSceneSvg(SceneOf(solution, options.language), options.width, options.height);
+  return RenderSceneSvg(SceneOf(solution, options.language), options.width, options.height,
+                        options.centred);
 }
 
 }  // namespace conic::figure

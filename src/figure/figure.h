@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "figure/render_scene.h"
 #include "lang/lang.h"
 #include "solve/solution.h"
 
@@ -13,9 +14,12 @@ struct FigureOptions {
   int width = 800;  // pixels
   int height = 600;
   lang::Language language;
+  // The world written relative to the view's centre, for librsvg (see RenderSceneSvg).
+  bool centred = false;
 };
 
-// The same solution and options give the same bytes, natively and in wasm.
+// The same solution and options give the same bytes, natively and in wasm. Throws OutOfRange
+// (render_scene.h) for a curve the figure cannot draw honestly where it lies.
 std::string RenderFigureSvg(const solve::Solution& solution, const FigureOptions& options);
 
 }  // namespace conic::figure

@@ -1,7 +1,5 @@
 #include "figure/label_text.h"
 
-#include "figure/svg_writer.h"
-
 namespace conic::figure {
 
 std::size_t CodePoints(std::string_view text) {
@@ -28,16 +26,15 @@ bool FitsExact(std::string_view x_exact, std::string_view y_exact, std::size_t m
   return CodePoints(x_exact) + CodePoints(y_exact) <= max_exact;
 }
 
-std::string PointLabel(std::string_view name, std::string_view x_exact, std::string_view y_exact,
-                       double x, double y, bool exact) {
-  std::string out(name);
-  if (exact) {
-    out += "(" + TypographicMinus(x_exact) + "; " + TypographicMinus(y_exact) + ")";
-  } else {
-    out += " \u2248 (" + TypographicMinus(FormatFixed(x, 3)) + "; " +
-           TypographicMinus(FormatFixed(y, 3)) + ")";
-  }
-  return out;
+std::string PointLabel(std::string_view name, std::string_view x_exact, std::string_view y_exact) {
+  return std::string(name) + "(" + TypographicMinus(x_exact) + "; " + TypographicMinus(y_exact) +
+         ")";
+}
+
+std::string PointLabelApprox(std::string_view name, std::string_view x_decimal,
+                             std::string_view y_decimal) {
+  return std::string(name) + " \u2248 (" + TypographicMinus(x_decimal) + "; " +
+         TypographicMinus(y_decimal) + ")";
 }
 
 }  // namespace conic::figure

@@ -18,8 +18,10 @@ std::string TypographicMinus(std::string_view text);
 // points.
 bool FitsExact(std::string_view x_exact, std::string_view y_exact, std::size_t max_exact = 24);
 
-// "NAME(x; y)" from the exact texts, or "NAME ≈ (x; y)" from the values to three decimals.
-std::string PointLabel(std::string_view name, std::string_view x_exact, std::string_view y_exact,
-                       double x, double y, bool exact);
+// "NAME(x; y)" from the exact texts.
+std::string PointLabel(std::string_view name, std::string_view x_exact, std::string_view y_exact);
+// "NAME ≈ (x; y)" from the decimals.
+std::string PointLabelApprox(std::string_view name, std::string_view x_decimal,
+                             std::string_view y_decimal);
 
 }  // namespace conic::figure

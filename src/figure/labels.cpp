@@ -1,6 +1,7 @@
 #include "figure/labels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace conic::figure {
 
@@ -42,7 +43,7 @@ double LabelPlacer::Overlap(const Box& b) const {
 
 double LabelPlacer::InkOverlap(const Box& b) const {
   double total = 0;
-  for (const Box& o : ink_) total += Intersection(b, o);
+  for (const InkBox& o : ink_) total += o.weight * Intersection(b, o.box);
   return total;
 }
 
@@ -60,39 +61,77 @@ Vec LabelPlacer::KeepInside(Box& box, Vec baseline) const {
   return {baseline.x + dx, baseline.y + dy};
 }
 
+namespace {
+
+// The distance from `p` to the nearest point of `box`.
+double DistanceToBox(Vec p, const Box& box) {
+  const double dx = std::max({box.x0 - p.x, 0.0, p.x - box.x1});
+  const double dy = std::max({box.y0 - p.y, 0.0, p.y - box.y1});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+Vec NearestInBox(Vec p, const Box& box) {
+  return {std::clamp(p.x, box.x0, box.x1), std::clamp(p.y, box.y0, box.y1)};
+}
+
+}  // namespace
+
 PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double gap) {
   const double f = font_size_;
-  struct Candidate {
-    double dx, dy;
-    Anchor anchor;
-  };
-  // Upper right first, as books usually put them, then round the point.
-  const Candidate candidates[] = {
-      {gap, -gap, Anchor::kStart},
-      {gap, gap + 0.8 * f, Anchor::kStart},
-      {-gap, -gap, Anchor::kEnd},
-      {-gap, gap + 0.8 * f, Anchor::kEnd},
-      {0, -gap - 0.3 * f, Anchor::kMiddle},
-      {0, gap + 1.0 * f, Anchor::kMiddle},
-      {gap * 1.5, 0.3 * f, Anchor::kStart},
-      {-gap * 1.5, 0.3 * f, Anchor::kEnd},
-      {gap, -gap - 1.2 * f, Anchor::kStart},
-      {-gap, -gap - 1.2 * f, Anchor::kEnd},
-      {gap, gap + 2.0 * f, Anchor::kStart},
-      {-gap, gap + 2.0 * f, Anchor::kEnd},
-  };
+  const double w = TextWidth(text, f);
+  // Directions round the point: upper right first, as books usually put them.
+  const Vec directions[] = {{1, -1}, {1, 1},  {-1, -1}, {-1, 1},  {0, -1}, {0, 1},
+                            {1, 0},  {-1, 0}, {2, -1},  {-2, -1}, {2, 1},  {-2, 1}};
+  constexpr int kRings = 12;
+  constexpr int kLeaderRing = 2;  // from this ring on a leader line joins label and point
   PlacedLabel best;
-  double best_overlap = -1;
-  for (const Candidate& c : candidates) {
-    const Vec baseline{anchor.x + c.dx, anchor.y + c.dy};
-    Box box = Extent(text, baseline, c.anchor);
-    const Vec inside = KeepInside(box, baseline);
-    // Covering a label or a mark costs far more than crossing a line.
-    const double overlap = 1000 * Overlap(box) + InkOverlap(box);
-    if (best_overlap < 0 || overlap < best_overlap) {
-      best = {text, inside, c.anchor, box};
-      best_overlap = overlap;
-      if (overlap == 0) break;
+  double best_cost = -1;
+  int best_ring = 0;
+  for (int ring = 0; ring < kRings && best_cost != 0; ++ring) {
+    const double d = gap + ring * 1.1 * f;
+    for (Vec u : directions) {
+      const double n = std::sqrt(u.x * u.x + u.y * u.y);
+      // The box just off the circle of radius d in direction u: its near corner or edge on it.
+      const Vec centre{anchor.x + u.x / n * d +
+                           (u.x > 0   ? w / 2
+                            : u.x < 0 ? -w / 2
+                                      : 0),
+                       anchor.y + u.y / n * d +
+                           (u.y > 0   ? 0.525 * f
+                            : u.y < 0 ? -0.525 * f
+                                      : 0)};
+      const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
+      Box box = Extent(text, baseline, Anchor::kStart);
+      const Vec inside = KeepInside(box, baseline);
+      // Nearer its own point than any other mark, or it names the wrong one.
+      const double own = DistanceToBox(anchor, box);
+      double wrong = 0;
+      for (Vec m : marks_) {
+        const double dm = DistanceToBox(m, box);
+        if ((m.x - anchor.x) * (m.x - anchor.x) + (m.y - anchor.y) * (m.y - anchor.y) > 1 &&
+            dm <= own) {
+          wrong += own - dm + 1;
+        }
+      }
+      // Covering a label or a mark costs far more than crossing a line; further rings cost a
+      // little, so that among places that cover alike the nearest wins.
+      const double cover = 1000 * (Overlap(box) + wrong) + InkOverlap(box);
+      const double cost = cover == 0 ? 0 : cover + ring;
+      if (best_cost < 0 || cost < best_cost) {
+        best = {text, inside, Anchor::kStart, box, std::nullopt};
+        best_cost = cost;
+        best_ring = ring;
+        if (cost == 0) break;
+      }
+    }
+  }
+  if (best_ring >= kLeaderRing) {
+    const Vec end = NearestInBox(anchor, best.box);
+    const double dx = end.x - anchor.x, dy = end.y - anchor.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length > gap + 2) {
+      best.leader =
+          std::make_pair(Vec{anchor.x + dx / length * gap, anchor.y + dy / length * gap}, end);
     }
   }
   obstacles_.push_back(best.box);
@@ -105,7 +144,7 @@ PlacedLabel LabelPlacer::PlaceAt(const std::string& text, Vec baseline, Anchor a
   const Vec inside = KeepInside(box, baseline);
   if (optional && Overlap(box) > 0) return {};
   obstacles_.push_back(box);
-  return {text, inside, anchor, box};
+  return {text, inside, anchor, box, std::nullopt};
 }
 
 }  // namespace conic::figure

@@ -3,8 +3,10 @@
 // characters (the renderer's font is not known here), generously so that the estimate covers it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "figure/view.h"
@@ -21,6 +23,8 @@ struct PlacedLabel {
   Vec at;  // the baseline position written to the SVG
   Anchor anchor = Anchor::kStart;
   Box box;  // the estimated extent in pixels
+  // From near the mark to the label's box, for a label that found room only further off.
+  std::optional<std::pair<Vec, Vec>> leader;
 };
 
 class LabelPlacer {
@@ -29,10 +33,15 @@ class LabelPlacer {
       : width_(width), height_(height), font_size_(font_size) {}
   // Something labels should not cover (a mark), in pixels.
   void AddObstacle(const Box& box) { obstacles_.push_back(box); }
+  // A marked point: a label placed beside a mark is nearer to it than to any other.
+  void AddMark(Vec at) { marks_.push_back(at); }
   // Something a label had better not cover (a bit of a drawn line), but may where nothing else
   // is free; fixed labels (ticks) ignore these.
-  void AddInk(const Box& box) { ink_.push_back(box); }
-  // A label beside the point `anchor` (pixels), away from it by `gap`.
+  void AddInk(const Box& box, double weight = 1) { ink_.push_back({box, weight}); }
+  // A label beside the point `anchor` (pixels), away from it by `gap`: the first free place of
+  // rings of candidates round it, nearest first, where the label is nearer the point than any
+  // other mark; past the first two rings it gets a leader line. With no free place within reach,
+  // the one that covers least, labels and marks weighing far more than lines.
   PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap);
   // A label at a fixed spot, moved inside the picture; dropped (nullopt-like: empty text) when it
   // would cover a placed label.
@@ -49,7 +58,12 @@ class LabelPlacer {
   double height_;
   double font_size_;
   std::vector<Box> obstacles_;
-  std::vector<Box> ink_;
+  struct InkBox {
+    Box box;
+    double weight;
+  };
+  std::vector<InkBox> ink_;
+  std::vector<Vec> marks_;
 };
 
 }  // namespace conic::figure

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
+#include "figure/caption.h"
 #include "figure/curve_path.h"
 #include "figure/labels.h"
 #include "figure/svg_writer.h"
@@ -30,23 +32,42 @@ Metrics ChooseMetrics(int width, int height) {
           3.6 * base};
 }
 
+// How world coordinates are written: (x - anchor) * factor to `decimals` places. The entered
+// coordinates themselves (no anchor, a factor of 1) in the SVG the command writes; for librsvg,
+// relative to a point near the view's centre and in units of about a pixel, because it reads
+// numbers in single precision and drops the dashes of a pattern a few thousandths of a unit long.
+struct WorldUnits {
+  Vec anchor;
+  double factor = 1;
+  int decimals = 0;
+};
+
 class Writer {
  public:
-  Writer(const View& view, SvgWriter& out) : view_(view), out_(out) {}
+  Writer(const View& view, const WorldUnits& units, SvgWriter& out)
+      : view_(view), units_(units), out_(out) {}
 
-  std::string W(double v) const { return FormatFixed(v, view_.world_decimals); }
+  std::string X(double x) const {
+    return FormatFixed((x - units_.anchor.x) * units_.factor, units_.decimals);
+  }
+  std::string Y(double y) const {
+    return FormatFixed((y - units_.anchor.y) * units_.factor, units_.decimals);
+  }
   std::string Px(double v) const { return FormatFixed(v, 2); }
   // A length of `pixels` in world units, to enough digits.
   std::string Len(double pixels) const {
-    return FormatFixed(pixels / view_.scale, std::min(18, view_.world_decimals + 3));
+    const double length = pixels / view_.scale * units_.factor;
+    // Three decimals more than a coordinate, and at least four significant digits.
+    return units_.decimals + 3 > 18 ? FormatSignificant(length, 4)
+                                    : FormatFixed(length, units_.decimals + 3);
   }
 
   void Line(std::string_view cls, Vec a, Vec b) {
-    out_.Empty("line", (cls.empty() ? std::string() : Attr("class", cls)) + Attr("x1", W(a.x)) +
-                           Attr("y1", W(a.y)) + Attr("x2", W(b.x)) + Attr("y2", W(b.y)));
+    out_.Empty("line", (cls.empty() ? std::string() : Attr("class", cls)) + Attr("x1", X(a.x)) +
+                           Attr("y1", Y(a.y)) + Attr("x2", X(b.x)) + Attr("y2", Y(b.y)));
   }
   void Circle(std::string_view cls, Vec c, double radius_px) {
-    out_.Empty("circle", Attr("class", cls) + Attr("cx", W(c.x)) + Attr("cy", W(c.y)) +
+    out_.Empty("circle", Attr("class", cls) + Attr("cx", X(c.x)) + Attr("cy", Y(c.y)) +
                              Attr("r", Len(radius_px)));
   }
   void Path(std::string_view cls, const std::string& d) {
@@ -57,11 +78,17 @@ class Writer {
     const double l = size / view_.scale, w = 0.4 * l;
     const Vec back = tip - l * dir, n{-dir.y, dir.x};
     const Vec p1 = back + w * n, p2 = back - w * n;
-    return "M" + W(p1.x) + " " + W(p1.y) + " L" + W(tip.x) + " " + W(tip.y) + " L" + W(p2.x) + " " +
-           W(p2.y);
+    return "M" + X(p1.x) + " " + Y(p1.y) + " L" + X(tip.x) + " " + Y(tip.y) + " L" + X(p2.x) + " " +
+           Y(p2.y);
   }
   void Label(std::string_view cls, const PlacedLabel& label) {
     if (label.text.empty()) return;
+    if (label.leader) {
+      out_.Empty("line", Attr("class", "leader") + Attr("x1", Px(label.leader->first.x)) +
+                             Attr("y1", Px(label.leader->first.y)) +
+                             Attr("x2", Px(label.leader->second.x)) +
+                             Attr("y2", Px(label.leader->second.y)));
+    }
     std::string attrs = Attr("class", cls) + Attr("x", Px(label.at.x)) + Attr("y", Px(label.at.y));
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
@@ -70,6 +97,7 @@ class Writer {
 
  private:
   const View& view_;
+  WorldUnits units_;
   SvgWriter& out_;
 };
 
@@ -77,10 +105,10 @@ std::string PathData(const Branch& branch, const Writer& w) {
   std::string d;
   const auto& p = branch.points;
   if (p.empty()) return d;
-  d = "M" + w.W(p[0].x) + " " + w.W(p[0].y);
+  d = "M" + w.X(p[0].x) + " " + w.Y(p[0].y);
   for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
-    d += " C" + w.W(p[i].x) + " " + w.W(p[i].y) + " " + w.W(p[i + 1].x) + " " + w.W(p[i + 1].y) +
-         " " + w.W(p[i + 2].x) + " " + w.W(p[i + 2].y);
+    d += " C" + w.X(p[i].x) + " " + w.Y(p[i].y) + " " + w.X(p[i + 1].x) + " " + w.Y(p[i + 1].y) +
+         " " + w.X(p[i + 2].x) + " " + w.Y(p[i + 2].y);
   }
   return d;
 }
@@ -116,6 +144,10 @@ std::string Style(const Metrics& m, const Writer& w) {
   s += "text{font-family:'DejaVu Sans','Liberation Sans',Arial,Helvetica,sans-serif;font-size:" +
        w.Px(m.font) + "px;fill:#000}\n";
   s += ".tick{font-size:" + w.Px(0.8 * m.font) + "px;fill:#444}\n";
+  // A halo: a white stroke painted under the glyphs, so a label stays legible over a line.
+  s += ".labels text{stroke:#fff;stroke-width:" + w.Px(0.25 * m.font) +
+       "px;stroke-linejoin:round;paint-order:stroke}\n";
+  s += ".leader{stroke:#555;stroke-width:" + w.Px(m.thin) + "px}\n";
   s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}\n";
   s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}\n";
   s += ".axis-label{font-style:italic}\n";
@@ -159,12 +191,48 @@ std::optional<Vec> ForwardExit(Vec origin, Vec dir, const Box& box) {
   return Dot(ends->second - ends->first, dir) > 0 ? ends->second : ends->first;
 }
 
+// The grid lines i * step for i = first, first + 1, ... inside [lo, hi]: at most kMaxGridLines,
+// counted with an integer, or none where there would be more or their indices lie past 2^52
+// (where a double no longer tells one index from the next).
+struct GridSpan {
+  double first = 0;
+  int count = 0;
+};
+constexpr int kMaxGridLines = 400;
+
+std::optional<GridSpan> SpanOf(double lo, double hi, double step) {
+  const double first = std::ceil(lo / step), last = std::floor(hi / step);
+  if (!(last - first < kMaxGridLines) || !(std::fabs(first) < 0x1p52) ||
+      !(std::fabs(last) < 0x1p52)) {
+    return std::nullopt;
+  }
+  return GridSpan{first, last < first ? 0 : static_cast<int>(last - first) + 1};
+}
+
 }  // namespace
 
-std::string RenderSceneSvg(const Scene& scene, int width, int height) {
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
   const Metrics m = ChooseMetrics(width, height);
-  const int caption_lines = (scene.caption.empty() ? 0 : 1) + (scene.note.empty() ? 0 : 1);
-  const double band = caption_lines == 0 ? 0 : caption_lines * 1.6 * m.font + 0.6 * m.font;
+  // The caption and the note, each laid out to the width less a margin of half an em a side: the
+  // exact equation where it takes at most three lines and a fifth of the height, else the one
+  // with decimals. A line of the caption takes 1.6 em of the text's size, scaled as it is.
+  const double caption_font = 1.15 * m.font;
+  CaptionLayout caption =
+      LayOutCaption(scene.caption, width - caption_font, caption_font, 0.6 * caption_font);
+  const auto caption_height = [&](const CaptionLayout& c) {
+    return static_cast<double>(c.lines.size()) * 1.6 * m.font * c.font / caption_font;
+  };
+  if (!scene.caption_approx.empty() &&
+      (caption.lines.size() > 3 || caption_height(caption) > 0.2 * height)) {
+    caption =
+        LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
+  }
+  const CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
+  const double caption_pitch = 1.6 * m.font * caption.font / caption_font;
+  const double note_pitch = 1.6 * m.font * note.font / m.font;
+  const double lines_height = static_cast<double>(caption.lines.size()) * caption_pitch +
+                              static_cast<double>(note.lines.size()) * note_pitch;
+  const double band = lines_height == 0 ? 0 : lines_height + 0.6 * m.font;
   Box plot;
   plot.Include({0, 0});
   plot.Include({static_cast<double>(width), std::max(1.0, height - band)});
@@ -173,11 +241,40 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   for (const Mark& mark : scene.marks) interest.push_back(mark.at);
   for (Vec v : scene.interest) interest.push_back(v);
   if (scene.show_frame) interest.push_back(scene.frame.origin);
+  for (Vec v : interest) {
+    // Nothing past 10^100 (or not a number) is drawn, so that no square of a coordinate overflows.
+    if (!(std::fabs(v.x) < 1e100) || !(std::fabs(v.y) < 1e100))
+      throw OutOfRange("figure.range.size");
+  }
   const View view = ChooseView(interest, plot);
+  if (const char* problem = ViewProblem(view)) throw OutOfRange(problem);
   const Box& world = view.world;
 
+  // The grid in entered units.
+  const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
+                                       std::max(5, static_cast<int>(std::max(width, height) / 70)));
+  const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, grid.step);
+  const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, grid.step);
+  const bool grid_ok = grid_x && grid_y;
+
+  WorldUnits units{{0, 0}, 1, view.world_decimals};
+  std::string units_scale = view.scale_text;  // the scale of the world transform
+  if (centred) {
+    if (grid_ok) {
+      units.anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * grid.step,
+                      (grid_y->first + std::floor(grid_y->count / 2.0)) * grid.step};
+    }
+    // The power of ten that makes a unit between a tenth of a pixel and a pixel.
+    double factor = 1;
+    while (view.scale / factor >= 10) factor *= 10;
+    while (view.scale / factor < 1) factor /= 10;
+    units.factor = factor;
+    units.decimals = 3;
+    units_scale = FormatSignificant(view.scale / factor, 6);
+  }
+
   SvgWriter out;
-  Writer w(view, out);
+  Writer w(view, units, out);
   const std::string wpx = std::to_string(width), hpx = std::to_string(height);
   out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out.Open("svg", Attr("xmlns", "http://www.w3.org/2000/svg") + Attr("version", "1.1") +
@@ -195,25 +292,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
                         Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
 
   out.Open("g", Attr("clip-path", "url(#plot)"));
-  out.Open("g", Attr("class", "world") +
-                    Attr("transform", "matrix(" + FormatFixed(view.scale, view.scale_decimals) +
-                                          " 0 0 " + FormatFixed(-view.scale, view.scale_decimals) +
-                                          " " + FormatFixed(view.tx, 3) + " " +
-                                          FormatFixed(view.ty, 3) + ")"));
+  out.Open("g",
+           Attr("class", "world") +
+               Attr("transform", "matrix(" + units_scale + " 0 0 -" + units_scale + " " +
+                                     FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
+                                     FormatFixed(view.ty - view.scale * units.anchor.y, 3) + ")"));
 
-  // The grid in entered units.
-  const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
-                                       std::max(5, static_cast<int>(std::max(width, height) / 70)));
-  const double i_x0 = std::ceil(world.x0 / grid.step), i_x1 = std::floor(world.x1 / grid.step);
-  const double i_y0 = std::ceil(world.y0 / grid.step), i_y1 = std::floor(world.y1 / grid.step);
-  const bool grid_ok = i_x1 - i_x0 < 400 && i_y1 - i_y0 < 400;
   if (grid_ok) {
     out.Open("g", Attr("class", "grid"));
-    for (double i = i_x0; i <= i_x1; ++i) {
-      w.Line("", {i * grid.step, world.y0}, {i * grid.step, world.y1});
+    for (int k = 0; k < grid_x->count; ++k) {
+      const double x = (grid_x->first + k) * grid.step;
+      w.Line("", {x, world.y0}, {x, world.y1});
     }
-    for (double i = i_y0; i <= i_y1; ++i) {
-      w.Line("", {world.x0, i * grid.step}, {world.x1, i * grid.step});
+    for (int k = 0; k < grid_y->count; ++k) {
+      const double y = (grid_y->first + k) * grid.step;
+      w.Line("", {world.x0, y}, {world.x1, y});
     }
     out.Close("g");
   }
@@ -228,7 +321,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     w.Line("x-axis", {world.x0, 0}, {world.x1, 0});
     axes_d += w.Arrowhead({world.x1, 0}, {1, 0}, 10) + " ";
     if (grid_ok) {
-      for (double i = i_x0; i <= i_x1; ++i) {
+      for (int k = 0; k < grid_x->count; ++k) {
+        const double i = grid_x->first + k;
         if (i != 0) w.Line("tick", {i * grid.step, -tick}, {i * grid.step, tick});
       }
     }
@@ -237,7 +331,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     w.Line("y-axis", {0, world.y0}, {0, world.y1});
     axes_d += w.Arrowhead({0, world.y1}, {0, 1}, 10);
     if (grid_ok) {
-      for (double i = i_y0; i <= i_y1; ++i) {
+      for (int k = 0; k < grid_y->count; ++k) {
+        const double i = grid_y->first + k;
         if (i != 0) w.Line("tick", {-tick, i * grid.step}, {tick, i * grid.step});
       }
     }
@@ -248,11 +343,20 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   out.Close("g");
 
   // What is drawn in world coordinates, for the labels to keep off.
-  std::vector<std::pair<Vec, Vec>> ink;
+  // The curve and the entered axes weigh ten times a thin or dashed line: where a label must
+  // cross something, it crosses those last.
+  struct Ink {
+    Vec a, b;
+    double weight = 1;
+  };
+  constexpr double kHeavy = 10;
+  std::vector<Ink> ink;
+  if (x_axis) ink.push_back({{world.x0, 0}, {world.x1, 0}, kHeavy});
+  if (y_axis) ink.push_back({{0, world.y0}, {0, world.y1}, kHeavy});
   auto draw_line = [&](std::string_view cls, const Line& line) {
     if (auto ends = ClipLine(line, world)) {
       w.Line(cls, ends->first, ends->second);
-      ink.push_back(*ends);
+      ink.push_back({ends->first, ends->second});
     }
   };
 
@@ -283,25 +387,28 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     }
   }
 
-  // The unit vectors of the canonical frame.
+  // The basis vectors of the canonical frame: a unit long where that is between 40 pixels and a
+  // third of the view, else held to that range, so that they read as arrows at any scale (they
+  // then show the directions of X and Y, not their unit).
   if (scene.show_frame) {
     out.Open("g", Attr("class", "frame"));
     std::string heads;
+    const double third = std::min(world.Width(), world.Height()) / 3;
+    const double length = std::max(std::min(1.0, third), std::min(40 / view.scale, third));
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
-      const Vec tip = frame.origin + dir;
+      const Vec tip = frame.origin + length * dir;
       if (!world.Contains(tip)) {
-        // A unit longer than the view (a tiny curve): drawn up to the edge, with no head, so
-        // that no coordinate runs far past the picture.
+        // O′ near the edge of the view (or off it): drawn up to the edge, with no head.
         if (auto exit = ForwardExit(frame.origin, dir, world)) {
           w.Line("unit", frame.origin, *exit);
-          ink.push_back({frame.origin, *exit});
+          ink.push_back({frame.origin, *exit, kHeavy});
         }
         continue;
       }
-      const double head = std::min(10.0, 0.4 * view.scale);
+      const double head = std::min(10.0, 0.4 * length * view.scale);
       const Vec base = tip - (head / view.scale) * dir;
       w.Line("unit", frame.origin, base);
-      ink.push_back({frame.origin, tip});
+      ink.push_back({frame.origin, tip, kHeavy});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
     if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
@@ -309,13 +416,13 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   }
 
   const double tolerance = 0.05 / view.scale;
-  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance)) {
+  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance, 1 / view.scale)) {
     w.Path("curve", PathData(branch, w));
     const auto& p = branch.points;
     for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
       const Vec mid = 0.125 * (p[i] + p[i + 3]) + 0.375 * (p[i + 1] + p[i + 2]);
-      ink.push_back({p[i], mid});
-      ink.push_back({mid, p[i + 3]});
+      ink.push_back({p[i], mid, kHeavy});
+      ink.push_back({mid, p[i + 3], kHeavy});
     }
   }
   for (const Line& line : scene.lines) {
@@ -335,10 +442,11 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
     box.Include({p.x - m.mark - 1, p.y - m.mark - 1});
     box.Include({p.x + m.mark + 1, p.y + m.mark + 1});
     placer.AddObstacle(box);
+    placer.AddMark(p);
   }
   // The drawn lines and curves as a chain of small boxes: a label may cross one where nothing
   // better is free, but prefers not to.
-  for (const auto& [a, b] : ink) {
+  for (const auto& [a, b, weight] : ink) {
     const Vec pa = view.ToPixel(a), pb = view.ToPixel(b);
     const double length = std::sqrt((pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y));
     const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
@@ -348,7 +456,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
       Box box;
       box.Include({q.x - 1.5, q.y - 1.5});
       box.Include({q.x + 1.5, q.y + 1.5});
-      placer.AddInk(box);
+      placer.AddInk(box, weight);
     }
   }
   out.Open("g", Attr("class", "labels"));
@@ -389,13 +497,15 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
         x_axis ? view.ToPixel({0, 0}).y + 1.15 * tick_font : plot.y1 - 0.4 * tick_font;
     const double y_col = y_axis ? view.ToPixel({0, 0}).x - 0.4 * tick_font : 0.4 * tick_font + 2;
     LabelPlacer tick_placer = placer;
-    for (double i = i_x0; i <= i_x1; ++i) {
+    for (int k = 0; k < grid_x->count; ++k) {
+      const double i = grid_x->first + k;
       if (i == 0 && y_axis) continue;
       const std::string text = TickText(i * grid.step, grid.decimals);
       w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * grid.step, 0}).x, x_row},
                                           Anchor::kMiddle, true));
     }
-    for (double i = i_y0; i <= i_y1; ++i) {
+    for (int k = 0; k < grid_y->count; ++k) {
+      const double i = grid_y->first + k;
       if (i == 0 && x_axis) continue;
       const std::string text = TickText(i * grid.step, grid.decimals);
       w.Label("tick", tick_placer.PlaceAt(
@@ -405,15 +515,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height) {
   }
   out.Close("g");
 
-  // The caption under the plot.
-  double y = plot.y1 + 1.45 * m.font;
-  for (const std::string* line : {&scene.caption, &scene.note}) {
-    if (line->empty()) continue;
-    out.Text("text",
-             Attr("class", line == &scene.caption ? "caption" : "note") +
-                 Attr("x", w.Px(width / 2.0)) + Attr("y", w.Px(y)) + Attr("text-anchor", "middle"),
-             *line);
-    y += 1.6 * m.font;
+  // The caption under the plot, then the note; a shrunk line carries its size inline (which
+  // wins over the class's).
+  double top = plot.y1;
+  for (const auto& [layout, cls, full, pitch] :
+       {std::tuple{static_cast<const CaptionLayout*>(&caption), "caption", caption_font,
+                   caption_pitch},
+        std::tuple{&note, "note", m.font, note_pitch}}) {
+    for (const std::string& line : layout->lines) {
+      std::string attrs = Attr("class", cls) + Attr("x", w.Px(width / 2.0)) +
+                          Attr("y", w.Px(top + pitch * (1.45 / 1.6))) +
+                          Attr("text-anchor", "middle");
+      if (layout->font != full) attrs += Attr("style", "font-size:" + w.Px(layout->font) + "px");
+      out.Text("text", attrs, line);
+      top += pitch;
+    }
   }
   out.Close("svg");
   return out.str();

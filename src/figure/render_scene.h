@@ -1,12 +1,22 @@
 // Writes a scene as one SVG 1.1 document of the given size in pixels.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "figure/scene.h"
 
 namespace conic::figure {
 
-std::string RenderSceneSvg(const Scene& scene, int width, int height);
+// A scene the figure cannot draw honestly (see ViewProblem); what() is the message id.
+class OutOfRange : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// With `centred`, the world's coordinates are written relative to a point near the view's centre
+// (the transform carrying the difference), for a renderer that reads numbers in single precision;
+// the picture is the same. Throws OutOfRange.
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred = false);
 
 }  // namespace conic::figure

@@ -69,10 +69,11 @@ struct Scene {
   bool point_curve = false;  // the curve is the one point O′, drawn as a large dot under its mark
   std::vector<Mark> marks;
   std::vector<Line> lines;
-  std::vector<Vec> interest;  // further points the view must hold (a line's nearest point)
-  std::string caption;        // the canonical equation
-  std::string note;           // e.g. that the curve has no real points
-  std::string origin_label;   // beside O' when no mark there names it
+  std::vector<Vec> interest;   // further points the view must hold (a line's nearest point)
+  std::string caption;         // the canonical equation
+  std::string caption_approx;  // the same with its parameters as decimals, where that is too long
+  std::string note;            // e.g. that the curve has no real points
+  std::string origin_label;    // beside O' when no mark there names it
   std::string title;
 };
 

@@ -9,8 +9,13 @@
 namespace conic::figure {
 
 // v rounded to `decimals` places (0..18), trailing zeros and a lone point dropped, never "-0".
-// Values beyond what an int64 can carry after scaling are clamped; callers keep them far smaller.
+// A value too large for all the places keeps those its double carries (v * 10^decimals stays
+// below 2^53), and one of 2^53 or more is written whole, every digit of the double.
 std::string FormatFixed(double v, int decimals);
+
+// v to `digits` significant digits (1..15) as FormatFixed writes it, or as an integer and a power
+// of ten ("24e-21") when it is smaller than 10^-18 times those digits allow; SVG reads both forms.
+std::string FormatSignificant(double v, int digits);
 
 // The text with &, <, > and " written as entities.
 std::string EscapeXml(std::string_view text);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "figure/svg_writer.h"
 
 namespace conic::figure {
 
@@ -80,9 +83,11 @@ View ChooseView(const std::vector<Vec>& interest, const Box& plot) {
   for (Vec v : interest) box.Include(v);
   if (box.empty) box.Include({0, 0});
   double size = std::max(box.Width(), box.Height());
+  // Relative to the coordinates alone: a curve of 10^-20 at the origin is tiny, not a point (and
+  // ViewProblem refuses it rather than draw it as a dot).
   const double magnitude =
-      std::max({std::fabs(box.x0), std::fabs(box.x1), std::fabs(box.y0), std::fabs(box.y1), 1.0});
-  if (size < 1e-9 * magnitude) {
+      std::max({std::fabs(box.x0), std::fabs(box.x1), std::fabs(box.y0), std::fabs(box.y1)});
+  if (size == 0 || size < 1e-9 * magnitude) {
     // A single point (a point curve, lines through one point): a few units around it.
     const double h = 2;
     const Vec c{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
@@ -115,15 +120,23 @@ View ChooseView(const std::vector<Vec>& interest, const Box& plot) {
   View view;
   view.plot = plot;
   double scale = std::min(plot.Width() / box.Width(), plot.Height() / box.Height());
-  // Six significant digits for the scale, printed exactly as used.
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;  // ViewProblem says why
+  // Six significant digits for the scale, printed exactly as used: fixed decimals down to 1e-13,
+  // an integer and a power of ten below (a view of more than 10^15 units), read back as the
+  // double a reader of the SVG finds.
   int scale_decimals = 0;
-  for (double q = 1; q * scale < 1e5 && scale_decimals < 15; q *= 10) ++scale_decimals;
-  scale = RoundTo(scale, scale_decimals);
-  if (!(scale > 0)) scale = 1;
+  double q = 1;
+  for (; q * scale < 1e5 && scale_decimals < 18; q *= 10) ++scale_decimals;
+  if (q * scale >= 1e5) {
+    scale = RoundTo(scale, scale_decimals);
+    view.scale_text = FormatFixed(scale, scale_decimals);
+  } else {
+    view.scale_text = FormatSignificant(scale, 6);
+    scale = std::strtod(view.scale_text.c_str(), nullptr);
+  }
   view.scale = scale;
-  view.scale_decimals = scale_decimals;
   view.world_decimals = 0;
-  for (double q = 1; q < 100 * scale && view.world_decimals < 15; q *= 10) ++view.world_decimals;
+  for (double r = 1; r < 100 * scale && view.world_decimals < 18; r *= 10) ++view.world_decimals;
   const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
   view.tx = RoundTo((plot.x0 + plot.x1) / 2 - scale * cx, 3);
   view.ty = RoundTo((plot.y0 + plot.y1) / 2 + scale * cy, 3);
@@ -133,6 +146,17 @@ View ChooseView(const std::vector<Vec>& interest, const Box& plot) {
   view.world.y1 = (view.ty - plot.y0) / scale;
   view.world.empty = false;
   return view;
+}
+
+const char* ViewProblem(const View& view) {
+  const Box& w = view.world;
+  const double far = std::max({std::fabs(w.x0), std::fabs(w.x1), std::fabs(w.y0), std::fabs(w.y1)});
+  // 10^100 keeps every square and product of the drawing's numbers inside a double.
+  if (!std::isfinite(far) || !(far < 1e100) || !(view.scale > 0)) return "figure.range.size";
+  if (100 * view.scale > 1e18) return "figure.range.size";
+  // A double of magnitude `far` is spaced at most far * 2^-52 apart.
+  if (far * 0x1p-52 > 0.1 / view.scale) return "figure.range.far";
+  return nullptr;
 }
 
 GridStep ChooseGridStep(double range, int target) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct View {
   // Picture pixels: px = scale * x + tx, py = -scale * y + ty. The three are rounded to the
   // digits the SVG prints, so every position computed here matches what a reader recomputes.
   double scale = 1;
-  int scale_decimals = 0;  // digits that print the scale exactly as used
+  std::string scale_text = "1";  // the scale as the SVG prints it, which reads back as `scale`
   double tx = 0;
   double ty = 0;
   Box plot;                // the plot area in pixels
@@ -37,6 +38,12 @@ std::vector<Vec> CurveInterest(const Curve& curve, const Frame& frame);
 
 // Fits `interest` (plus the entered origin when it is not far off) into `plot` with margins.
 View ChooseView(const std::vector<Vec>& interest, const Box& plot);
+
+// Why the figure cannot draw `view` honestly, as a message id (figure.range.*), or nullptr: a
+// coordinate no double holds, a pixel too small for the digits the SVG writes (below 10^-16
+// units), or a view so far from the origin for its size that a double no longer places a point
+// to a tenth of a pixel.
+const char* ViewProblem(const View& view);
 
 // A grid step of 1, 2 or 5 times a power of ten giving about `target` lines over `range` (nearest
 // by ratio), and the

@@ -298,6 +298,14 @@ constexpr Entry kEntries[] = {
      "or write an SVG picture"},
     {"figure.cli.render_failed", "conic figure: the picture could not be rendered: {1}"},
 
+    {"figure.range.far",
+     "the curve is too small for its distance from the origin: its points cannot be placed to "
+     "a pixel (the view must lie within about 10^11 of its own widths from the origin); move "
+     "the origin nearer to the curve"},
+    {"figure.range.size",
+     "the curve is too small or too large to draw (a figure shows curves from about 10^-13 to "
+     "10^100 units)"},
+
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "The curve has no real points"},
     {"figure.kind.ellipse", "Ellipse"},

@@ -1,9 +1,10 @@
 # `conic figure` through the real binary: the SVG of every kind read back and checked, the golden
-# SVGs, PNG and PDF through librsvg (pdfinfo and pdftoppm read the PDF back), the failures, an
-# equation from a file and the messages in the locale's language, and librsvg loaded by those runs
-# alone.
+# SVGs, PNG and PDF through librsvg (pdfinfo and pdftoppm read the PDF back), the failures,
+# hostile input under time and memory limits, an equation from a file and the messages in the
+# locale's language, and librsvg loaded by those runs alone.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
-foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureShell FigureLoading)
+foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureHostile FigureHandout
+    FigureShell FigureLoading)
   add_test(NAME e2e.figure.${suite}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/figure_e2e.py $<TARGET_FILE:conic>
             ${CMAKE_CURRENT_LIST_DIR}/../figure/golden ${suite})

@@ -7,11 +7,13 @@ Usage: figure_e2e.py BINARY GOLDEN_DIR [unittest arguments]
 Set CONIC_UPDATE_GOLDENS=1 to rewrite the golden SVGs from the binary (then review `git diff`).
 """
 
+import decimal
 import difflib
 import json
 import math
 import os
 import re
+import resource
 import struct
 import subprocess
 import sys
@@ -83,7 +85,7 @@ class Figure:
         worlds = [g for g in self.root.iter(SVG_NS + "g") if g.get("class") == "world"]
         assert len(worlds) == 1, "one world group"
         self.world = worlds[0]
-        m = re.fullmatch(r"matrix\(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+)\)",
+        m = re.fullmatch(r"matrix\(([-\d.e]+) 0 0 ([-\d.e]+) ([-\d.]+) ([-\d.]+)\)",
                          self.world.get("transform"))
         assert m, self.world.get("transform")
         self.s, neg_s, self.tx, self.ty = map(float, m.groups())
@@ -183,6 +185,16 @@ def json_lines(solution, field):
     return [tuple(value(v) for v in l) for l in solution.get(field, [])]
 
 
+def check_paths_stay_near(test, fig):
+    """No point of a curve's path (control points too) lies more than two view diagonals from the
+    view's centre: a renderer's fixed point overflows on paths that run far off (cairo's does)."""
+    x0, y0, x1, y1 = fig.view()
+    centre, diagonal = ((x0 + x1) / 2, (y0 + y1) / 2), math.hypot(x1 - x0, y1 - y0)
+    for _, points, _ in fig.curves():
+        far = max(dist(p, centre) for p in points)
+        test.assertLess(far, 2 * diagonal, "a path runs far past the view")
+
+
 class FigureGeometry(unittest.TestCase):
     """Every kind, checked by facts of the entered equation rather than by the code's formulas."""
 
@@ -196,6 +208,7 @@ class FigureGeometry(unittest.TestCase):
         ends = [e for path in curves for e in path[0]]
         for e in ends:
             self.assertLess(distance_to_conic(c, *e), half_pixel, f"segment end {e} off the curve")
+        check_paths_stay_near(self, fig)
         for p in foci + centres + vertices:
             self.assertTrue(inside(p), f"mark {p} outside the view {fig.view()}")
         A, B, C, D, E, F = c
@@ -354,7 +367,9 @@ class FigureGeometry(unittest.TestCase):
 
     def test_sizes_and_languages(self):
         c = CASES["ellipse_rotated_shifted"][0]
-        for size, (w, h) in (("300", (300, 225)), ("1600x900", (1600, 900)), ("400x1000", (400, 1000))):
+        # W alone gives 3W/4, but never below 100 (the README says so).
+        for size, (w, h) in (("300", (300, 225)), ("1600x900", (1600, 900)), ("400x1000", (400, 1000)),
+                             ("120", (120, 100)), ("134", (134, 101))):
             fig = Figure(figure_svg(c, "--size", size))
             self.assertEqual((fig.width, fig.height), (w, h))
         ru = Figure(figure_svg(CASES["imaginary_ellipse"][0], "--lang", "ru"))
@@ -691,6 +706,352 @@ class FigureShell(unittest.TestCase):
         r = run(["-o", "/nonexistent/f.svg", "--"] + c, env=environment(LANG="C"))
         self.assertEqual(r.stderr, b"conic figure: cannot write '/nonexistent/f.svg': "
                                    b"No such file or directory\n")
+
+
+def run_bounded(args, seconds=30, memory=2 << 30, **kw):
+    """The binary through pipes under a time limit and an address-space limit (RLIMIT_AS), as a
+    hostile input would meet it on a shared machine: a hang or a runaway allocation fails here."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+    return subprocess.run([BINARY, "figure"] + [str(a) for a in args], capture_output=True,
+                          timeout=seconds, preexec_fn=limit, **kw)
+
+
+def decimal_places(value, places):
+    """A decimal.Decimal rounded to `places`, halves away from zero, as the figure writes it."""
+    q = value.quantize(decimal.Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP)
+    return format(q.normalize(), "f").replace("-", "\u2212")
+
+
+class FigureHostile(unittest.TestCase):
+    """Input chosen to hurt: coordinates past what a double places to a pixel, curves of wildly
+    different proportions, and output to a terminal."""
+
+    def test_bounded_time_memory_and_size(self):
+        # Each once ran for ever in gigabytes, or wrote tens of megabytes.
+        cases = [
+            ("999999999999999999 999999999999999998 999999999999999997 1 -1 1", "hyperbola"),
+            ("y^2 = 2*1000000000^2 x", "parabola"),
+            ("999999999999999999 999999999999999998 999999999999999997 0 0 -1", "hyperbola"),
+            ("x^2*10^12 - y^2/10^12 = 1", "hyperbola"),
+        ]
+        for line, family in cases:
+            with self.subTest(line):
+                r = run_bounded(["--"] + line.split(" "))
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertLess(len(r.stdout), 200_000)
+                fig = Figure(r.stdout)
+                curves = fig.curves()
+                self.assertEqual(len(curves), 2 if family == "hyperbola" else 1)
+                for ends, _, _ in curves:
+                    # No piece need be finer than a pixel: a branch is a few view-widths of
+                    # pixels at most.
+                    self.assertLess(len(ends), 3 * (fig.width + fig.height), line)
+                check_paths_stay_near(self, fig)
+                self.assertTrue(fig.in_world("grid"), "the grid is drawn")
+                ticks = [t for t in fig.texts() if t.get("class") == "tick"]
+                self.assertTrue(ticks, "numbered ticks")
+                self.assertLessEqual(len(ticks), 60)
+        # The thin hyperbola's PNG renders (it was an XML error at 49 MB).
+        r = run_bounded(["--format", "png", "--",
+                         "999999999999999999 999999999999999998 999999999999999997 0 0 -1"])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(png_size(r.stdout), (800, 600))
+
+    def test_a_curve_too_small_for_its_distance_is_refused(self):
+        messages = {"en": "too small for its distance from the origin",
+                    "ru": "слишком мала для своего удаления от начала координат"}
+        for line in ("(x - 5000000000000000)^2 + y^2 = 1", "(x - 10^14)^2 + (y + 10^14)^2 = 1"):
+            for language, words in messages.items():
+                for fmt in ("svg", "png"):
+                    with self.subTest(line=line, language=language, fmt=fmt):
+                        r = run_bounded(["--lang", language, "--format", fmt, "--", line])
+                        self.assertEqual(r.returncode, 1, r.stderr)
+                        self.assertEqual(r.stdout, b"")
+                        text = r.stderr.decode()
+                        self.assertTrue(text.startswith("conic figure: ") and text.count("\n") == 1,
+                                        text)
+                        self.assertIn(words, text)
+        # Too small to draw anywhere: not a dot that looks like a point.
+        for language in ("en", "ru"):
+            r = run_bounded(["--lang", language, "--", "(x^2 + y^2)*10^40 = 1"])
+            self.assertEqual(r.returncode, 1, r.stderr)
+            self.assertIn("10^-13", r.stderr.decode())
+        # The same curve nearer, and a large one as far off, are drawn.
+        for line in ("(x - 10^10)^2 + y^2 = 1", "(x - 5000000000000000)^2 + y^2 = 10^24"):
+            with self.subTest(line):
+                self.assertEqual(run_bounded(["--", line]).returncode, 0)
+
+    def test_the_png_draws_the_curve_where_the_svg_puts_it(self):
+        # librsvg reads transforms and coordinates in single precision: handed this SVG as it is,
+        # it drew the circle 325 pixels from its own centre mark.
+        for line in ("1 0 1 -100000000 0 9999999999999999", "(x - 3*10^10)^2 + (y + 10^9)^2 = 4",
+                     "2 1 2 -3 -3 0"):
+            with self.subTest(line):
+                fig = Figure(run_bounded(["--", line]).stdout)
+                r = run_bounded(["--format", "png", "--", line])
+                self.assertEqual(r.returncode, 0, r.stderr)
+                width, height, rows = decode_rgb_png(r.stdout)
+                red = lambda x, y: rows[y][3 * x] > 150 and rows[y][3 * x + 1] < 110 and \
+                    rows[y][3 * x + 2] < 110
+                # The middle of each piece (its ends are at the marks of the vertices).
+                middles = []
+                for _, p, _ in fig.curves():
+                    for i in range(0, len(p) - 3, 3):
+                        middles.append(tuple(0.125 * (p[i][k] + p[i + 3][k]) +
+                                             0.375 * (p[i + 1][k] + p[i + 2][k]) for k in (0, 1)))
+                self.assertGreater(len(middles), 8)
+                for x, y in middles:
+                    px, py = fig.s * x + fig.tx, fig.ty - fig.s * y
+                    if not (3 <= px < width - 3 and 3 <= py < fig.plot_height - 3):
+                        continue
+                    near = any(red(int(px) + dx, int(py) + dy) for dx in range(-3, 4)
+                               for dy in range(-3, 4))
+                    self.assertTrue(near, f"no curve in the PNG at ({px:.1f}, {py:.1f}) for {x, y}")
+                # And the centre mark is where the SVG has it: a dark ring round a white middle.
+                (cx, cy), = fig.points("centre")
+                px, py = round(fig.s * cx + fig.tx), round(fig.ty - fig.s * cy)
+                dark = any(max(rows[py + dy][3 * (px + dx):3 * (px + dx) + 3]) < 100
+                           for dx in range(-5, 6) for dy in range(-5, 6))
+                self.assertTrue(dark, "the centre mark in the PNG")
+
+    def test_large_coordinates_are_written_as_the_double_holds_them(self):
+        # The fixed-decimal writer once clamped at 9e18 / 10^decimals, here the translation.
+        fig = Figure(run_bounded(["--", "(x - 7*10^13)^2 + y^2 = 10^6"]).stdout)
+        (cx, cy), = fig.points("centre")
+        self.assertEqual((cx, cy), (7e13, 0))
+        px = fig.s * cx + fig.tx
+        self.assertTrue(0 < px < fig.width, px)
+        # A label's decimals come from the exact value, not from its double (whose ulp here is
+        # 1/256): A₁ = (x₀ + 1000√2; 0) with x₀ = 30000000000000 + 1/3.
+        r = run_bounded(["--lang", "en", "--", "(x - 30000000000000 - 1/3)^2/2000000 + y^2/1000000 = 1"])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        labels = {t.text.split(" ")[0]: t.text for t in Figure(r.stdout).texts()
+                  if t.get("class") == "label"}
+        decimal.getcontext().prec = 60
+        x0 = decimal.Decimal(30000000000000) + decimal.Decimal(1) / 3
+        root = decimal.Decimal(2).sqrt() * 1000
+        for name, x in (("A\u2081", x0 + root), ("A\u2082", x0 - root), ("B\u2081", x0)):
+            if name in labels:
+                self.assertIn(f"({decimal_places(x, 3)}; ", labels[name])
+        self.assertEqual(labels["A\u2081"], f"A\u2081 \u2248 ({decimal_places(x0 + root, 3)}; 0)")
+
+    def test_no_png_through_a_path_to_the_terminal(self):
+        import pty
+        c = [str(v) for v in CASES["circle"][0]]
+        for target in ("/dev/stdout", "/dev/stderr"):
+            leader, follower = pty.openpty()
+            p = subprocess.run([BINARY, "figure", "-o", target, "--format", "png", "--"] + c,
+                               stdout=follower, stderr=follower, timeout=60)
+            os.close(follower)
+            shown = b""
+            while True:
+                try:
+                    chunk = os.read(leader, 65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            os.close(leader)
+            self.assertEqual(p.returncode, 2, shown)
+            self.assertNotIn(b"PNG", shown.split(b"\n")[0][:8], "no picture bytes on the terminal")
+            self.assertIn(b"conic figure:", shown)
+        # Through a pipe the same path is fine.
+        r = run(["-o", "/dev/stdout", "--format", "png", "--"] + c)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(png_size(r.stdout), (800, 600))
+
+
+def heavy_ink(fig):
+    """Points every pixel or so along the curve's paths and the entered axes, in pixels."""
+    to_px = lambda p: (fig.s * p[0] + fig.tx, fig.ty - fig.s * p[1])
+    out = []
+    for _, p, _ in fig.curves():
+        for i in range(0, len(p) - 3, 3):
+            for k in range(21):
+                u = k / 20
+                w = ((1 - u) ** 3, 3 * u * (1 - u) ** 2, 3 * u * u * (1 - u), u ** 3)
+                out.append(to_px((sum(c * q[0] for c, q in zip(w, p[i:i + 4])),
+                                  sum(c * q[1] for c, q in zip(w, p[i:i + 4])))))
+    x0, y0, x1, y1 = fig.view()
+    if y0 < 0 < y1:
+        out += [to_px((x0 + (x1 - x0) * k / 800, 0)) for k in range(801)]
+    if x0 < 0 < x1:
+        out += [to_px((0, y0 + (y1 - y0) * k / 800)) for k in range(801)]
+    return out
+
+
+def label_point(text):
+    """The point a label names, from its exact or decimal coordinates, or None for a label that
+    names none (X, Y, x, y)."""
+    m = re.search(r"\((.*); (.*)\)$", text)
+    if not m:
+        return None
+    def value(s):
+        s = s.replace("\u2212", "-").replace("\u2248", "")
+        s = re.sub(r"√\(", "sqrt(", s)
+        s = re.sub(r"√(\d+)", r"sqrt(\1)", s)
+        s = re.sub(r"(\d|\))(sqrt|\()", r"\1*\2", s)
+        return eval(s, {"sqrt": math.sqrt, "__builtins__": {}})
+    return value(m.group(1)), value(m.group(2))
+
+
+class FigureHandout(unittest.TestCase):
+    """What a printed figure needs whatever the curve's size: dashes and arrows in the
+    picture's measure, the caption inside the picture."""
+
+    def test_dashed_lines_stay_dashed_in_the_png(self):
+        # librsvg drew a dash pattern a few thousandths of a unit long as a solid line.
+        for line in ("x^2 + 4y^2 = 0.01", "x^2 + 4y^2 = 4", "x^2 + 4y^2 = 10^6"):
+            with self.subTest(line):
+                fig = Figure(run_bounded(["--", line]).stdout)
+                r = run_bounded(["--format", "png", "--", line])
+                self.assertEqual(r.returncode, 0, r.stderr)
+                width, height, rows = decode_rgb_png(r.stdout)
+                directrices = fig.lines("directrix")
+                self.assertEqual(len(directrices), 2)
+                for (x1, y1), (x2, _) in directrices:
+                    self.assertEqual(x1, x2, "a vertical directrix")
+                    px = round(fig.s * x1 + fig.tx)
+                    dark = [min(min(rows[y][3 * x:3 * x + 3]) for x in (px - 1, px, px + 1)) < 100
+                            for y in range(5, int(fig.plot_height) - 5)]
+                    runs = sum(1 for a, b in zip(dark, dark[1:]) if b and not a)
+                    self.assertGreater(runs, 10, f"the directrix at x = {x1} is not dashed")
+
+    def label_boxes(self, fig):
+        """(class, text, box) of the text in g.labels, boxes in pixels estimated at 0.62 em a
+        character (what DejaVu Sans's letters average, digits a little wider) and 1.05 em high."""
+        default = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", fig.data.decode()).group(1))
+        tick = float(re.search(r"\.tick\{font-size:([\d.]+)px", fig.data.decode()).group(1))
+        out = []
+        labels = [g for g in fig.root.iter(SVG_NS + "g") if g.get("class") == "labels"][0]
+        for t in labels.iter(SVG_NS + "text"):
+            size = tick if t.get("class") == "tick" else default
+            width = 0.62 * size * len(t.text)
+            x, y = float(t.get("x")), float(t.get("y"))
+            left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
+            out.append((t.get("class"), t.text, (left, y - 0.8 * size, left + width, y + 0.25 * size)))
+        return out
+
+    def check_labels(self, name, args):
+        fig = Figure(run_bounded(["--lang", "en", "--"] + args).stdout)
+        boxes = self.label_boxes(fig)
+        overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and \
+            min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+        for i, (ca, ta, a) in enumerate(boxes):
+            self.assertTrue(-0.5 <= a[0] and a[2] <= fig.width + 0.5 and -0.5 <= a[1] and
+                            a[3] <= fig.height + 0.5, f"{name}: {ta} outside the picture")
+            for cb, tb, b in boxes[i + 1:]:
+                self.assertFalse(overlap(a, b), f"{name}: {ta!r} on {tb!r}")
+        # Each point's label is nearer its own mark than any other mark.
+        to_px = lambda p: (fig.s * p[0] + fig.tx, fig.ty - fig.s * p[1])
+        marks = [to_px(p) for cls in ("focus", "centre", "vertex") for p in fig.points(cls)]
+        near = lambda p, b: math.hypot(max(b[0] - p[0], 0, p[0] - b[2]), max(b[1] - p[1], 0, p[1] - b[3]))
+        for cls, text, box in boxes:
+            if cls != "label":
+                continue
+            own = label_point(text)
+            if own is None:
+                continue
+            own_px = to_px(own)
+            # The label names a drawn mark: its coordinates, exact or to the decimals the
+            # curve's size asks for, fall within a pixel of one.
+            if marks or not text.startswith("O\u2032"):
+                self.assertLess(min(dist(m, own_px) for m in marks), 1.0,
+                                f"{name}: {text} names no mark")
+            mine = near(own_px, box)
+            for m in marks:
+                if dist(m, own_px) > 1:
+                    self.assertLess(mine, near(m, box) + 0.5, f"{name}: {text} nearer another mark")
+        return fig, boxes
+
+    def test_labels_keep_off_each_other_and_name_their_own_mark(self):
+        import random
+        rng = random.Random(2026)
+        cases = [(name, [str(v) for v in c]) for name, (c, _) in CASES.items()]
+        # Curves of a thousandth and a millionth of a unit, their labels in decimals.
+        cases += [("small", ["123456789", "98765432", "-123456787", "12345", "-54321", "1"]),
+                  ("tiny", ["(x - 1/3)^2*10^12 + 2*10^12*(y + 2/7)^2 = 1"])]
+        for k in range(40):
+            c = [rng.randint(-9, 9) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            cases.append((f"random {c}", [str(v) for v in c]))
+        crossing, total = [], 0
+        for name, args in cases:
+            with self.subTest(name):
+                fig, boxes = self.check_labels(name, args)
+                heavy = heavy_ink(fig)
+                for cls, text, b in boxes:
+                    if cls not in ("label", "frame-label"):
+                        continue
+                    total += 1
+                    if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
+                        crossing.append(f"{name}: {text}")
+        # Off the curve and the axes wherever a place within reach is free. In a few crowded
+        # pictures none is (a focus just inside an ellipse beside an axis; the long decimal labels
+        # of the tiny ellipse, each wider than the gap between its mark and the curve), and the
+        # label crosses the least it can: 9 of some 450 labels here.
+        self.assertLess(len(crossing), 0.03 * total, crossing)
+
+    def test_the_caption_stays_inside_the_picture(self):
+        long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",
+                     "123456789 98765432 -123456787 12345 -54321 1", "y^2 = 2*1000000000^2 x",
+                     "7 3 -5 11 -13 17"]
+        for line in long_ones:
+            args = line.split(" ") if line[0].isdigit() else [line]
+            whole = [t.text for t in Figure(run_bounded(["--size", "8000x1000", "--"] + args).stdout)
+                     .texts() if t.get("class") == "caption"]
+            self.assertEqual(len(whole), 1, "one line where there is room")
+            for size in ("800x600", "300", "100"):
+                with self.subTest(line=line, size=size):
+                    fig = Figure(run_bounded(["--size", size, "--"] + args).stdout)
+                    captions = [t for t in fig.texts() if t.get("class") == "caption"]
+                    text = " ".join(t.text for t in captions)
+                    if "\u2248" in text:
+                        # Too long for the picture: the same equation with its parameters as
+                        # decimals.
+                        self.assertTrue(size == "100" or len(whole[0]) > 150, text)
+                        self.assertRegex(text, r"^(X²/a²|Y²) ")
+                    else:
+                        self.assertEqual(text, whole[0], "broken at blanks, nothing lost")
+                    for t in captions:
+                        self.assertGreater(float(t.get("y")), fig.plot_height)
+                        self.assertLessEqual(float(t.get("y")), fig.height)
+                    r = run_bounded(["--size", size, "--format", "png", "--"] + args)
+                    width, height, rows = decode_rgb_png(r.stdout)
+                    band = rows[int(fig.plot_height) + 1:]
+                    ink = [x for row in band for x in range(width) if min(row[3 * x:3 * x + 3]) < 160]
+                    self.assertTrue(ink, "the caption is drawn")
+                    self.assertGreater(min(ink), 1, "the caption runs off the left edge")
+                    self.assertLess(max(ink), width - 2, "the caption runs off the right edge")
+                    # The last line ends inside the picture: no ink in the bottom row.
+                    self.assertTrue(all(min(rows[height - 1][3 * x:3 * x + 3]) >= 160
+                                        for x in range(width)))
+
+    def test_the_frame_vectors_are_a_unit_or_held_to_the_view(self):
+        for line, unit in (("x^2 + 4y^2 = 0.01", False), ("2 1 2 -3 -3 0", True),
+                           ("x^2 + 4y^2 = 10^6", False), ("x^2 - y^2 = 1/10^6", False)):
+            with self.subTest(line):
+                fig = Figure(run_bounded(["--"] + line.split(" ") if line[0].isdigit() else
+                                         ["--", line]).stdout)
+                x0, y0, x1, y1 = fig.view()
+                third = min(x1 - x0, y1 - y0) / 3 * fig.s  # pixels
+                units = fig.in_world("unit", "line")
+                self.assertEqual(len(units), 2)
+                heads = [e for e in fig.in_world("frame-arrow", "path")]
+                self.assertEqual(len(heads), 1, "both arrowheads drawn")
+                # Each head is "M side L tip L side".
+                tips = [tuple(map(float, m)) for m in
+                        re.findall(r"L(-?[\d.]+) (-?[\d.]+)", heads[0].get("d"))][0::2]
+                self.assertEqual(len(tips), 2)
+                for tip in tips:
+                    length = dist(tip, fig.points("centre")[0]) * fig.s
+                    self.assertLessEqual(length, third + 0.5)
+                    self.assertGreaterEqual(length, min(40, third) - 0.5)
+                    if unit:
+                        self.assertAlmostEqual(length / fig.s, 1, delta=0.02 / fig.s)
 
 
 # What a PNG or PDF figure loads, and a window: none of it belongs in any other run.

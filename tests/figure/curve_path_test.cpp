@@ -43,6 +43,14 @@ struct Case {
   std::size_t branches;
 };
 
+double ControlLength(const Branch& b, std::size_t i) {
+  double length = 0;
+  for (std::size_t k = i; k < i + 3; ++k) {
+    length += std::hypot(b.points[k + 1].x - b.points[k].x, b.points[k + 1].y - b.points[k].y);
+  }
+  return length;
+}
+
 TEST(CurveBranches, EveryPieceStartsAndEndsOnTheCurveAndStaysNearIt) {
   const double r = std::sqrt(0.5);
   const Case cases[] = {
@@ -59,7 +67,8 @@ TEST(CurveBranches, EveryPieceStartsAndEndsOnTheCurveAndStaysNearIt) {
     Box view;
     for (Vec v : CurveInterest(c.curve, c.frame)) view.Include(v);
     const double tolerance = 1e-3 * std::max(view.Width(), view.Height());
-    const auto branches = CurveBranches(c.curve, c.frame, view, tolerance);
+    const double pixel = 20 * tolerance;
+    const auto branches = CurveBranches(c.curve, c.frame, view, tolerance, pixel);
     ASSERT_EQ(branches.size(), c.branches) << c.name;
     for (const Branch& b : branches) {
       ASSERT_GE(b.points.size(), 4u) << c.name;
@@ -71,7 +80,12 @@ TEST(CurveBranches, EveryPieceStartsAndEndsOnTheCurveAndStaysNearIt) {
       for (std::size_t i = 0; i + 3 < b.points.size(); i += 3) {
         for (double t : {0.25, 0.5, 0.75}) {
           const Vec on = Bezier(b.points[i], b.points[i + 1], b.points[i + 2], b.points[i + 3], t);
-          EXPECT_LT(CurveDistance(c.curve, c.frame, on), 2 * tolerance) << c.name << " piece " << i;
+          // Off the view a piece is left coarse; in it, within the tolerance, or a pixel for a
+          // piece no longer than a pixel.
+          if (!view.Contains(on)) continue;
+          EXPECT_LT(CurveDistance(c.curve, c.frame, on),
+                    std::max(2 * tolerance, ControlLength(b, i)))
+              << c.name << " piece " << i;
         }
       }
     }
@@ -86,6 +100,26 @@ TEST(CurveBranches, EveryPieceStartsAndEndsOnTheCurveAndStaysNearIt) {
         EXPECT_FALSE(view.Contains(b.points.back())) << c.name;
       }
     }
+  }
+}
+
+TEST(CurveBranches, AThinCurveGetsNoPieceFinerThanAPixel) {
+  // x^2*10^12 - y^2/10^12 = 1, and a hyperbola of a = 7e-10, b = 1.4e9: the turn at each vertex
+  // is far below a pixel, and the branches run on far past the view.
+  const Curve curves[] = {{Shape::kHyperbola, 1e-6, 1e6, 0, false},
+                          {Shape::kHyperbola, 7.071e-10, 1.414e9, 0, false}};
+  for (const Curve& curve : curves) {
+    const Frame frame{{0, 0}, 0.6, 0.8};
+    Box view;
+    for (Vec v : CurveInterest(curve, frame)) view.Include(v);
+    const double pixel = std::max(view.Width(), view.Height()) / 800;
+    std::size_t pieces = 0;
+    for (const Branch& b : CurveBranches(curve, frame, view, pixel / 20, pixel)) {
+      pieces += b.points.size() / 3;
+    }
+    // Each branch is two nearly straight arms about a view long: some thousands of pixels in all.
+    EXPECT_LT(pieces, 2000u) << curve.a;
+    EXPECT_GT(pieces, 4u) << curve.a;
   }
 }
 

@@ -5,12 +5,10 @@
 namespace conic::figure {
 namespace {
 
-TEST(PointLabel, ExactOrToThreeDecimals) {
-  EXPECT_EQ(PointLabel("F₁", "1/5", "-2/5", 0.2, -0.4, true), "F₁(1/5; −2/5)");
-  EXPECT_EQ(PointLabel("O′", "0", "0", 0, 0, true), "O′(0; 0)");
-  EXPECT_EQ(PointLabel("A₁", "(3 + √(13 + 2√7))/2", "-1/4", 3.70004, -0.25, false),
-            "A₁ ≈ (3.7; −0.25)");
-  EXPECT_EQ(PointLabel("A", "x", "y", 1.0006, -2.0004, false), "A ≈ (1.001; −2)");
+TEST(PointLabel, ExactOrDecimal) {
+  EXPECT_EQ(PointLabel("F₁", "1/5", "-2/5"), "F₁(1/5; −2/5)");
+  EXPECT_EQ(PointLabel("O′", "0", "0"), "O′(0; 0)");
+  EXPECT_EQ(PointLabelApprox("A₁", "3.7", "-0.25"), "A₁ ≈ (3.7; −0.25)");
 }
 
 TEST(FitsExact, CountsTheCharactersOfBothCoordinates) {

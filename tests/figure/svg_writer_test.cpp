@@ -19,7 +19,32 @@ TEST(FormatFixed, RoundsFromAnIntegerAndDropsTrailingZeros) {
   EXPECT_EQ(FormatFixed(2.0 / 3.0, 15), "0.666666666666667");
   EXPECT_EQ(FormatFixed(9e-12, 18), "0.000000000009");
   EXPECT_EQ(FormatFixed(1, 40), "1");  // more decimals than it has are not an error
-  EXPECT_EQ(FormatFixed(1e300, 2), "90000000000000000");  // clamped, not undefined
+}
+
+TEST(FormatFixed, WritesWhatTheDoubleHoldsPastTheMachineWord) {
+  // The digits are Python's int() of the same doubles.
+  EXPECT_EQ(FormatFixed(1e300, 2),
+            "10000000000000000525047602552044202487044685811081591549158541155118024579889081957863"
+            "71375080447864043704443832883878176942523235360430575644792184786706982848387200926575"
+            "80373783023379478809005936895323497079994508111903896764088007465274278014249457925878"
+            "8820056842838115669472196386865459400540160");
+  EXPECT_EQ(FormatFixed(0x1p70, 3), "1180591620717411303424");
+  EXPECT_EQ(FormatFixed(-1e19, 0), "-10000000000000000000");
+  EXPECT_EQ(FormatFixed(9e18, 0), "9000000000000000000");
+  // Where the places would overflow the integer, those below the double's precision go.
+  EXPECT_EQ(FormatFixed(-9000000000000000.0, 3), "-9000000000000000");
+  EXPECT_EQ(FormatFixed(70000000000000.125, 5), "70000000000000.12");  // its ulp is 1/64
+  EXPECT_EQ(FormatFixed(123456789012345.67, 5), "123456789012345.7");
+}
+
+TEST(FormatSignificant, FixedDecimalsOrAnExponentBelowThem) {
+  EXPECT_EQ(FormatSignificant(246.2934, 6), "246.293");
+  EXPECT_EQ(FormatSignificant(0.000123456789, 4), "0.0001235");
+  EXPECT_EQ(FormatSignificant(1.231474e-13, 6), "0.000000000000123147");
+  EXPECT_EQ(FormatSignificant(1.231474e-16, 6), "123147e-21");
+  EXPECT_EQ(FormatSignificant(-2.4e-30, 4), "-24e-31");
+  EXPECT_EQ(FormatSignificant(123456789, 3), "123456789");
+  EXPECT_EQ(FormatSignificant(0, 3), "0");
 }
 
 TEST(EscapeXml, WritesTheFourSpecialCharactersAsEntities) {
