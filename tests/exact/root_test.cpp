@@ -117,6 +117,38 @@ TEST(SplitSquareTest, LargeNumbersSplitAgainstTheirSeeds) {
   EXPECT_EQ(SplitSquare(big).root, 999983);
 }
 
+// Primes beyond 64 bits and beyond any bounded search: P from a line multiplied through by a
+// large number, Q the first prime above 2^64.
+const Integer kBigP("66632546484907756433");
+const Integer kBigQ("18446744073709551629");
+
+TEST(SplitSquareTest, FactorsBeyondSixtyFourBitsSharedWithSeeds) {
+  // A seed's gcd with the number is itself beyond 64 bits: it is not factored, but the number is
+  // refined against it into coprime pieces, whose powers show the squares.
+  const Integer& p = kBigP;
+  const Integer& q = kBigQ;
+  struct Case {
+    Integer n;
+    Integer seed;
+    Integer root;
+    Integer kernel;
+  } cases[] = {
+      {p * p * q * 7, Integer(-6) * p, p, q * 7},
+      {p * p * p * q, p * q, p, p * q},  // the shared factor pq, of which p divides n thrice
+      {Integer(36) * p * p * q * 7, Integer(10) * p, Integer(6) * p, Integer(7) * q},
+      {q * q * p * p * p * p, p * q * q, p * p * q, 1},
+  };
+  for (const Case& c : cases) {
+    const SquareSeeds seeds({c.seed, 5});
+    const SquareSplit split = SplitSquare(c.n);
+    EXPECT_EQ(split.root, c.root) << c.n;
+    EXPECT_EQ(split.kernel, c.kernel) << c.n;
+  }
+  // Without the seed no bounded search finds p: the split is still an identity.
+  const SquareSplit unseeded = SplitSquare(p * p * q * 7);
+  EXPECT_EQ(unseeded.root * unseeded.root * unseeded.kernel, p * p * q * 7);
+}
+
 TEST(SurdTest, ArithmeticAndSign) {
   const Surd x = S(1, 1, 2);  // 1 + √2
   EXPECT_EQ(x * x.Conjugate(), Surd(-1));
