@@ -33,6 +33,12 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);
     const Integer m = Quotient(field, g) * Quotient(k, g);
+    if (!field.IsSmall() || !k.IsSmall()) {
+      // Kernels below 2^64 are squarefree, so m is a square only when d = k. A larger kernel can
+      // keep a square factor its split did not find, and then m = t^2 with √k = (gt/d)·√d.
+      const Integer t = sqrt(m);
+      if (t * t == m) return Root(p + q * Surd(0, Rational(g * t) / Rational(field), field));
+    }
     if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
@@ -91,15 +97,13 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
   const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
   if (may_denest && root_of_norm * root_of_norm == norm) {
+    // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
+    // of b: with √x = f√k, √u = √k·(f + b√d/(2fk)). Only the identities, not the split of x,
+    // are used, so this holds however far the split got.
     const Rational r = Rational(root_of_norm) / Rational(u.den());
     const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
-    const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
-    // x*y = b^2 d/4, so kx*ky = d*g^2 and √y = sy*g√d/√kx... all of it √kx times a surd.
-    const Integer product = sx.kernel * sy.kernel;
-    const Integer g = sqrt(product / d);
-    if (g * g * d != product) throw std::logic_error("denesting lost its field");
-    const Surd w(sx.factor, Rational(u.b().sign()) * sy.factor * Rational(g) / Rational(sx.kernel),
-                 d);
+    const Rational& f = sx.factor;
+    const Surd w(f, u.b() / (Rational(2) * f * Rational(sx.kernel)), d);
     return Make(p, q * w, Surd(Rational(sx.kernel)));
   }
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).

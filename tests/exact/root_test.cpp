@@ -149,6 +149,37 @@ TEST(SplitSquareTest, FactorsBeyondSixtyFourBitsSharedWithSeeds) {
   EXPECT_EQ(unseeded.root * unseeded.root * unseeded.kernel, p * p * q * 7);
 }
 
+// The field Q(√d) of d = P²Q, whose split stops short of P: values must still come out right,
+// denested where they denest, and a radical that is √d in disguise must fold into the surd.
+TEST(RootTest, DenestingOverAFieldWhoseSplitStoppedShort) {
+  const Integer& p = kBigP;
+  const Integer& q = kBigQ;
+  const Integer d = p * p * q;
+  const Surd root_d = Surd::Sqrt(Rational(d));
+  ASSERT_EQ(root_d, Surd(0, 1, d)) << "the split of P^2 Q is expected to stop short";
+  const Rational inverse_p = Rational(1) / Rational(p);
+  const Integer ten12 = 1000000000000;
+  struct Case {
+    const char* what;
+    Surd u;
+    Surd root;
+  } cases[] = {
+      // (P + √Q)^2 = P^2 + Q + 2√d, and √Q = √d/P.
+      {"(P + sqrt Q)^2", Surd(Rational(p * p + q), 2, d), Surd(Rational(p), inverse_p, d)},
+      // (10^12 √Q + P)^2: x = 10^24 Q keeps the kernel Q, which is √d/P in disguise.
+      {"(10^12 sqrt Q + P)^2", Surd(Rational(ten12 * ten12 * q + p * p), Rational(2 * ten12), d),
+       Surd(Rational(p), Rational(ten12) / Rational(p), d)},
+  };
+  for (const Case& c : cases) {
+    const Root r = Root::Sqrt(c.u);
+    EXPECT_EQ(r, Root(c.root)) << c.what << ": " << r.Print(Syntax::Text);
+    EXPECT_TRUE(SameValue(r * r, Root(c.u))) << c.what;
+  }
+  // √d + √Q is (1 + 1/P)√d: one field, though the kernels differ.
+  const Root sum = Root(root_d) + Root(Surd::Sqrt(Rational(q)));
+  EXPECT_EQ(sum, Root(Surd(0, Rational(1) + inverse_p, d))) << sum.Print(Syntax::Text);
+}
+
 TEST(SurdTest, ArithmeticAndSign) {
   const Surd x = S(1, 1, 2);  // 1 + √2
   EXPECT_EQ(x * x.Conjugate(), Surd(-1));
