@@ -165,6 +165,35 @@ bool KeepsNormal(const Root& x, const Surd& s) {
   return s.IsRational() || (!x.u().IsRational() && Fits(x.u().d(), s));
 }
 
+// Two radicals of kernels beyond 64 bits can be one in disguise: √e = (t/k)·√k when ek = t^2, a
+// square the split of e or k did not find. Below 2^64 kernels are squarefree and e ≠ k never
+// gives a square. t, when there is one.
+bool DisguisedSquare(const Integer& e, const Integer& k, Integer* t) {
+  if (e.IsSmall() && k.IsSmall()) return false;
+  const Integer n = e * k;
+  *t = sqrt(n);
+  return *t * *t == n;
+}
+
+// a + b√e as a + b'√k, when √e and √k are one radical.
+bool OverRadical(const Surd& s, const Integer& k, Surd* out) {
+  Integer t;
+  if (s.IsRational() || !DisguisedSquare(s.d(), k, &t)) return false;
+  *out = Surd(s.a()) + Surd(0, s.b() * Rational(t) / Rational(k), k);
+  return true;
+}
+
+// y = p + q√k2 over the radicand k1 of x, when √k2 and √k1 are one radical.
+bool OverRadicandOf(const Root& x, const Root& y, Root* out) {
+  Integer t;
+  if (!x.u().IsRational() || !y.u().IsRational() ||
+      !DisguisedSquare(y.u().num_a(), x.u().num_a(), &t)) {
+    return false;
+  }
+  *out = Root::Make(y.p(), y.q() * Surd(Rational(t) / Rational(x.u().num_a())), x.u());
+  return true;
+}
+
 }  // namespace
 
 Root operator+(const Root& x, const Root& y) {
@@ -189,9 +218,18 @@ Root operator+(const Root& x, const Root& y) {
     if (x.u_.IsRational() && Rational(s.d()) == x.u_.a()) {
       return Root::FromNormal(x.p_ + Surd(s.a()), x.q_ + Surd(s.b()), x.u_);
     }
+    Surd in_field;
+    if (OverRadical(s, x.Field(), &in_field)) {
+      return Root::FromNormal(x.p_ + in_field, x.q_, x.u_);
+    }
+    if (x.u_.IsRational() && OverRadical(s, x.u_.num_a(), &in_field)) {
+      // in_field = a + b'√k: a joins p, b' joins q.
+      return Root::FromNormal(x.p_ + Surd(in_field.a()), x.q_ + Surd(in_field.b()), x.u_);
+    }
     throw std::logic_error("sum of a root and a surd of a third field");
   }
   if (x.u_ == y.u_) return Root::FromNormal(x.p_ + y.p_, x.q_ + y.q_, x.u_);
+  if (Root z; OverRadicandOf(x, y, &z)) return x + z;
   throw std::logic_error("sum of roots of different radicands");
 }
 
@@ -240,12 +278,17 @@ Root operator*(const Root& x, const Root& y) {
       // q√u · b√k = qb√(uk): one radical again.
       return Root::Make(0, x.q_ * Surd(s.b()), x.u_ * Surd(Rational(s.d())));
     }
+    if (Surd in_field; OverRadical(s, x.Field(), &in_field) ||
+                       (x.u_.IsRational() && OverRadical(s, x.u_.num_a(), &in_field))) {
+      return x * Root(in_field);
+    }
     throw std::logic_error("product of a root and a surd of a third field");
   }
   if (x.u_ == y.u_) {
     return Root::FromNormal(x.p_ * y.p_ + x.q_ * y.q_ * x.u_, x.p_ * y.q_ + x.q_ * y.p_, x.u_);
   }
   if (x.p_.IsZero() && y.p_.IsZero()) return Root::Make(0, x.q_ * y.q_, x.u_ * y.u_);
+  if (Root z; OverRadicandOf(x, y, &z)) return x * z;
   throw std::logic_error("product of roots of different radicands");
 }
 

@@ -150,8 +150,9 @@ TEST(SplitSquareTest, FactorsBeyondSixtyFourBitsSharedWithSeeds) {
 }
 
 // The field Q(√d) of d = P²Q, whose split stops short of P: values must still come out right,
-// denested where they denest, and a radical that is √d in disguise must fold into the surd.
-TEST(RootTest, DenestingOverAFieldWhoseSplitStoppedShort) {
+// denested where they denest, and a radical that is √d in disguise must fold into the surd or
+// meet it in sums and products.
+TEST(RootTest, ValuesOverAFieldWhoseSplitStoppedShort) {
   const Integer& p = kBigP;
   const Integer& q = kBigQ;
   const Integer d = p * p * q;
@@ -178,6 +179,18 @@ TEST(RootTest, DenestingOverAFieldWhoseSplitStoppedShort) {
   // √d + √Q is (1 + 1/P)√d: one field, though the kernels differ.
   const Root sum = Root(root_d) + Root(Surd::Sqrt(Rational(q)));
   EXPECT_EQ(sum, Root(Surd(0, Rational(1) + inverse_p, d))) << sum.Print(Syntax::Text);
+  // Roots over √Q and over √d = P√Q meet in sums and products: x = √2 + √Q, y = √2 + √d.
+  const Root x = Root(S(0, 1, 2)) + Root(Surd::Sqrt(Rational(q)));
+  const Root y = Root(S(0, 1, 2)) + Root(root_d);
+  ASSERT_FALSE(x.IsSurd());
+  ASSERT_FALSE(y.IsSurd());
+  EXPECT_EQ(x - y, Root(Surd(0, Rational(1 - p), q)));
+  // Over √Q or over √d, as the first term has it: one value either way.
+  EXPECT_TRUE(SameValue(x + root_d, y + Root(Surd::Sqrt(Rational(q)))));
+  EXPECT_EQ(x + root_d, Root(S(0, 1, 2)) + Root(Surd(0, Rational(1 + p), q)));
+  // (√2 + √Q)(√2 + P√Q) = 2 + PQ + (1 + P)√(2Q)
+  EXPECT_EQ(x * y, Root(Surd(Rational(2 + p * q), Rational(1 + p), 2 * q)));
+  EXPECT_EQ(x * root_d, Root(Surd(Rational(p * q))) + Root(Surd(0, Rational(p), 2 * q)));
 }
 
 TEST(SurdTest, ArithmeticAndSign) {
