@@ -183,14 +183,20 @@ bool OverRadical(const Surd& s, const Integer& k, Surd* out) {
   return true;
 }
 
-// y = p + q√k2 over the radicand k1 of x, when √k2 and √k1 are one radical.
+// y = p + q√u2 over the radicand u1 of x, when √u2 is a rational multiple of √u1: kernels k1, k2
+// with k1k2 = t^2, or nested radicands of one field whose contents differ by a square.
 bool OverRadicandOf(const Root& x, const Root& y, Root* out) {
-  Integer t;
-  if (!x.u().IsRational() || !y.u().IsRational() ||
-      !DisguisedSquare(y.u().num_a(), x.u().num_a(), &t)) {
-    return false;
+  if (x.u().IsRational() && y.u().IsRational()) {
+    Integer t;
+    if (!DisguisedSquare(y.u().num_a(), x.u().num_a(), &t)) return false;
+    *out = Root::Make(y.p(), y.q() * Surd(Rational(t) / Rational(x.u().num_a())), x.u());
+    return true;
   }
-  *out = Root::Make(y.p(), y.q() * Surd(Rational(t) / Rational(x.u().num_a())), x.u());
+  if (x.u().IsRational() || y.u().IsRational() || x.u().d() != y.u().d()) return false;
+  const Surd ratio = y.u() / x.u();
+  Rational t;
+  if (!ratio.IsRational() || !IsRationalSquare(ratio.a(), &t)) return false;
+  *out = Root::Make(y.p(), y.q() * Surd(t), x.u());
   return true;
 }
 

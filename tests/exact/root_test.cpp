@@ -191,6 +191,14 @@ TEST(RootTest, ValuesOverAFieldWhoseSplitStoppedShort) {
   // (√2 + √Q)(√2 + P√Q) = 2 + PQ + (1 + P)√(2Q)
   EXPECT_EQ(x * y, Root(Surd(Rational(2 + p * q), Rational(1 + p), 2 * q)));
   EXPECT_EQ(x * root_d, Root(Surd(Rational(p * q))) + Root(Surd(0, Rational(p), 2 * q)));
+  // Nested radicands whose contents Q and P²Q differ by the square the split missed:
+  // √(P²Q(2 + √5)) = P√(Q(2 + √5)).
+  const Surd nested = Surd(Rational(2 * q), Rational(q), 5);
+  const Root wide = Root::Sqrt(nested * Surd(Rational(p * p)));
+  const Root narrow = Root::Sqrt(nested);
+  ASSERT_NE(wide.u(), narrow.u()) << "the content split is expected to stop short";
+  EXPECT_TRUE((wide - Root(Rational(p)) * narrow).IsZero());
+  EXPECT_TRUE(SameValue(wide + narrow, Root(Rational(p + 1)) * narrow));
 }
 
 TEST(SurdTest, ArithmeticAndSign) {
