@@ -18,7 +18,7 @@ cmake --build --preset asan-ubsan -j"$jobs"
 # The web page's tests run compiled WebAssembly and a browser, the package tests build and
 # check a Release package of their own, and the algebra oracle's sweep spends its minutes in
 # sympy: nothing this build instruments; the README's test command runs them.
-ctest --preset asan-ubsan -j"$jobs" -E '^(web_|e2e\.package\.(Build|Check)$|e2e\.solve_oracle\.sweep$)' </dev/null
+ctest --preset asan-ubsan -j"$jobs" -E '^(web_|e2e\.package\.(Build|Check)$|e2e\.solve_oracle\.(sweep|large)$)' </dev/null
 
 echo "== fuzzing, ${fuzz_seconds} s per target"
 cmake --preset fuzz

@@ -33,6 +33,12 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
     const Integer g = Gcd(field, k);
     const Integer m = Quotient(field, g) * Quotient(k, g);
+    if (!field.IsSmall() || !k.IsSmall()) {
+      // Kernels below 2^64 are squarefree, so m is a square only when d = k. A larger kernel can
+      // keep a square factor its split did not find, and then m = t^2 with √k = (gt/d)·√d.
+      const Integer t = sqrt(m);
+      if (t * t == m) return Root(p + q * Surd(0, Rational(g * t) / Rational(field), field));
+    }
     if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
@@ -91,15 +97,13 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
   const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
   if (may_denest && root_of_norm * root_of_norm == norm) {
+    // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
+    // of b: with √x = f√k, √u = √k·(f + b√d/(2fk)). Only the identities, not the split of x,
+    // are used, so this holds however far the split got.
     const Rational r = Rational(root_of_norm) / Rational(u.den());
     const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
-    const RationalRoot sy = SqrtOfRational((u.a() - r) / 2);
-    // x*y = b^2 d/4, so kx*ky = d*g^2 and √y = sy*g√d/√kx... all of it √kx times a surd.
-    const Integer product = sx.kernel * sy.kernel;
-    const Integer g = sqrt(product / d);
-    if (g * g * d != product) throw std::logic_error("denesting lost its field");
-    const Surd w(sx.factor, Rational(u.b().sign()) * sy.factor * Rational(g) / Rational(sx.kernel),
-                 d);
+    const Rational& f = sx.factor;
+    const Surd w(f, u.b() / (Rational(2) * f * Rational(sx.kernel)), d);
     return Make(p, q * w, Surd(Rational(sx.kernel)));
   }
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
@@ -161,6 +165,41 @@ bool KeepsNormal(const Root& x, const Surd& s) {
   return s.IsRational() || (!x.u().IsRational() && Fits(x.u().d(), s));
 }
 
+// Two radicals of kernels beyond 64 bits can be one in disguise: √e = (t/k)·√k when ek = t^2, a
+// square the split of e or k did not find. Below 2^64 kernels are squarefree and e ≠ k never
+// gives a square. t, when there is one.
+bool DisguisedSquare(const Integer& e, const Integer& k, Integer* t) {
+  if (e.IsSmall() && k.IsSmall()) return false;
+  const Integer n = e * k;
+  *t = sqrt(n);
+  return *t * *t == n;
+}
+
+// a + b√e as a + b'√k, when √e and √k are one radical.
+bool OverRadical(const Surd& s, const Integer& k, Surd* out) {
+  Integer t;
+  if (s.IsRational() || !DisguisedSquare(s.d(), k, &t)) return false;
+  *out = Surd(s.a()) + Surd(0, s.b() * Rational(t) / Rational(k), k);
+  return true;
+}
+
+// y = p + q√u2 over the radicand u1 of x, when √u2 is a rational multiple of √u1: kernels k1, k2
+// with k1k2 = t^2, or nested radicands of one field whose contents differ by a square.
+bool OverRadicandOf(const Root& x, const Root& y, Root* out) {
+  if (x.u().IsRational() && y.u().IsRational()) {
+    Integer t;
+    if (!DisguisedSquare(y.u().num_a(), x.u().num_a(), &t)) return false;
+    *out = Root::Make(y.p(), y.q() * Surd(Rational(t) / Rational(x.u().num_a())), x.u());
+    return true;
+  }
+  if (x.u().IsRational() || y.u().IsRational() || x.u().d() != y.u().d()) return false;
+  const Surd ratio = y.u() / x.u();
+  Rational t;
+  if (!ratio.IsRational() || !IsRationalSquare(ratio.a(), &t)) return false;
+  *out = Root::Make(y.p(), y.q() * Surd(t), x.u());
+  return true;
+}
+
 }  // namespace
 
 Root operator+(const Root& x, const Root& y) {
@@ -185,9 +224,18 @@ Root operator+(const Root& x, const Root& y) {
     if (x.u_.IsRational() && Rational(s.d()) == x.u_.a()) {
       return Root::FromNormal(x.p_ + Surd(s.a()), x.q_ + Surd(s.b()), x.u_);
     }
+    Surd in_field;
+    if (OverRadical(s, x.Field(), &in_field)) {
+      return Root::FromNormal(x.p_ + in_field, x.q_, x.u_);
+    }
+    if (x.u_.IsRational() && OverRadical(s, x.u_.num_a(), &in_field)) {
+      // in_field = a + b'√k: a joins p, b' joins q.
+      return Root::FromNormal(x.p_ + Surd(in_field.a()), x.q_ + Surd(in_field.b()), x.u_);
+    }
     throw std::logic_error("sum of a root and a surd of a third field");
   }
   if (x.u_ == y.u_) return Root::FromNormal(x.p_ + y.p_, x.q_ + y.q_, x.u_);
+  if (Root z; OverRadicandOf(x, y, &z)) return x + z;
   throw std::logic_error("sum of roots of different radicands");
 }
 
@@ -236,12 +284,17 @@ Root operator*(const Root& x, const Root& y) {
       // q√u · b√k = qb√(uk): one radical again.
       return Root::Make(0, x.q_ * Surd(s.b()), x.u_ * Surd(Rational(s.d())));
     }
+    if (Surd in_field; OverRadical(s, x.Field(), &in_field) ||
+                       (x.u_.IsRational() && OverRadical(s, x.u_.num_a(), &in_field))) {
+      return x * Root(in_field);
+    }
     throw std::logic_error("product of a root and a surd of a third field");
   }
   if (x.u_ == y.u_) {
     return Root::FromNormal(x.p_ * y.p_ + x.q_ * y.q_ * x.u_, x.p_ * y.q_ + x.q_ * y.p_, x.u_);
   }
   if (x.p_.IsZero() && y.p_.IsZero()) return Root::Make(0, x.q_ * y.q_, x.u_ * y.u_);
+  if (Root z; OverRadicandOf(x, y, &z)) return x * z;
   throw std::logic_error("product of roots of different radicands");
 }
 

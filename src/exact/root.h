@@ -4,6 +4,8 @@
 // √2(1 + √3)/2), rational square factors come out of it (2√2, not √8), and u is then either 0
 // (q = 0: a surd, which also covers a + b√k with rational a and b), a squarefree integer k > 1
 // other than d when p or q is irrational in Q(√d), or an irrational surd with integer parts.
+// Squarefree as far as SplitSquare finds: beyond 64 bits k or d may keep a square factor, and a
+// k that differs from d by a square, √k being a surd of Q(√d), is folded into that surd.
 #pragma once
 
 #include <string>

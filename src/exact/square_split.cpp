@@ -233,10 +233,10 @@ thread_local SquareSeeds* current_seeds = nullptr;
 
 bool Fits64(const Integer& n) { return AsUint64(n).has_value(); }
 
-SquareSplit SplitSquareBig(Integer rest) {
-  Integer s = sqrt(rest);
-  if (s * s == rest) return {s, 1};
-  Integer root = 1, kernel = 1;
+// A number beyond 64 bits with no seeds left to try: trial division to kTrialLimit, a 64-bit rest
+// split completely, a larger one kept whole unless it is a perfect square. root and kernel hold
+// what was taken out before.
+SquareSplit SplitByTrial(Integer rest, Integer root, Integer kernel) {
   const auto strip = [&](uint64_t p) {
     int count = 0;
     while (integer_modulus(rest, p) == 0) {
@@ -250,17 +250,6 @@ SquareSplit SplitSquareBig(Integer rest) {
     const Split64 tail = SplitSquare64Memo(*AsUint64(rest));
     return SquareSplit{root * tail.root, kernel * tail.kernel};
   };
-  if (current_seeds) {
-    for (const Integer& seed : current_seeds->Seeds()) {
-      const Integer g = Gcd(rest, seed);
-      if (g == 1 || !Fits64(g)) continue;
-      const std::vector<uint64_t> primes = PrimeFactors(*AsUint64(g));
-      for (size_t i = 0; i < primes.size(); ++i) {
-        if (i == 0 || primes[i] != primes[i - 1]) strip(primes[i]);
-      }
-      if (Fits64(rest)) return finish64();
-    }
-  }
   for (uint32_t p : SmallPrimes()) {
     if (Fits64(rest)) return finish64();
     if (integer_modulus(rest, p) == 0) strip(p);
@@ -269,13 +258,108 @@ SquareSplit SplitSquareBig(Integer rest) {
     if (Fits64(rest)) return finish64();
     if (p > kSmallLimit && integer_modulus(rest, p) == 0) strip(p);
   }
-  s = sqrt(rest);
+  const Integer s = sqrt(rest);
   if (s * s == rest) {
     root *= s;
   } else {
     kernel *= rest;
   }
   return {root, kernel};
+}
+
+// n = base^exponent over pairwise coprime bases: a factorisation as far as gcds take it.
+struct Piece {
+  Integer base;
+  int exponent;
+};
+
+// Replaces two bases with a common factor c by x/c, y/c and c (to the sum of their powers) until
+// all are coprime. The product of the bases falls at each step, so this ends.
+void MakeCoprime(std::vector<Piece>& pieces) {
+  for (bool again = true; again;) {
+    again = false;
+    for (std::size_t i = 0; i < pieces.size() && !again; ++i) {
+      for (std::size_t j = i + 1; j < pieces.size() && !again; ++j) {
+        const Integer c = Gcd(pieces[i].base, pieces[j].base);
+        if (c == 1) continue;
+        pieces[i].base /= c;
+        pieces[j].base /= c;
+        pieces.push_back({c, pieces[i].exponent + pieces[j].exponent});
+        std::erase_if(pieces, [](const Piece& piece) { return piece.base == 1; });
+        again = true;
+      }
+    }
+  }
+}
+
+// The split of rest given factors of it beyond 64 bits that it shares with seeds. Such a factor
+// cannot be factored, but a square of it, or of a part of it, shows in the gcds: rest is refined
+// into coprime pieces against every shared factor, and each piece, to its power, is split alone.
+SquareSplit SplitAlongShared(const Integer& rest, const std::vector<Integer>& shared, Integer root,
+                             Integer kernel) {
+  std::vector<Piece> pieces = {{rest, 1}};
+  for (const Integer& factor : shared) {
+    for (std::size_t i = 0, n = pieces.size(); i < n; ++i) {
+      const Integer g = Gcd(pieces[i].base, factor);
+      if (g == 1 || g == pieces[i].base) continue;
+      pieces[i].base /= g;
+      pieces.push_back({g, pieces[i].exponent});
+    }
+    MakeCoprime(pieces);
+  }
+  for (const Piece& piece : pieces) {
+    // base^e = (r^2 k)^e = (r^e k^(e/2))^2 k^(e mod 2), and the kernels of coprime bases share
+    // no factor.
+    const SquareSplit split =
+        Fits64(piece.base) ? SplitSquare(piece.base) : SplitByTrial(piece.base, 1, 1);
+    for (int i = 0; i < piece.exponent; ++i) root *= split.root;
+    for (int i = 0; i + 1 < piece.exponent; i += 2) root *= split.kernel;
+    if (piece.exponent % 2 == 1) kernel *= split.kernel;
+  }
+  return {root, kernel};
+}
+
+SquareSplit SplitSquareBig(Integer rest) {
+  const Integer s = sqrt(rest);
+  if (s * s == rest) return {s, 1};
+  Integer root = 1, kernel = 1;
+  const auto strip = [&](uint64_t p) {
+    int count = 0;
+    while (integer_modulus(rest, p) == 0) {
+      rest /= p;
+      ++count;
+    }
+    for (int i = 0; i + 1 < count; i += 2) root *= p;
+    if (count % 2 == 1) kernel *= p;
+  };
+  if (current_seeds) {
+    // Factors shared with a seed beyond 64 bits: the common factor of a line multiplied through
+    // by a large number, for one.
+    std::vector<Integer> shared;
+    for (const Integer& seed : current_seeds->Seeds()) {
+      const Integer g = Gcd(rest, seed);
+      if (g == 1) continue;
+      if (!Fits64(g)) {
+        shared.push_back(g);
+        continue;
+      }
+      const std::vector<uint64_t> primes = PrimeFactors(*AsUint64(g));
+      for (size_t i = 0; i < primes.size(); ++i) {
+        if (i == 0 || primes[i] != primes[i - 1]) strip(primes[i]);
+      }
+      if (Fits64(rest)) break;
+    }
+    if (!Fits64(rest)) {
+      // What the primes stripped since left of each shared factor.
+      std::vector<Integer> left;
+      for (const Integer& g : shared) {
+        Integer h = Gcd(g, rest);
+        if (h != 1) left.push_back(std::move(h));
+      }
+      if (!left.empty()) return SplitAlongShared(rest, left, root, kernel);
+    }
+  }
+  return SplitByTrial(std::move(rest), std::move(root), std::move(kernel));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // Every number below 2^64 splits completely (trial division by small primes, then Miller-Rabin
 // and Pollard's rho on what is left). Larger numbers, such as the integer content of a nested
 // radicand, split completely against the primes of the numbers they are made of (the seeds of a
-// SquareSeeds scope), and beyond those as far as trial division to 10^6 and a perfect-square
-// test find. Deterministic and exact either way.
+// SquareSeeds scope); a factor shared with a seed that is itself beyond 64 bits is not factored
+// but refined into coprime pieces, whose powers show its squares. Beyond that the split goes as
+// far as trial division to 10^6 and a perfect-square test: a kernel beyond 64 bits may keep a
+// square factor, which the callers must not assume away. Deterministic, and n = root^2 * kernel
+// exactly, either way.
 #pragma once
 
 #include <cstdint>

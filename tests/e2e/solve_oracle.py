@@ -11,12 +11,14 @@ its exact value, and the textbook form of the strings (reduced fractions, square
 roots and out of the integer content of nested radicands, one radical for q*sqrt(u), no root left
 nested that denests, a >= b, p > 0).
 
-Usage: solve_oracle.py BINARY plain|sweep|book|generate
+Usage: solve_oracle.py BINARY plain|sweep|book|generate|large
   plain: a few dozen chosen equations of every kind and sub-kind, and a few random ones;
   sweep: a few hundred random ones from a fixed seed (labelled `sweep` in CTest), and the printed
          form alone of ten times as many random 16-bit ones;
   book:  published problem-book answers;
   generate: the JSON solution of every task of `conic generate` at every level, every kind.
+  large: lines with coefficients up to the parser's 256 bits, a few checked in full and
+         thousands only for an answer without an internal error.
 """
 
 import functools
@@ -32,6 +34,7 @@ from fractions import Fraction
 try:
     import sympy
     from sympy import Integer, Rational, sqrt, expand, Poly, symbols, minimal_polynomial
+    from sympy.core.evalf import PrecisionExhausted
 except ImportError:
     if os.environ.get("CI") == "true":
         print("sympy is missing (scripts/deps.sh test installs python3-sympy)")
@@ -40,6 +43,22 @@ except ImportError:
     sys.exit(77)
 
 x, y, X, Y, t = symbols("x y X Y t")
+
+# Newer sympy keeps the factors that factorint finds in a cache, and its bounded search can hand
+# the cache a composite cofactor of a large number, which the cache refuses with a ValueError out
+# of factorint (and of sqrt, which factors its radicand). The cache only saves time: what it
+# refuses is left out.
+_factor_cache = getattr(sympy.ntheory.factor_, "factor_cache", None)
+if _factor_cache is not None:
+    _cache_add = _factor_cache.add
+
+    def _add_what_the_cache_takes(n, factors):
+        try:
+            _cache_add(n, factors)
+        except ValueError:
+            pass
+
+    _factor_cache.add = _add_what_the_cache_takes
 
 
 # ---------------------------------------------------------------------------------------------
@@ -169,12 +188,21 @@ class Exact:
 # ---------------------------------------------------------------------------------------------
 # Exact arithmetic helpers.
 
+def numeric(e):
+    """e to 60 correct digits, or 0 when evalf cannot tell it from zero. Strictly: a sum of terms
+    far larger than itself (large coefficients) otherwise comes back as a residue of any size."""
+    try:
+        return sympy.N(e, 60, strict=True, maxn=2000)
+    except PrecisionExhausted:
+        return sympy.Float(0)
+
+
 def is_zero(e):
     """Exactly: an algebraic number is zero when its minimal polynomial is t."""
     e = expand(e)
     if e == 0:
         return True
-    if abs(sympy.N(e, 60)) > sympy.Float("1e-40"):
+    if abs(numeric(e)) > sympy.Float("1e-40"):
         return False  # a non-zero value shows at 60 digits long before this bound
     return minimal_polynomial(e, t) == t
 
@@ -183,7 +211,7 @@ def sign(e):
     """The sign of an algebraic number, exactly (zero by its minimal polynomial)."""
     if is_zero(e):
         return 0
-    return 1 if sympy.N(e, 60) > 0 else -1
+    return 1 if numeric(e) > 0 else -1
 
 
 def equal(a, b):
@@ -226,19 +254,29 @@ def square_factor(n, seeds=()):
     return None
 
 
+def quadratic_coefficients(p, variables):
+    """The coefficients of a polynomial of degree at most two in two variables, as derivatives
+    at 0: exact, with no zero test of their own (Poly's, over algebraic coefficients, can take
+    a large cancellation for zero)."""
+    u, v = variables
+    at0 = {u: 0, v: 0}
+    return {(0, 0): p.subs(at0), (1, 0): sympy.diff(p, u).subs(at0), (0, 1): sympy.diff(p, v).subs(at0),
+            (2, 0): sympy.diff(p, u, 2).subs(at0) / 2, (1, 1): sympy.diff(p, u, v).subs(at0),
+            (0, 2): sympy.diff(p, v, 2).subs(at0) / 2}
+
+
 def proportional(p, q, variables):
-    """Whether polynomials p and q (in `variables`) are non-zero constant multiples of each other,
-    exactly; returns the factor p/q or None."""
-    P, Q = Poly(expand(p), *variables), Poly(expand(q), *variables)
-    monomials = set(P.as_dict()) | set(Q.as_dict())
-    lead = next((m for m in sorted(Q.as_dict()) if not is_zero(Q.as_dict()[m])), None)
+    """Whether polynomials p and q (in `variables`, of degree at most two) are non-zero constant
+    multiples of each other, exactly; returns the factor p/q or None."""
+    P, Q = quadratic_coefficients(expand(p), variables), quadratic_coefficients(expand(q), variables)
+    lead = next((m for m in sorted(Q) if not is_zero(Q[m])), None)
     if lead is None:
         return None
-    k = P.as_dict().get(lead, 0) / Q.as_dict()[lead]
+    k = P[lead] / Q[lead]
     if is_zero(k):
         return None
-    for m in monomials:
-        if not is_zero(P.as_dict().get(m, 0) - k * Q.as_dict().get(m, 0)):
+    for m in P:
+        if not is_zero(P[m] - k * Q[m]):
             return None
     return k
 
@@ -818,9 +856,35 @@ def in_16_bits(values):
     return all(v.q == 1 and -32768 <= v <= 32767 for v in values)
 
 
-def check_all(binary, lines):
+def spell(n):
+    """A whole number as the equation form builds it from numbers of at most 18 digits: groups of
+    nine digits, ((a*10^9 + b)*10^9 + c)."""
+    digits = str(abs(n))
+    head = len(digits) % 9 or 9
+    text = digits[:head]
+    for i in range(head, len(digits), 9):
+        text = f"({text})*10^9 + {int(digits[i:i + 9])}"
+    return ("-" if n < 0 else "") + (f"({text})" if len(digits) > 9 else text)
+
+
+def spell_equation(halves):
+    """The six halves as an equation A x^2 + 2B xy + C y^2 + 2D x + 2E y + F = 0 of spelled
+    numbers, each term (p) m/(q)."""
+    terms = []
+    for value, monomial in zip((halves[0], 2 * halves[1], halves[2], 2 * halves[3], 2 * halves[4], halves[5]),
+                               ("x^2", "xy", "y^2", "x", "y", "")):
+        if value != 0:
+            term = f"({spell(int(value.p))}) {monomial}".rstrip()
+            terms.append(term if value.q == 1 else f"{term}/({spell(int(value.q))})")
+    return " + ".join(terms) + " = 0"
+
+
+def check_all(binary, lines, spelled=False):
+    """Each line's solution checked; with `spelled` the six numbers, of any size, go to the program
+    as an equation of numbers it reads (spell_equation)."""
     failures = []
-    for line, obj in zip(lines, solve(binary, lines)):
+    sent = [spell_equation(parse_input(line)) for line in lines] if spelled else lines
+    for line, obj in zip(lines, solve(binary, sent)):
         coefficients = parse_input(line)
         checker = Checker(coefficients, obj, in_16_bits(coefficients))
         try:
@@ -829,6 +893,76 @@ def check_all(binary, lines):
             faults = [("json", "well-formed fields", f"{type(error).__name__}: {error}")]
         for field, expected, got in faults:
             failures.append(f"input {line!r}: {field}: expected {expected}, got {got}")
+    return failures
+
+
+# ---------------------------------------------------------------------------------------------
+# Large coefficients, up to the parser's 256 bits, sent as equations of numbers it reads
+# (spell_equation). LARGE once ended in an internal error: a factor beyond 64 bits common to the
+# coefficients (P = 66632546484907756433 in the first, 2^64 + 13 in the second) left its square in
+# the kernel of the discriminant, which the denesting of a radicand then met.
+
+LARGE = [
+    "-172948513379888524029343391952389234871 199897639454723269299 0 0 1/2 0",
+    "340282366920938463942989953348216553641 55340232221128654887/2 0 0 1/2 0",
+    # Random ones; in the last three the checks meet sums of terms near 10^60 that cancel down
+    # to far less, which a fixed-precision zero test takes for zero or not.
+    "0 -1272869223281673489445155440100046891700/88781934929996277624563 "
+    "5260255745855747269646934875194987516429323040/621473544509973943371941 0 "
+    "-296548784535200406268439075718472138520/621473544509973943371941 "
+    "-9220392681879615451782338253817348132080/621473544509973943371941",
+    "323548176117031811638228308378238609239/997269511321 -10030114658295051419851362322953854556015/997269511321 "
+    "-55690003777094827458297663012129601362/997269511321 -413941840010446689433656970644/997269511321 "
+    "-7/997269511321 0",
+    "-76627493913142736391485775 34382352475280950 0 -3090379202872258320875 "
+    "127719128740200663541885043208783844160585736641825 3634356203093489332543226669050",
+    "71522235678141787507843850995105179742968 84305682712964287601613092088 "
+    "-46827783483132209087869103510040841323272754006 349229186278952637121126300700113165686 -8 5",
+    "261065068004884243833042018032067570367789160398842/307084130116442156882784833 "
+    "1764009752248572317622151751641696/307084130116442156882784833 0 "
+    "3991804356333715770412489157543432/307084130116442156882784833 "
+    "-18569294541428467450540935090390584/307084130116442156882784833 0",
+]
+
+
+def large_cases(rng, count):
+    """Random halves of up to 250 bits: the large ones often multiplied by a common factor beyond
+    64 bits, the quadratic part now and then a square (a parabola or a pair of lines), the whole
+    now and then over a large denominator."""
+    out = []
+    for _ in range(count):
+        common = rng.choice([1, 1, rng.getrandbits(rng.choice([40, 66, 70, 100])) | 1])
+        c = []
+        for _ in range(6):
+            r = rng.random()
+            if r < 0.15:
+                c.append(0)
+            elif r < 0.3:
+                c.append(rng.randint(-9, 9))
+            else:
+                bits = rng.choice([16, 32, 60, 64, 66, 90, 128, 180])
+                c.append(rng.choice([-1, 1]) * rng.getrandbits(bits) * common)
+        if rng.random() < 0.3:
+            p, q = rng.getrandbits(rng.choice([30, 60, 90])), rng.choice([-1, 1]) * rng.getrandbits(60)
+            c[:3] = [p * p, p * q, q * q]
+        if not any(c[:3]):
+            c[0] = 1
+        c = [max(-2**250, min(2**250, v)) for v in c]
+        denominator = rng.choice([1, 1, 1, 3, rng.getrandbits(40) | 1, rng.getrandbits(90) | 1])
+        out.append(" ".join(text_of(Fraction(v, denominator)) for v in c))
+    return out
+
+
+def check_accepted(binary, lines):
+    """Many large lines through the program at once, values unchecked: each must be solved, none
+    may end in an internal error."""
+    sent = "\n".join(spell_equation(parse_input(line)) for line in lines).encode() + b"\n"
+    result = subprocess.run([binary, "solve", "--format", "json"], input=sent, capture_output=True, timeout=600)
+    failures = [f"conic solve exited {result.returncode}: {result.stderr.decode()[-2000:]}"] if result.returncode else []
+    for line, text in zip(lines, result.stdout.decode().splitlines()):
+        obj = json.loads(text)
+        if "error" in obj:
+            failures.append(f"input {line!r}: {obj['error']}")
     return failures
 
 
@@ -962,6 +1096,13 @@ def main():
         forms = sixteen_bit_cases(rng, 10 * int(os.environ.get("CONIC_ORACLE_COUNT", "200")))
         failures += check_forms(binary, forms)
         lines += forms
+    elif part == "large":
+        rng = random.Random(int(os.environ.get("CONIC_ORACLE_SEED", "1729")))
+        lines = LARGE + large_cases(rng, int(os.environ.get("CONIC_ORACLE_LARGE_CHECKED", "2")))
+        failures = check_all(binary, lines, spelled=True)
+        bulk = large_cases(rng, int(os.environ.get("CONIC_ORACLE_LARGE_COUNT", "600")))
+        failures += check_accepted(binary, bulk)
+        lines += bulk
     elif part == "book":
         lines = BOOK
         failures = check_book(binary)

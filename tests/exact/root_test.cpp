@@ -117,6 +117,90 @@ TEST(SplitSquareTest, LargeNumbersSplitAgainstTheirSeeds) {
   EXPECT_EQ(SplitSquare(big).root, 999983);
 }
 
+// Primes beyond 64 bits and beyond any bounded search: P from a line multiplied through by a
+// large number, Q the first prime above 2^64.
+const Integer kBigP("66632546484907756433");
+const Integer kBigQ("18446744073709551629");
+
+TEST(SplitSquareTest, FactorsBeyondSixtyFourBitsSharedWithSeeds) {
+  // A seed's gcd with the number is itself beyond 64 bits: it is not factored, but the number is
+  // refined against it into coprime pieces, whose powers show the squares.
+  const Integer& p = kBigP;
+  const Integer& q = kBigQ;
+  struct Case {
+    Integer n;
+    Integer seed;
+    Integer root;
+    Integer kernel;
+  } cases[] = {
+      {p * p * q * 7, Integer(-6) * p, p, q * 7},
+      {p * p * p * q, p * q, p, p * q},  // the shared factor pq, of which p divides n thrice
+      {Integer(36) * p * p * q * 7, Integer(10) * p, Integer(6) * p, Integer(7) * q},
+      {q * q * p * p * p * p, p * q * q, p * p * q, 1},
+  };
+  for (const Case& c : cases) {
+    const SquareSeeds seeds({c.seed, 5});
+    const SquareSplit split = SplitSquare(c.n);
+    EXPECT_EQ(split.root, c.root) << c.n;
+    EXPECT_EQ(split.kernel, c.kernel) << c.n;
+  }
+  // Without the seed no bounded search finds p: the split is still an identity.
+  const SquareSplit unseeded = SplitSquare(p * p * q * 7);
+  EXPECT_EQ(unseeded.root * unseeded.root * unseeded.kernel, p * p * q * 7);
+}
+
+// The field Q(√d) of d = P²Q, whose split stops short of P: values must still come out right,
+// denested where they denest, and a radical that is √d in disguise must fold into the surd or
+// meet it in sums and products.
+TEST(RootTest, ValuesOverAFieldWhoseSplitStoppedShort) {
+  const Integer& p = kBigP;
+  const Integer& q = kBigQ;
+  const Integer d = p * p * q;
+  const Surd root_d = Surd::Sqrt(Rational(d));
+  ASSERT_EQ(root_d, Surd(0, 1, d)) << "the split of P^2 Q is expected to stop short";
+  const Rational inverse_p = Rational(1) / Rational(p);
+  const Integer ten12 = 1000000000000;
+  struct Case {
+    const char* what;
+    Surd u;
+    Surd root;
+  } cases[] = {
+      // (P + √Q)^2 = P^2 + Q + 2√d, and √Q = √d/P.
+      {"(P + sqrt Q)^2", Surd(Rational(p * p + q), 2, d), Surd(Rational(p), inverse_p, d)},
+      // (10^12 √Q + P)^2: x = 10^24 Q keeps the kernel Q, which is √d/P in disguise.
+      {"(10^12 sqrt Q + P)^2", Surd(Rational(ten12 * ten12 * q + p * p), Rational(2 * ten12), d),
+       Surd(Rational(p), Rational(ten12) / Rational(p), d)},
+  };
+  for (const Case& c : cases) {
+    const Root r = Root::Sqrt(c.u);
+    EXPECT_EQ(r, Root(c.root)) << c.what << ": " << r.Print(Syntax::Text);
+    EXPECT_TRUE(SameValue(r * r, Root(c.u))) << c.what;
+  }
+  // √d + √Q is (1 + 1/P)√d: one field, though the kernels differ.
+  const Root sum = Root(root_d) + Root(Surd::Sqrt(Rational(q)));
+  EXPECT_EQ(sum, Root(Surd(0, Rational(1) + inverse_p, d))) << sum.Print(Syntax::Text);
+  // Roots over √Q and over √d = P√Q meet in sums and products: x = √2 + √Q, y = √2 + √d.
+  const Root x = Root(S(0, 1, 2)) + Root(Surd::Sqrt(Rational(q)));
+  const Root y = Root(S(0, 1, 2)) + Root(root_d);
+  ASSERT_FALSE(x.IsSurd());
+  ASSERT_FALSE(y.IsSurd());
+  EXPECT_EQ(x - y, Root(Surd(0, Rational(1 - p), q)));
+  // Over √Q or over √d, as the first term has it: one value either way.
+  EXPECT_TRUE(SameValue(x + root_d, y + Root(Surd::Sqrt(Rational(q)))));
+  EXPECT_EQ(x + root_d, Root(S(0, 1, 2)) + Root(Surd(0, Rational(1 + p), q)));
+  // (√2 + √Q)(√2 + P√Q) = 2 + PQ + (1 + P)√(2Q)
+  EXPECT_EQ(x * y, Root(Surd(Rational(2 + p * q), Rational(1 + p), 2 * q)));
+  EXPECT_EQ(x * root_d, Root(Surd(Rational(p * q))) + Root(Surd(0, Rational(p), 2 * q)));
+  // Nested radicands whose contents Q and P²Q differ by the square the split missed:
+  // √(P²Q(2 + √5)) = P√(Q(2 + √5)).
+  const Surd nested = Surd(Rational(2 * q), Rational(q), 5);
+  const Root wide = Root::Sqrt(nested * Surd(Rational(p * p)));
+  const Root narrow = Root::Sqrt(nested);
+  ASSERT_NE(wide.u(), narrow.u()) << "the content split is expected to stop short";
+  EXPECT_TRUE((wide - Root(Rational(p)) * narrow).IsZero());
+  EXPECT_TRUE(SameValue(wide + narrow, Root(Rational(p + 1)) * narrow));
+}
+
 TEST(SurdTest, ArithmeticAndSign) {
   const Surd x = S(1, 1, 2);  // 1 + √2
   EXPECT_EQ(x * x.Conjugate(), Surd(-1));
