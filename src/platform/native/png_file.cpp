@@ -102,7 +102,9 @@ void WritePngFile(const Screen& screen, const std::string& path) {
   WriteError error{};
   if (!EncodePng(screen, &bytes, &error)) Fail(path, error.message);
   try {
-    WriteFileAtomically(path, bytes);
+    // Not synced: the picture of a run is made again by running it again, and the fsync cost
+    // more than the whole rest of a run whenever the disk was busy (bench/startup.py).
+    WriteFileAtomically(path, bytes, Durability::kRenamed);
   } catch (const FileWriteError& e) {
     Fail(path, e.reason());
   }
