@@ -118,14 +118,6 @@ long double SteppedAbscissa::Value() const {
   return static_cast<long double>(static_cast<int64_t>(value_ >> shift)) * power;
 }
 
-int64_t SteppedAbscissa::Rounded() const {
-  // value = whole + part / 2^70 with 0 <= part < 2^70, whole the floor (also below zero).
-  const Wide whole = value_ >> kFractionBits;
-  const Wide part = value_ & ((Wide{1} << kFractionBits) - 1);
-  const Wide half = Wide{1} << (kFractionBits - 1);
-  return static_cast<int64_t>(whole + (part > half - (whole & 1)));
-}
-
 SteppedAbscissa::Factor SteppedAbscissa::Unpacked(long double k) {
   assert(std::isfinite(k) && "a factor of RoundedProduct must be finite");
   if (k == 0) return {0, 0, false, 0.0};

@@ -34,7 +34,13 @@ class SteppedAbscissa {
 
   // x, and Round(x), as the loop holds them.
   long double Value() const;
-  int64_t Rounded() const;
+  int64_t Rounded() const {
+    // value = whole + part / 2^70 with 0 <= part < 2^70, whole the floor (also below zero).
+    const __int128 whole = value_ >> kFractionBits;
+    const __int128 part = value_ & ((__int128{1} << kFractionBits) - 1);
+    const __int128 half = __int128{1} << (kFractionBits - 1);
+    return static_cast<int64_t>(whole + (part > half - (whole & 1)));
+  }
 
   // A finite long double factor k, taken apart once for RoundedProduct.
   struct Factor {
