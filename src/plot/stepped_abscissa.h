@@ -65,7 +65,7 @@ class SteppedAbscissa {
       if (product > -0x1p50 && product < 0x1p50) {
         const double shifted = product + 0.5;  // exact below 2^50
         int64_t nearest = static_cast<int64_t>(shifted);
-        if (static_cast<double>(nearest) > shifted) --nearest;  // the floor of the shifted
+        if (static_cast<double>(nearest) > shifted) --nearest;        // the floor of the shifted
         const double above = shifted - static_cast<double>(nearest);  // in [0, 1)
         const double margin = (product < 0 ? -product : product) * 0x1p-50 + 0x1p-40;
         if (above > margin && 1 - above > margin) return nearest;

@@ -174,7 +174,7 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
     Edit().el_wset(s->el, EL_PROMPT, &State::Prompt);
     Edit().el_wset(s->el, EL_GETCFN, &State::GetKey);
     Edit().el_wset(s->el, EL_ADDFN, L"conic-end-or-delete", L"End of input or delete",
-            &State::EndOrDelete);
+                   &State::EndOrDelete);
     Edit().el_wset(s->el, EL_BIND, L"^D", L"conic-end-or-delete", nullptr);
     // The keys of the common terminals, whatever TERM says.
     static const wchar_t* const kKeys[][2] = {
