@@ -359,6 +359,8 @@ def main():
         subprocess.run(["cmake", "--build", wasm_build, "--target", "conic_pipeline_timing",
                         "-j6"], check=True, stdout=subprocess.DEVNULL, env=env)
 
+    # The figures move with the machine's load: it is printed before and after, to judge them by.
+    print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs at the start")
     with tempfile.TemporaryDirectory(prefix="conic_bench_") as work:
         headless_table(conic, floor, args.pairs, work)
     if not args.no_window:
@@ -368,6 +370,7 @@ def main():
         print()
         web_timings(os.path.join(args.build, "conic_pipeline_timing"),
                     os.path.join(wasm_build, "conic_pipeline_timing.js"), args.rounds)
+    print(f"Load average {os.getloadavg()[0]:.1f} at the end")
 
 
 if __name__ == "__main__":

@@ -68,12 +68,14 @@ file(READ ${pkg}/description CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps computes the libraries the binary links. The window library and the figure
-# renderer are opened by the program only when a window or a PNG/PDF figure is made, so no tool
-# can see them and they are declared here, at the versions that first have the functions the
-# program looks up (tests/e2e/package_e2e.py lists them too).
+# dpkg-shlibdeps computes the libraries the binary links. The window library, the figure
+# renderer and the line editor are opened by the program only when a window, a PNG/PDF figure or
+# a terminal's answers need them, so no tool can see them and they are declared here, at the
+# versions that first have the functions the program looks up (tests/e2e/package_e2e.py lists
+# them too).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12), librsvg2-2 (>= 2.46.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-2.0-0 (>= 2.0.12), librsvg2-2 (>= 2.46.0), libedit2 (>= 3.1-20140620)")
 set(CPACK_STRIP_FILES ON)
 # The modes of the packaged tree must not follow the umask of whoever builds it.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 
@@ -220,8 +221,13 @@ Split64 SplitSquare64Memo(uint64_t n) {
     Split64 split{};
   };
   constexpr int kSlotBits = 13;
-  thread_local std::array<Entry, std::size_t{1} << kSlotBits> memo;
-  Entry& entry = memo[(n * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+  // On the heap at the first split: as a thread_local array its 192 KiB were part of the static
+  // thread storage that the loader clears at every start, some fifty pages of memory touched by
+  // runs that never split a number (the dialogue, --png).
+  using Table = std::array<Entry, std::size_t{1} << kSlotBits>;
+  thread_local std::unique_ptr<Table> memo;
+  if (!memo) memo = std::make_unique<Table>();
+  Entry& entry = (*memo)[(n * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
   if (entry.n != n) {
     entry.split = SplitSquare64(n);
     entry.n = n;

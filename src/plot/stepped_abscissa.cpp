@@ -71,10 +71,13 @@ SteppedAbscissa::SteppedAbscissa(long double start, long double step, long doubl
   assert(step_ > 0 && "SteppedAbscissa walks upwards");
 }
 
-void SteppedAbscissa::Advance() {
+void SteppedAbscissa::AdvanceInFull() {
   // x + step is exact in the fixed point: both are multiples of its unit, and rounding only ever
   // clears low bits. It is rounded as the unit rounds the sum, then as a store rounds that.
   const Wide sum = value_ + step_;
+  const Wide before = value_;
+  run_low_ = 1;
+  run_high_ = 0;
   if (sum == 0) {
     value_ = 0;
     return;
@@ -84,11 +87,24 @@ void SteppedAbscissa::Advance() {
   constexpr int kDropped = 64 - Real::kSignificandBits;
   uint64_t kept = working.significand >> kDropped;
   const uint64_t dropped = working.significand & ((uint64_t{1} << kDropped) - 1);
+  const bool tie = dropped == (uint64_t{1} << (kDropped - 1));
   kept += dropped > (uint64_t{1} << (kDropped - 1)) - (kept & 1);
   // A short sum had no bits below the cut; a long one keeps a shift of at least 24.
   const int shift = working.shift + kDropped;
   const UWide stored = shift >= 0 ? UWide{kept} << shift : UWide{kept >> -shift};
   value_ = sum < 0 ? -static_cast<Wide>(stored) : static_cast<Wide>(stored);
+  // The binade of x, as magnitudes [2^(length-1), 2^length): a run holds while x and x + step
+  // are both in it, with the same sign.
+  const UWide magnitude = Magnitude(before);
+  const int length = BitLength(magnitude);
+  if (tie || before == 0 || length >= 127 || BitLength(Magnitude(sum)) != length ||
+      (sum < 0) != (before < 0)) {
+    return;
+  }
+  const Wide low = Wide{1} << (length - 1), high = Wide{1} << length;
+  run_delta_ = value_ - before;
+  run_low_ = before > 0 ? low : 1 - high;
+  run_high_ = before > 0 ? high : 1 - low;
 }
 
 long double SteppedAbscissa::Value() const {
@@ -102,26 +118,19 @@ long double SteppedAbscissa::Value() const {
   return static_cast<long double>(static_cast<int64_t>(value_ >> shift)) * power;
 }
 
-int64_t SteppedAbscissa::Rounded() const {
-  // value = whole + part / 2^70 with 0 <= part < 2^70, whole the floor (also below zero).
-  const Wide whole = value_ >> kFractionBits;
-  const Wide part = value_ & ((Wide{1} << kFractionBits) - 1);
-  const Wide half = Wide{1} << (kFractionBits - 1);
-  return static_cast<int64_t>(whole + (part > half - (whole & 1)));
-}
-
 SteppedAbscissa::Factor SteppedAbscissa::Unpacked(long double k) {
   assert(std::isfinite(k) && "a factor of RoundedProduct must be finite");
-  if (k == 0) return {0, 0, false};
+  if (k == 0) return {0, 0, false, 0.0};
   int exponent = 0;
   const long double fraction = std::frexp(std::fabs(k), &exponent);  // in [1/2, 1)
   // Rounded to the working precision as an operand of the unit is; a carry gives 2^64.
   const long double significand = std::rint(std::ldexp(fraction, 64));
-  if (significand == 0x1p64L) return {uint64_t{1} << 63, exponent - 63, k < 0};
-  return {static_cast<uint64_t>(significand), exponent - 64, k < 0};
+  const double approximate = static_cast<double>(std::ldexp(k, -kFractionBits));
+  if (significand == 0x1p64L) return {uint64_t{1} << 63, exponent - 63, k < 0, approximate};
+  return {static_cast<uint64_t>(significand), exponent - 64, k < 0, approximate};
 }
 
-int64_t SteppedAbscissa::RoundedProduct(const Factor& k) const {
+int64_t SteppedAbscissa::ExactRoundedProduct(const Factor& k) const {
   if (value_ == 0 || k.significand == 0) return 0;
   const bool negative = (value_ < 0) != k.negative;
   const UWide x = Magnitude(value_);

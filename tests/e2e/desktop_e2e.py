@@ -27,6 +27,8 @@ from window_e2e import (CASES, GRAPHICS_ERROR, Xvfb, differing_pixels, env_witho
 BINARY = None
 ELLIPSE = CASES["rotated_ellipse"]  # 5x² + 8xy + 5y² − 9 = 0, then the key
 WINDOW_LIBRARIES = ("libSDL2", "libX11", "libpulse", "libasound", "libwayland")
+# The line editor and what it pulls in, loaded only for a terminal's answers (editing_e2e.py).
+EDITOR_LIBRARIES = ("libedit", "libtinfo", "libbsd", "libmd.")
 
 
 def have(*tools):
@@ -259,9 +261,9 @@ class LoadingTest(unittest.TestCase):
             return {os.path.basename(line.split()[-1]) for line in f if "/" in line}
 
     def window_libraries(self, libraries):
-        return sorted(l for l in libraries if l.startswith(WINDOW_LIBRARIES))
+        return sorted(l for l in libraries if l.startswith(WINDOW_LIBRARIES + EDITOR_LIBRARIES))
 
-    def test_a_headless_run_maps_no_window_library(self):
+    def test_a_headless_run_maps_no_window_library_nor_the_line_editor(self):
         with tempfile.TemporaryDirectory() as tmp:
             env = env_without_display()
             env["DISPLAY"] = ":0"  # named, but --png needs none

@@ -148,6 +148,41 @@ class LineEditing(EditingCase):
         self.assertReportOf(t.output.decode().split("exit 0")[0], [5, 4, 12, 0, 0, -9])
         self.assertEqual(t.mode(), t.initial_mode)
 
+    def mapped_libraries(self, t):
+        with open(f"/proc/{t.process.pid}/maps") as f:
+            return {os.path.basename(line.split()[-1]) for line in f if "/" in line}
+
+    def maps_libedit(self, t):
+        return any(name.startswith("libedit.so") for name in self.mapped_libraries(t))
+
+    def test_the_editor_is_loaded_for_a_terminal_and_without_it_lines_come_as_typed(self):
+        # Loaded once the first prompt waits, and only then (a piped run never maps it:
+        # desktop_e2e.py's LoadingTest).
+        t = self.start()
+        t.read_until(prompt("A"))
+        self.assertTrue(self.maps_libedit(t))
+        self.answer_by_keys(t, [["1\n"], ["15", LEFT, "0\n"], ["0\n"], ["0\n"], ["0\n"],
+                                ["-1\n"]])
+        self.assertReportOf(self.finish(t), [1, 105, 0, 0, 0, -1])
+        # A libedit that cannot be loaded: the terminal's own line discipline reads the answers
+        # (its erase key still works), and a cursor key is only the bytes it sends.
+        with tempfile.TemporaryDirectory() as broken:
+            with open(os.path.join(broken, "libedit.so.2"), "wb") as f:
+                f.write(b"not a shared library\n")
+            env = c_environment(TERM="dumb", LD_LIBRARY_PATH=broken)
+            t = self.start(env=env)
+            t.read_until(prompt("A"))
+            self.assertFalse(self.maps_libedit(t))
+            self.answer_by_keys(t, [["1\n"], ["15", BACKSPACE, "\n"], ["1\n"], ["0\n"], ["0\n"],
+                                    ["-1\n"]])
+            self.assertReportOf(self.finish(t), [1, 1, 1, 0, 0, -1])
+            t = self.start(env=env)
+            self.answer_by_keys(t, [["15", LEFT, "0\n"]])
+            self.assertEqual(t.process.wait(timeout=30), 106)
+            t.read_rest()
+            self.assertIn("Runtime error 106 at ReadCoefficients (A).", t.output.decode())
+            self.assertEqual(t.mode(), t.initial_mode)
+
     def test_a_cyrillic_single_byte_terminal_sees_its_own_set_both_ways(self):
         for locale, codec in (("ru_RU.KOI8-R", "koi8_r"), ("ru_RU.CP866", "cp866")):
             with self.subTest(locale=locale):

@@ -160,20 +160,24 @@ class PngFaults(FaultCase):
         folder = os.path.join(self.tmp, "pictures")
         os.mkdir(folder)
         path = os.path.join(folder, "graph.png")
-        commands = (
-            ([BINARY, "--png", path], ELLIPSE_INPUT.encode()),
-            ([BINARY, "figure", "--format", "svg", "-o", path, "--", "1", "0", "1", "0", "0", "-1"],
-             b""),
-        )
-        # Just after the temporary file is made, and when all of it is written.
-        for call in ("fchmod", "fsync"):
-            for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
-                for command, stdin in commands:
+        png = ([BINARY, "--png", path], ELLIPSE_INPUT.encode())
+        figure = ([BINARY, "figure", "--format", "svg", "-o", path, "--", "1", "0", "1", "0", "0",
+                   "-1"], b"")
+        # Just after the temporary file is made, and as its bytes are written (in one call, and
+        # the signal comes as the call returns); the figure is then synced, the picture of --png
+        # is not.
+        points = (("fchmod", None, (png, figure)), ("write", "/.graph.png.", (png, figure)),
+                  ("fsync", None, (figure,)))
+        for call, on, commands in points:
+            for command, stdin in commands:
+                when = on and file_cases.call_number(call, on, command, input=stdin,
+                                                     env=c_environment())
+                for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
                     with self.subTest(call=call, signal=number.name, command=command[1]):
                         with open(path, "wb") as f:
                             f.write(file_cases.OLD)
-                        result = file_cases.killed_at(call, number, command, input=stdin,
-                                                      env=c_environment())
+                        result = file_cases.killed_at(call, number, command, when=when,
+                                                      input=stdin, env=c_environment())
                         self.assertEqual(result.returncode, -number, result.stderr)
                         file_cases.assert_kept(self, path)
 

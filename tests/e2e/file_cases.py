@@ -12,6 +12,7 @@ import resource
 import shutil
 import signal
 import subprocess
+import tempfile
 
 OLD = b"the old picture"
 
@@ -90,14 +91,30 @@ def strace_usable():
                           timeout=60).returncode == 0
 
 
-def killed_at(call, signal_number, command, **kwargs):
+def _default_signals():
+    for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+        signal.signal(s, signal.SIG_DFL)
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def call_number(call, on, command, **kwargs):
+    """Which call of `call` (counted from 1) in a run of `command` is the first on a descriptor
+    whose path holds `on`, as strace sees it. The run is made: it writes what it writes."""
+    with tempfile.NamedTemporaryFile("r") as log:
+        subprocess.run(["strace", "-o", log.name, "-y", "-e", f"trace={call}"] + command,
+                       capture_output=True, timeout=60, preexec_fn=_default_signals, **kwargs)
+        calls = [line for line in log if line.startswith(call + "(")]
+    number = next((i for i, line in enumerate(calls, 1) if on in line), None)
+    assert number is not None, f"no {call} on {on!r} in {calls}"
+    return number
+
+
+def killed_at(call, signal_number, command, when=None, **kwargs):
     """Runs `command` under strace, which sends it `signal_number` when it enters the system
-    call `call`; the signals it may be sent start with their default action, and dump no core."""
-    def default_signals():
-        for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
-            signal.signal(s, signal.SIG_DFL)
-        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+    call `call` (only the `when`th one, counted from 1, if given); the signals it may be sent
+    start with their default action, and dump no core."""
     name = signal.Signals(signal_number).name[3:]
+    which = f":when={when}" if when is not None else ""
     return subprocess.run(["strace", "-o", "/dev/null", "-e", f"trace={call}",
-                           "-e", f"inject={call}:signal={name}"] + command,
-                          capture_output=True, timeout=60, preexec_fn=default_signals, **kwargs)
+                           "-e", f"inject={call}:signal={name}{which}"] + command,
+                          capture_output=True, timeout=60, preexec_fn=_default_signals, **kwargs)

@@ -48,7 +48,8 @@ EXPECTED_FILES = {
 
 # The libraries the program opens itself (dlopen) when it needs them, with the package that holds
 # each: invisible to dpkg-shlibdeps, they are declared by hand (cmake/packaging.cmake).
-RUNTIME_LOADED = {"libSDL2-2.0.so.0": "libsdl2-2.0-0", "librsvg-2.so.2": "librsvg2-2"}
+RUNTIME_LOADED = {"libSDL2-2.0.so.0": "libsdl2-2.0-0", "librsvg-2.so.2": "librsvg2-2",
+                  "libedit.so.2": "libedit2"}
 # Names in the binary that are no dependency of the package, and why.
 NOT_DEPENDENCIES = {
     "libX11.so.6": "only looked up (RTLD_NOLOAD) once the window library has loaded it",

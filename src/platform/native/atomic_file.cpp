@@ -192,7 +192,7 @@ mode_t ModeFor(const Destination& d) {
 
 void CheckFileWritable(const std::string& path) { Examine(path); }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+void WriteFileAtomically(const std::string& path, std::string_view bytes, Durability durability) {
   const Destination d = Examine(path);
   if (d.in_place) return WriteInPlace(path, bytes);
   // ".NAME.XXXXXX" beside the target; a name near the longest a folder takes is shortened.
@@ -216,7 +216,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
       ::fchown(fd, d.info.st_uid, d.info.st_gid) != 0) {
     // Only root may give a file away: the new one is then the writer's own.
   }
-  if (::fchmod(fd, ModeFor(d)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+  if (::fchmod(fd, ModeFor(d)) != 0 || !WriteAll(fd, bytes) ||
+      (durability == Durability::kSynced && ::fsync(fd) != 0)) {
+    error = errno;
+  }
   if (::close(fd) != 0 && error == 0) error = errno;
   {
     const HeldSignals held;

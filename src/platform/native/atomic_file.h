@@ -36,11 +36,20 @@ class FileWriteError : public Failure {
 // still fail when written (a full disk).
 void CheckFileWritable(const std::string& path);
 
+// Whether the bytes reach the disk before the rename shows them. Either way the path holds the old
+// file or the whole new one while the system runs; kSynced (fsync before the rename) keeps that
+// through a power cut as well, on any file system. kRenamed leaves it to the file system: ext4
+// writes a file's data out before a rename that replaces another file commits, but a new file
+// may come back empty after a cut. The fsync waits for the disk: about 0.3 ms on an idle machine,
+// several ms when other writers keep the disk busy.
+enum class Durability { kSynced, kRenamed };
+
 // Writes `bytes` to `path` through a temporary file in the same folder and a rename. A symbolic
 // link, or a chain of them, is followed to the file it names, which may not exist yet; the link
 // stays. An existing file keeps its permissions (and its owner where the user may give it). A
 // path that names a device or a named pipe (/dev/full, /dev/stdout on a pipe) is written in place.
 // Throws FileWriteError, having left nothing behind.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+void WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         Durability durability = Durability::kSynced);
 
 }  // namespace conic

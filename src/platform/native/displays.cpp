@@ -9,22 +9,27 @@
 namespace conic {
 namespace {
 
-// The off-screen display of --png: the shown screen is written to its file when it closes.
+// The off-screen display of --png: the shown screen is written to its file when it closes, a
+// black one if none was shown. The screen is encoded as it is shown rather than copied: the copy
+// was 300 KB of fresh memory, some seventy pages touched, for a file of a few KB.
 class PngDisplay : public Display {
  public:
   explicit PngDisplay(std::string path) : path_(std::move(path)) {}
 
   bool Open() override {
-    shown_.Clear();
+    shown_.reset();
     return true;
   }
-  void Show(const Screen& screen) override { shown_ = screen; }
+  void Show(const Screen& screen) override { shown_.emplace(screen); }
   void WaitKey() override {}  // there is nobody to press a key
-  void Close() override { WritePngFile(shown_, path_); }
+  void Close() override {
+    if (!shown_) shown_.emplace(Screen());
+    shown_->Write(path_);
+  }
 
  private:
   std::string path_;
-  Screen shown_;
+  std::optional<EncodedPng> shown_;
 };
 
 // The terminal polled by the window's key wait, held in key mode for the whole wait.

@@ -1,6 +1,5 @@
 #include "platform/native/line_editor.h"
 
-#include <histedit.h>
 #include <locale.h>
 #include <stdio.h>
 #include <termios.h>
@@ -8,12 +7,16 @@
 #include <cwchar>
 #include <optional>
 
+#include "platform/native/edit_library.h"
 #include "platform/native/terminal_mode.h"
 
 namespace conic {
 namespace {
 
 constexpr int kHistorySize = 100;
+
+// The loaded library; only called once Open has found it.
+const EditLibrary& Edit() { return *LoadEditLibrary(); }
 
 std::wstring Widen(std::string_view utf8) {
   CharsetConverter utf8_decoder("");
@@ -84,17 +87,17 @@ struct LineEditor::State {
       // terminal keeps the one it has now.
       termios now;
       const bool have_now = tcgetattr(input->fd(), &now) == 0;
-      el_end(el);
+      Edit().el_end(el);
       if (have_now) tcsetattr(input->fd(), TCSANOW, &now);
     }
-    if (history) history_wend(history);
+    if (history) Edit().history_wend(history);
     if (out) fclose(out);
     if (utf8) freelocale(utf8);
   }
 
   static State& Of(EditLine* el) {
     void* data = nullptr;
-    el_wget(el, EL_CLIENTDATA, &data);
+    Edit().el_wget(el, EL_CLIENTDATA, &data);
     return *static_cast<State*>(data);
   }
 
@@ -118,7 +121,7 @@ struct LineEditor::State {
       const int byte = s.input->NextUnlessInterrupted();
       if (byte == TerminalInput::kInterrupted) {
         // Continued after Ctrl-Z: the shell has written over the line, so draw it again.
-        if (TerminalModeHold::TakeContinued()) el_wset(el, EL_REFRESH);
+        if (TerminalModeHold::TakeContinued()) Edit().el_wset(el, EL_REFRESH);
         continue;
       }
       if (byte < 0) return 0;  // end of input
@@ -129,11 +132,11 @@ struct LineEditor::State {
   // Ctrl-D: the end of input on an empty line (quietly: libedit's own echoes "^D"), the
   // character under the cursor otherwise.
   static unsigned char EndOrDelete(EditLine* el, int) {
-    const LineInfoW* line = el_wline(el);
+    const LineInfoW* line = Edit().el_wline(el);
     if (line->buffer == line->lastchar) return CC_EOF;
     if (line->cursor == line->lastchar) return CC_NORM;
-    el_cursor(el, 1);
-    el_wdeletestr(el, 1);
+    Edit().el_cursor(el, 1);
+    Edit().el_wdeletestr(el, 1);
     return CC_REFRESH;
   }
 };
@@ -143,6 +146,8 @@ LineEditor::~LineEditor() = default;
 
 std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd,
                                              CharsetConverter& charset, Writer write) {
+  // Without the library the answers are read in the terminal's own mode, as without a locale.
+  if (LoadEditLibrary() == nullptr) return nullptr;
   auto s = std::make_unique<State>();
   s->input = &input;
   s->output_fd = output_fd;
@@ -159,18 +164,18 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
   const bool have_user_mode = tcgetattr(input.fd(), &user_mode) == 0;
   const locale_t previous = uselocale(s->utf8);
   // libedit reads the terminal's mode and size on the descriptors, and writes to the stream.
-  s->el = el_init_fd("conic", stdin, s->out, stderr, input.fd(), output_fd, STDERR_FILENO);
+  s->el = Edit().el_init_fd("conic", stdin, s->out, stderr, input.fd(), output_fd, STDERR_FILENO);
   if (s->el) {
-    el_wset(s->el, EL_CLIENTDATA, s.get());
-    el_wset(s->el, EL_EDITOR, L"emacs");
-    el_wset(s->el, EL_SIGNAL, 0);  // the console's own handlers put the terminal back
+    Edit().el_wset(s->el, EL_CLIENTDATA, s.get());
+    Edit().el_wset(s->el, EL_EDITOR, L"emacs");
+    Edit().el_wset(s->el, EL_SIGNAL, 0);  // the console's own handlers put the terminal back
     // libedit's mode between lines: the user's, but without echo.
-    el_wset(s->el, EL_SETTY, L"-x", L"-echo", L"-echonl", nullptr);
-    el_wset(s->el, EL_PROMPT, &State::Prompt);
-    el_wset(s->el, EL_GETCFN, &State::GetKey);
-    el_wset(s->el, EL_ADDFN, L"conic-end-or-delete", L"End of input or delete",
-            &State::EndOrDelete);
-    el_wset(s->el, EL_BIND, L"^D", L"conic-end-or-delete", nullptr);
+    Edit().el_wset(s->el, EL_SETTY, L"-x", L"-echo", L"-echonl", nullptr);
+    Edit().el_wset(s->el, EL_PROMPT, &State::Prompt);
+    Edit().el_wset(s->el, EL_GETCFN, &State::GetKey);
+    Edit().el_wset(s->el, EL_ADDFN, L"conic-end-or-delete", L"End of input or delete",
+                   &State::EndOrDelete);
+    Edit().el_wset(s->el, EL_BIND, L"^D", L"conic-end-or-delete", nullptr);
     // The keys of the common terminals, whatever TERM says.
     static const wchar_t* const kKeys[][2] = {
         {L"\033[D", L"ed-prev-char"},        {L"\033OD", L"ed-prev-char"},
@@ -182,12 +187,12 @@ std::unique_ptr<LineEditor> LineEditor::Open(TerminalInput& input, int output_fd
         {L"\033[F", L"ed-move-to-end"},      {L"\033OF", L"ed-move-to-end"},
         {L"\033[4~", L"ed-move-to-end"},     {L"\033[8~", L"ed-move-to-end"},
         {L"\033[3~", L"ed-delete-next-char"}};
-    for (const auto& key : kKeys) el_wset(s->el, EL_BIND, key[0], key[1], nullptr);
-    s->history = history_winit();
+    for (const auto& key : kKeys) Edit().el_wset(s->el, EL_BIND, key[0], key[1], nullptr);
+    s->history = Edit().history_winit();
     if (s->history) {
       HistEventW event;
-      history_w(s->history, &event, H_SETSIZE, kHistorySize);
-      el_wset(s->el, EL_HIST, history_w, s->history);
+      Edit().history_w(s->history, &event, H_SETSIZE, kHistorySize);
+      Edit().el_wset(s->el, EL_HIST, Edit().history_w, s->history);
     }
   }
   uselocale(previous);
@@ -210,9 +215,9 @@ std::optional<std::string> LineEditor::ReadLine(std::string_view prompt) {
   // Raw before the prompt is drawn: libedit itself would switch only once the prompt is out,
   // and a key typed on seeing it would meet the terminal's own line discipline (a Ctrl-D there
   // turns into a NUL byte once the mode is raw).
-  el_wset(s.el, EL_PREP_TERM, 1);
+  Edit().el_wset(s.el, EL_PREP_TERM, 1);
   int count = 0;
-  const wchar_t* line = el_wgets(s.el, &count);
+  const wchar_t* line = Edit().el_wgets(s.el, &count);
   fflush(s.out);
   uselocale(previous);
   // Between lines the terminal stays without echo (libedit's own cooked mode is told so, see
@@ -226,7 +231,7 @@ std::optional<std::string> LineEditor::ReadLine(std::string_view prompt) {
     std::wstring entry(line, static_cast<size_t>(count));
     while (!entry.empty() && entry.back() == L'\n') entry.pop_back();
     HistEventW event;
-    history_w(s.history, &event, H_ENTER, entry.c_str());
+    Edit().history_w(s.history, &event, H_ENTER, entry.c_str());
   }
   return text;
 }

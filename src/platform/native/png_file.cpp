@@ -97,12 +97,20 @@ void CheckPngPath(const std::string& path) {
   }
 }
 
-void WritePngFile(const Screen& screen, const std::string& path) {
-  std::string bytes;
+void WritePngFile(const Screen& screen, const std::string& path) { EncodedPng(screen).Write(path); }
+
+EncodedPng::EncodedPng(const Screen& screen) {
   WriteError error{};
-  if (!EncodePng(screen, &bytes, &error)) Fail(path, error.message);
+  if (!EncodePng(screen, &bytes_, &error)) error_ = error.message;
+}
+
+void EncodedPng::Write(const std::string& path) const {
+  if (!error_.empty()) Fail(path, error_);
+  const std::string& bytes = bytes_;
   try {
-    WriteFileAtomically(path, bytes);
+    // Not synced: the picture of a run is made again by running it again, and the fsync cost
+    // more than the whole rest of a run whenever the disk was busy (bench/startup.py).
+    WriteFileAtomically(path, bytes, Durability::kRenamed);
   } catch (const FileWriteError& e) {
     Fail(path, e.reason());
   }

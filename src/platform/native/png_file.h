@@ -15,6 +15,19 @@ namespace conic {
 // cannot.
 void WritePngFile(const Screen& screen, const std::string& path);
 
+// WritePngFile in two steps, for a screen that is gone by the time its file is written: the
+// file's bytes now, written by Write later. Write throws what WritePngFile would have thrown,
+// a failure to encode included.
+class EncodedPng {
+ public:
+  explicit EncodedPng(const Screen& screen);
+  void Write(const std::string& path) const;
+
+ private:
+  std::string bytes_;
+  std::string error_;  // why the screen could not be encoded, empty when it was
+};
+
 // Checks, without creating anything, that WritePngFile could create or replace `path`
 // (CheckFileWritable). Throws the same Failure as WritePngFile when it could not. A path that
 // passes may still fail when written (a full disk).
