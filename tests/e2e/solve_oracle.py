@@ -965,10 +965,7 @@ def main():
         lines = [None] * count
     else:
         raise SystemExit(f"unknown part {part!r}")
-    for f in failures:
-        print(f)
-    print(f"{len(lines)} equations, {len(failures)} faults")
-    sys.exit(1 if failures else 0)
+    e2e.report(failures, len(lines))
 
 
 if __name__ == "__main__":

@@ -561,10 +561,7 @@ def main():
             for language in ("en", "ru"):
                 faults += [f"{equation!r}: {f}" for f in check(binary, equation, obj, fmt,
                                                                  language)]
-    for f in faults:
-        print(f)
-    print(f"{len(equations)} equations, {len(faults)} faults")
-    sys.exit(1 if faults else 0)
+    e2e.report(faults, len(equations))
 
 
 if __name__ == "__main__":

@@ -52,6 +52,15 @@ def finish(result):
     sys.exit(0)
 
 
+def report(faults, equations):
+    """Ends a checker that is no unittest script: its faults, one a line, the count, and status
+    1 when there are any."""
+    for f in faults:
+        print(f)
+    print(f"{equations} equations, {len(faults)} faults")
+    sys.exit(1 if faults else 0)
+
+
 def require(module, package):
     """The Python module `module`, or the end of a script that needs it: skipped without it,
     failed under CI=true (where scripts/deps.sh has installed the Debian `package`)."""
