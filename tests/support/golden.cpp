@@ -61,8 +61,8 @@ std::optional<std::string> Attempt(const std::function<void()>& write) {
   if (!c.difference) return ::testing::AssertionSuccess();
   if (UpdateRequested()) {
     if (const auto error = Attempt([&] { c.write_actual(golden_path); })) {
-      return ::testing::AssertionFailure() << "cannot update golden " << golden_path << ": "
-                                           << *error;
+      return ::testing::AssertionFailure()
+             << "cannot update golden " << golden_path << ": " << *error;
     }
     std::printf("updated golden %s\n", golden_path.c_str());
     return ::testing::AssertionSuccess();
@@ -70,10 +70,12 @@ std::optional<std::string> Attempt(const std::function<void()>& write) {
   const std::string actual_path = OutputPath(golden_path, "_actual");
   std::ostringstream where;
   where << "\n  actual: " << actual_path;
-  if (const auto error = Attempt([&] { c.write_actual(actual_path); })) where << " (" << *error << ")";
+  if (const auto error = Attempt([&] { c.write_actual(actual_path); }))
+    where << " (" << *error << ")";
   if (c.write_diff) {
     where << "\n  diff:   " << c.diff_path;
-    if (const auto error = Attempt([&] { c.write_diff(c.diff_path); })) where << " (" << *error << ")";
+    if (const auto error = Attempt([&] { c.write_diff(c.diff_path); }))
+      where << " (" << *error << ")";
   }
   return ::testing::AssertionFailure()
          << "golden " << golden_path << " " << *c.difference << "." << where.str() << "\n"
@@ -108,13 +110,13 @@ std::string UnifiedDiff(const std::string& before, const std::string& after,
   std::vector<std::vector<size_t>> longest(a.size() + 1, std::vector<size_t>(b.size() + 1));
   for (size_t i = a.size(); i-- > 0;) {
     for (size_t j = b.size(); j-- > 0;) {
-      longest[i][j] = a[i] == b[j] ? longest[i + 1][j + 1] + 1
-                                   : std::max(longest[i + 1][j], longest[i][j + 1]);
+      longest[i][j] =
+          a[i] == b[j] ? longest[i + 1][j + 1] + 1 : std::max(longest[i + 1][j], longest[i][j + 1]);
     }
   }
   struct Edit {
-    char mark;  // ' ', '-' or '+'
-    size_t i, j;  // the lines of a and b before it
+    char mark;    // ' ', '-' or '+'
+    size_t i, j;  // where it stands in a and in b
   };
   std::vector<Edit> edits;
   size_t i = 0, j = 0;
@@ -210,8 +212,8 @@ std::string UnifiedDiff(const std::string& before, const std::string& after,
   const std::string diff =
       UnifiedDiff(golden, actual, golden_path, OutputPath(golden_path, "_actual"));
   const std::vector<std::string_view> old_lines = Lines(golden), new_lines = Lines(actual);
-  const auto first = std::mismatch(old_lines.begin(), old_lines.end(), new_lines.begin(),
-                                   new_lines.end());
+  const auto first =
+      std::mismatch(old_lines.begin(), old_lines.end(), new_lines.begin(), new_lines.end());
   const std::vector<std::string_view> diff_lines = Lines(diff);
   size_t out = 0, in_count = 0;
   for (size_t k = 2; k < diff_lines.size(); ++k) {  // after the two names

@@ -19,8 +19,8 @@ namespace conic::testing {
 // the wrong pixels in yellow over a dimmed picture.
 ::testing::AssertionResult MatchesGolden(const Screen& screen, const std::string& name);
 
-// The bytes against tests/<path> (or `path` when absolute), byte for byte; the diff <name>_diff.<ext>.diff is a unified
-// diff of the lines, and its first part follows the message.
+// The bytes against tests/<path> (or `path` when absolute), byte for byte; the diff
+// <name>_diff.<ext>.diff is a unified diff of the lines, and its first part follows the message.
 ::testing::AssertionResult MatchesGoldenFile(const std::string& actual, const std::string& path);
 
 // The lines of `after` against those of `before` as a unified diff with one line of context,

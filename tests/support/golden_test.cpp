@@ -30,9 +30,8 @@ class GoldenRule : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("conic_golden_" + std::string(::testing::UnitTest::GetInstance()
-                                               ->current_test_info()
-                                               ->name()));
+           ("conic_golden_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
     before_ = fs::current_path();
     fs::current_path(dir_);
@@ -80,8 +79,9 @@ TEST_F(GoldenRule, AMismatchWritesTheOutputAndTheDiffAndSaysHowToUpdate) {
   const ::testing::AssertionResult result = MatchesGoldenFile("one\n2\nthree\n", golden.string());
   ASSERT_FALSE(result);
   const std::string message = result.message();
-  EXPECT_NE(message.find("golden " + golden.string() + " differs from line 2 on: 1 lines out, 1 in."),
-            std::string::npos)
+  EXPECT_NE(
+      message.find("golden " + golden.string() + " differs from line 2 on: 1 lines out, 1 in."),
+      std::string::npos)
       << message;
   EXPECT_NE(message.find("rerun with CONIC_UPDATE_GOLDENS=1"), std::string::npos) << message;
   EXPECT_EQ(Read(dir_ / "out_actual.txt"), "one\n2\nthree\n");
@@ -111,8 +111,8 @@ TEST_F(GoldenRule, AnUpdateRewritesTheGoldenAndFailsWhenItCannot) {
   const fs::path nowhere = dir_ / "missing" / "out.txt";
   const ::testing::AssertionResult result = MatchesGoldenFile("new\n", nowhere.string());
   ASSERT_FALSE(result);
-  EXPECT_EQ(std::string(result.message()).rfind("cannot update golden " + nowhere.string() + ": ", 0),
-            0u)
+  EXPECT_EQ(
+      std::string(result.message()).rfind("cannot update golden " + nowhere.string() + ": ", 0), 0u)
       << result.message();
 }
 
