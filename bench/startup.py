@@ -32,6 +32,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+from e2e import Xvfb  # noqa: E402  (the tests' own server, which waits until it answers)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # One equation per kind: the six coefficients as typed.
@@ -224,26 +228,6 @@ class Xlib:
         self.x11.XCloseDisplay(self.display)
 
 
-class Xvfb:
-    def __init__(self, width, height):
-        read_fd, write_fd = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as r:
-            number = r.readline().strip()
-        if not number:
-            self.process.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-
-
 def read_until(stream, marker, timeout=30):
     data, deadline = b"", time.monotonic() + timeout
     while marker not in data:
@@ -256,8 +240,8 @@ def read_until(stream, marker, timeout=30):
 
 
 def window_timings(conic, rounds):
-    if not shutil.which("Xvfb"):
-        print("Window timings skipped: Xvfb is not installed (scripts/deps.sh test).")
+    if not shutil.which("Xvfb") or not shutil.which("xwininfo"):
+        print("Window timings skipped: Xvfb or xwininfo is not installed (scripts/deps.sh test).")
         return
     scale = 2
     xvfb = Xvfb(640 * scale + 100, 480 * scale + 100)

@@ -8,7 +8,7 @@ a key and a click do; the title names the equation as entered.
 LoadingTest: a headless run maps no SDL, X or audio library; a windowed run whose SDL library
 cannot be loaded ends with the graphics error after the whole report.
 
-Usage: desktop_e2e.py BINARY SUITE  (status 77 when every test of the suite was skipped)
+Usage: desktop_e2e.py BINARY [SUITE...]  (status 77 when every test that ran was skipped)
 """
 
 import os
@@ -20,9 +20,11 @@ import tempfile
 import time
 import unittest
 
-import window_e2e
-from window_e2e import (CASES, GRAPHICS_ERROR, Xvfb, differing_pixels, env_without_display,
-                        run_png, xdotool)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+import window_e2e  # noqa: E402
+from e2e import Xvfb, env_without_display  # noqa: E402
+from window_e2e import CASES, GRAPHICS_ERROR, differing_pixels, run_png, xdotool  # noqa: E402
 
 BINARY = None
 ELLIPSE = CASES["rotated_ellipse"]  # 5x² + 8xy + 5y² − 9 = 0, then the key
@@ -331,12 +333,4 @@ class LoadingTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv[1])
-    window_e2e.BINARY = BINARY
-    suite = sys.argv[2]
-    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
-    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
-    if not outcome.wasSuccessful():
-        sys.exit(1)
-    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
-        sys.exit(77)
+    e2e.main()

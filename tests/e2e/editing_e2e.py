@@ -5,7 +5,7 @@ Ctrl-Z and `fg` the prompt is drawn again with what was typed. Each run's report
 with a piped run of the answers the edits should give, so a value is checked by what the
 program computed from it, not by what the screen showed.
 
-Usage: editing_e2e.py BINARY
+Usage: editing_e2e.py BINARY [SUITE...]
 """
 
 import os
@@ -15,7 +15,8 @@ import tempfile
 import time
 import unittest
 
-import text_e2e
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
 from text_e2e import KEY_PROMPT, RULE, SHELL, Terminal, c_environment, prompt
 
 BINARY = None
@@ -204,6 +205,4 @@ class LineEditing(EditingCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv.pop(1))
-    text_e2e.BINARY = BINARY
-    unittest.main(verbosity=2)
+    e2e.main()

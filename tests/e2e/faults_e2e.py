@@ -10,7 +10,7 @@ PngFaults: a --png path that takes the open but not the data (a full device, a l
 PtyFaults: signals and end of input on a terminal while a number is being typed.
 WindowFaults: on Xvfb, signals, closing the window and losing the display during the graph.
 
-Usage: faults_e2e.py BINARY SUITE  (status 77 when every test of the suite was skipped)
+Usage: faults_e2e.py BINARY [SUITE...]  (status 77 when every test that ran was skipped)
 """
 
 import os
@@ -23,10 +23,11 @@ import tempfile
 import time
 import unittest
 
-import file_cases
-import text_e2e
-from text_e2e import (ELLIPSE_INPUT, ELLIPSE_REPORT, KEY_PROMPT, RANGE_MESSAGE, RULE, TITLE,
-                      Terminal, c_environment, piped_transcript, prompt)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+import file_cases  # noqa: E402
+from text_e2e import (ELLIPSE_INPUT, ELLIPSE_REPORT, KEY_PROMPT, RANGE_MESSAGE, RULE,  # noqa: E402
+                      TITLE, Terminal, c_environment, piped_transcript, prompt)
 
 BINARY = None
 NOT_SECOND_ORDER = ("Коэффициенты A, B и C не могут быть все равны нулю: это не уравнение "
@@ -36,11 +37,7 @@ CRASHES = {-signal.SIGSEGV, -signal.SIGABRT, -signal.SIGBUS, -signal.SIGFPE, -si
            -signal.SIGPIPE}
 
 
-def run(args, stdin=b"", **kwargs):
-    kwargs.setdefault("stdout", subprocess.PIPE)
-    kwargs.setdefault("stderr", subprocess.PIPE)
-    kwargs.setdefault("env", c_environment())
-    return subprocess.run([BINARY] + args, input=stdin, timeout=60, **kwargs)
+run = e2e.runner(env=c_environment)
 
 
 class FaultCase(unittest.TestCase):
@@ -257,7 +254,7 @@ class WindowFaults(TerminalFaultCase):
     def setUpClass(cls):
         import window_e2e  # only here: it needs the X tools this class is skipped without
         cls.window_e2e = window_e2e
-        cls.xvfb = window_e2e.Xvfb(800, 600)
+        cls.xvfb = e2e.Xvfb(800, 600)
 
     @classmethod
     def tearDownClass(cls):
@@ -351,12 +348,4 @@ class WindowFaults(TerminalFaultCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv[1])
-    text_e2e.BINARY = BINARY
-    suite = sys.argv[2]
-    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
-    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
-    if not outcome.wasSuccessful():
-        sys.exit(1)
-    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
-        sys.exit(77)
+    e2e.main()

@@ -8,5 +8,5 @@ foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureHost
   add_test(NAME e2e.figure.${suite}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/figure_e2e.py $<TARGET_FILE:conic>
             ${CMAKE_CURRENT_LIST_DIR}/../figure/golden ${suite})
-  set_tests_properties(e2e.figure.${suite} PROPERTIES TIMEOUT 180)
+  set_tests_properties(e2e.figure.${suite} PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
 endforeach()

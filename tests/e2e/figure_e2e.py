@@ -8,21 +8,21 @@ Set CONIC_UPDATE_GOLDENS=1 to rewrite the golden SVGs from the binary (then revi
 """
 
 import decimal
-import difflib
 import json
 import math
 import os
 import re
 import resource
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
-import zlib
 
-import file_cases
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+import file_cases  # noqa: E402
+from e2e import decode_png, png_size  # noqa: E402
 
 BINARY = None
 GOLDEN_DIR = None
@@ -62,9 +62,7 @@ GOLDEN = ["ellipse_rotated_shifted", "hyperbola_xy", "parabola_rotated", "lines_
           "imaginary_ellipse"]
 
 
-def run(args, **kw):
-    return subprocess.run([BINARY, "figure"] + [str(a) for a in args], capture_output=True,
-                          timeout=60, **kw)
+run = e2e.runner("figure")
 
 
 def figure_svg(coefficients, *extra):
@@ -381,69 +379,10 @@ class FigureGeometry(unittest.TestCase):
 
 class FigureGolden(unittest.TestCase):
     def test_golden_svgs(self):
-        update = os.environ.get("CONIC_UPDATE_GOLDENS") == "1"
         for name in GOLDEN:
             with self.subTest(name):
-                actual = figure_svg(CASES[name][0], "--lang", "en").decode()
-                path = os.path.join(GOLDEN_DIR, name + ".svg")
-                if update:
-                    with open(path, "w", encoding="utf-8") as f:
-                        f.write(actual)
-                    continue
-                with open(path, encoding="utf-8") as f:
-                    golden = f.read()
-                if actual != golden:
-                    with open(name + "_actual.svg", "w", encoding="utf-8") as f:
-                        f.write(actual)
-                    diff = "".join(difflib.unified_diff(golden.splitlines(True), actual.splitlines(True),
-                                                        path, "conic figure output", n=1))
-                    self.fail(f"{name}.svg differs; the new one is {name}_actual.svg in "
-                              f"{os.getcwd()}, and tests/figure/golden/README.md says how to "
-                              "update the golden on purpose:\n"
-                              + diff[:6000])
-
-
-def png_size(data):
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "PNG signature"
-    return struct.unpack(">II", data[16:24])
-
-
-def decode_rgb_png(data):
-    """Rows of (r, g, b) bytes of an 8-bit RGB or RGBA non-interlaced PNG."""
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-    assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
-    bpp = 3 if colour == 2 else 4
-    stride = width * bpp
-    raw = zlib.decompress(idat)
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        f = raw[y * (stride + 1)]
-        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = row[i - bpp] if i >= bpp else 0
-            b = prev[i]
-            cc = prev[i - bpp] if i >= bpp else 0
-            if f == 1:
-                row[i] = (row[i] + a) & 255
-            elif f == 2:
-                row[i] = (row[i] + b) & 255
-            elif f == 3:
-                row[i] = (row[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - cc
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - cc)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else cc)) & 255
-        prev = row
-        rows.append(bytes(row[k] for k in range(stride) if k % bpp < 3))
-    return width, height, rows
+                actual = figure_svg(CASES[name][0], "--lang", "en")
+                e2e.assert_golden(self, actual, os.path.join(GOLDEN_DIR, name + ".svg"))
 
 
 def decode_ppm(data):
@@ -484,7 +423,7 @@ class FigureRaster(unittest.TestCase):
                                  check=True).stdout
             w, h, pdf_rows = decode_ppm(ppm)
             self.assertEqual((w, h), (640, 480))
-            png_blocks = dark_blocks(*decode_rgb_png(png_data))
+            png_blocks = dark_blocks(*decode_png(png_data))
             pdf_blocks = dark_blocks(w, h, pdf_rows)
             self.assertGreater(len(png_blocks), 300, "the picture is not blank")
             common = len(png_blocks & pdf_blocks) / len(png_blocks | pdf_blocks)
@@ -791,7 +730,7 @@ class FigureHostile(unittest.TestCase):
                 fig = Figure(run_bounded(["--", line]).stdout)
                 r = run_bounded(["--format", "png", "--", line])
                 self.assertEqual(r.returncode, 0, r.stderr)
-                width, height, rows = decode_rgb_png(r.stdout)
+                width, height, rows = e2e.decode_png(r.stdout)
                 red = lambda x, y: rows[y][3 * x] > 150 and rows[y][3 * x + 1] < 110 and \
                     rows[y][3 * x + 2] < 110
                 # The middle of each piece (its ends are at the marks of the vertices).
@@ -908,7 +847,7 @@ class FigureHandout(unittest.TestCase):
                 fig = Figure(run_bounded(["--", line]).stdout)
                 r = run_bounded(["--format", "png", "--", line])
                 self.assertEqual(r.returncode, 0, r.stderr)
-                width, height, rows = decode_rgb_png(r.stdout)
+                width, height, rows = e2e.decode_png(r.stdout)
                 directrices = fig.lines("directrix")
                 self.assertEqual(len(directrices), 2)
                 for (x1, y1), (x2, _) in directrices:
@@ -1020,7 +959,7 @@ class FigureHandout(unittest.TestCase):
                         self.assertGreater(float(t.get("y")), fig.plot_height)
                         self.assertLessEqual(float(t.get("y")), fig.height)
                     r = run_bounded(["--size", size, "--format", "png", "--"] + args)
-                    width, height, rows = decode_rgb_png(r.stdout)
+                    width, height, rows = e2e.decode_png(r.stdout)
                     band = rows[int(fig.plot_height) + 1:]
                     ink = [x for row in band for x in range(width) if min(row[3 * x:3 * x + 3]) < 160]
                     self.assertTrue(ink, "the caption is drawn")
@@ -1132,5 +1071,4 @@ class FigureLoading(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY, GOLDEN_DIR = os.path.abspath(sys.argv[1]), sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    e2e.main("GOLDEN_DIR")

@@ -17,6 +17,10 @@ import tempfile
 import unittest
 from fractions import Fraction
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+from e2e import environment  # noqa: E402
+
 BINARY = None
 
 KINDS = ["ellipse", "hyperbola", "parabola", "point", "intersecting_lines", "parallel_lines",
@@ -24,17 +28,7 @@ KINDS = ["ellipse", "hyperbola", "parabola", "point", "intersecting_lines", "par
 BOUNDS = {"easy": 50, "medium": 200, "hard": 1000}
 
 
-def environment(**locale):
-    """The environment of a run with no locale of the caller's: Russian unless `locale` says."""
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
-    env.update(locale or {"LANG": "ru_RU.UTF-8"})
-    return env
-
-
-def run(args, stdin=b"", env=None):
-    return subprocess.run([BINARY, "generate", *args], input=stdin, capture_output=True, timeout=120,
-                          env=env or environment())
+run = e2e.runner("generate", env=environment, timeout=120)
 
 
 def printed_coefficients(equation):
@@ -253,11 +247,4 @@ class GenerateLatexTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv[1])
-    suite = sys.argv[2]
-    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
-    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
-    if not outcome.wasSuccessful():
-        sys.exit(1)
-    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
-        sys.exit(77)
+    e2e.main()

@@ -4,7 +4,7 @@ cannot be written refused before the dialogue, a link written through, the user'
 in the messages, --help in the locale's language, and a mistyped command answered with the
 nearest one.
 
-Usage: options_e2e.py BINARY
+Usage: options_e2e.py BINARY [SUITE...]
 """
 
 import os
@@ -17,16 +17,16 @@ import tempfile
 import threading
 import unittest
 
-import file_cases
-from text_e2e import ELLIPSE_INPUT, c_environment
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+import file_cases  # noqa: E402
+from text_e2e import ELLIPSE_INPUT, c_environment  # noqa: E402
 
 BINARY = None
 NOBODY = 65534
 
 
-def run(args, stdin=ELLIPSE_INPUT.encode(), env=None, **kwargs):
-    return subprocess.run([BINARY] + args, input=stdin, capture_output=True, timeout=60,
-                          env=env or c_environment(), **kwargs)
+run = e2e.runner(stdin=ELLIPSE_INPUT.encode(), env=c_environment)
 
 
 class PngOption(unittest.TestCase):
@@ -255,5 +255,4 @@ class UnknownCommand(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    e2e.main()

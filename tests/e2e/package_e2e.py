@@ -30,7 +30,10 @@ import sys
 import tempfile
 import unittest
 
-IN_CI = os.environ.get("CI") == "true"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+
+IN_CI = e2e.IN_CI
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Every file the package installs, with its mode. Directories are checked apart: each is 0755.
@@ -64,17 +67,13 @@ PNG_RUNS = ["5\n4\n5\n0\n0\n-9\n", "1\n0\n0\n-1\n-2\n5\n"]
 
 
 def c_environment(**extra):
-    env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY") and not k.startswith("LC_")}
-    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    env.update(extra)
-    return env
+    return e2e.env_without_display(e2e.environment(**{"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+                                                      **extra}))
 
 
-def run(args, **kwargs):
+def run(command, stdin=subprocess.DEVNULL, timeout=120, **kwargs):
     kwargs.setdefault("env", c_environment())
-    return subprocess.run(args, stdin=kwargs.pop("stdin", subprocess.DEVNULL),
-                          capture_output=True, timeout=kwargs.pop("timeout", 120), **kwargs)
+    return e2e.run(command, stdin, timeout, **kwargs)
 
 
 def missing(*tools):
@@ -308,7 +307,7 @@ class UnpackedTest(unittest.TestCase):
                 outputs = []
                 for n, program in enumerate((self.conic, BINARY)):
                     png = os.path.join(tmp, f"{n}.png")
-                    result = run([program, "--png", png], input=answers.encode(), stdin=None)
+                    result = run([program, "--png", png], answers.encode())
                     self.assertEqual(result.returncode, 0, result.stderr.decode())
                     with open(png, "rb") as f:
                         image = f.read()
@@ -335,8 +334,7 @@ class UnpackedTest(unittest.TestCase):
         if "solve" not in subcommands(self.conic):
             self.skipTest("this build has no `conic solve`")
         # x^2 + 4y^2 = 4, as the equation text on standard input: the ellipse with a = 2.
-        result = run([self.conic, "solve", "--format", "json"], input=b"x^2 + 4y^2 = 4\n",
-                     stdin=None)
+        result = run([self.conic, "solve", "--format", "json"], b"x^2 + 4y^2 = 4\n")
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         solution = json.loads(result.stdout)
         self.assertEqual((solution["kind"], solution["canonical"], solution["a"]["exact"]),
@@ -404,8 +402,7 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout.decode() + result.stderr.decode())
         result = run(["/usr/bin/conic", "--version"])
         self.assertEqual((result.returncode, result.stdout.decode()), (0, f"conic {version()}\n"))
-        result = run(["/usr/bin/conic", "--png", "/dev/null"], input=PNG_RUNS[0].encode(),
-                     stdin=None)
+        result = run(["/usr/bin/conic", "--png", "/dev/null"], PNG_RUNS[0].encode())
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         loaded = run(["ldd", "/usr/bin/conic"]).stdout.decode()
         for library in RUNTIME_LOADED:
@@ -543,12 +540,6 @@ class OptionsTest(unittest.TestCase):
                              f"{page} describes subcommands --help does not list")
 
 
-def finish(outcome):
-    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
-        sys.exit(77)
-    sys.exit(0 if outcome.wasSuccessful() else 1)
-
-
 def main():
     global OUT, BINARY, WEB_SITE
     if len(sys.argv) >= 4 and sys.argv[1] == "build":
@@ -563,7 +554,7 @@ def main():
     else:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    finish(unittest.TextTestRunner(verbosity=2).run(suite))
+    e2e.finish(unittest.TextTestRunner(verbosity=2).run(suite))
 
 
 if __name__ == "__main__":

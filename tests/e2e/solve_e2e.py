@@ -18,6 +18,10 @@ import tempfile
 import unittest
 from fractions import Fraction
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+from e2e import environment  # noqa: E402
+
 BINARY = None
 
 ELLIPSE = "5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0"
@@ -39,17 +43,7 @@ EQUATIONS = {
 }
 
 
-def environment(**locale):
-    """The environment of a run with no locale of the caller's: Russian unless `locale` says."""
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "LOCPATH")}
-    env.update(locale or {"LANG": "ru_RU.UTF-8"})
-    return env
-
-
-def run(args, stdin=b"", env=None, **kwargs):
-    return subprocess.run([BINARY, "solve", *args], input=stdin, capture_output=True, timeout=60,
-                          env=env or environment(), **kwargs)
+run = e2e.runner("solve", env=environment)
 
 
 def libc_strerror(error, locale_name):
@@ -1019,11 +1013,4 @@ class SolveLatexTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv[1])
-    suite = sys.argv[2]
-    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
-    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
-    if not outcome.wasSuccessful():
-        sys.exit(1)
-    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
-        sys.exit(77)
+    e2e.main()

@@ -31,16 +31,11 @@ import subprocess
 import sys
 from fractions import Fraction
 
-try:
-    import sympy
-    from sympy import Integer, Rational, sqrt, expand, Poly, symbols, minimal_polynomial
-    from sympy.core.evalf import PrecisionExhausted
-except ImportError:
-    if os.environ.get("CI") == "true":
-        print("sympy is missing (scripts/deps.sh test installs python3-sympy)")
-        sys.exit(1)
-    print("sympy is not installed: skipped")
-    sys.exit(77)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+sympy = e2e.require("sympy", "python3-sympy")
+from sympy import Integer, Rational, sqrt, expand, Poly, symbols, minimal_polynomial  # noqa: E402
+from sympy.core.evalf import PrecisionExhausted  # noqa: E402
 
 x, y, X, Y, t = symbols("x y X Y t")
 
@@ -1111,10 +1106,7 @@ def main():
         lines = [None] * count
     else:
         raise SystemExit(f"unknown part {part!r}")
-    for f in failures:
-        print(f)
-    print(f"{len(lines)} equations, {len(failures)} faults")
-    sys.exit(1 if failures else 0)
+    e2e.report(failures, len(lines))
 
 
 if __name__ == "__main__":

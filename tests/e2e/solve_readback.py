@@ -23,15 +23,10 @@ import subprocess
 import sys
 from fractions import Fraction
 
-try:
-    import sympy
-    from sympy import Integer, Rational, sqrt
-except ImportError:
-    if os.environ.get("CI") == "true":
-        print("sympy is missing (scripts/deps.sh test installs python3-sympy)")
-        sys.exit(1)
-    print("sympy is not installed: skipped")
-    sys.exit(77)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+sympy = e2e.require("sympy", "python3-sympy")
+from sympy import Integer, Rational, sqrt  # noqa: E402
 
 
 class Unreadable(Exception):
@@ -566,10 +561,7 @@ def main():
             for language in ("en", "ru"):
                 faults += [f"{equation!r}: {f}" for f in check(binary, equation, obj, fmt,
                                                                  language)]
-    for f in faults:
-        print(f)
-    print(f"{len(equations)} equations, {len(faults)} faults")
-    sys.exit(1 if faults else 0)
+    e2e.report(faults, len(equations))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,9 @@ import termios
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
+
 BINARY = None
 SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_control_shell.py")
 
@@ -77,11 +80,7 @@ def piped_transcript(body, prompts="ABCDEF"):
 
 
 def c_environment(**extra):
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
-    env["LANG"] = "C.UTF-8"
-    env.update(extra)
-    return env
+    return e2e.environment(**{"LANG": "C.UTF-8", **extra})
 
 
 class PipeTest(unittest.TestCase):
@@ -376,19 +375,12 @@ class WindowTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        read_end, write_end = os.pipe()
-        cls.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
-             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            cls.display = ":" + f.readline().strip()
+        cls.server = e2e.Xvfb(800, 600)
+        cls.display = cls.server.display
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.terminate()
-        cls.server.wait()
+        cls.server.close()
 
     def setUp(self):
         self.terminal = Terminal([BINARY], env=c_environment(TERM="dumb", DISPLAY=self.display))
@@ -430,5 +422,4 @@ class WindowTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    e2e.main()

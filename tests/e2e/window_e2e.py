@@ -8,7 +8,7 @@ NoDisplayTest: without a display the whole report comes out, then the graphics e
 PngTest: --png writes the screen; an unwritable path fails with status 3 after the report.
 OptionsTest: --help and --version exit 0; a wrong option prints the usage on stderr, exit 2.
 
-Usage: window_e2e.py BINARY SUITE
+Usage: window_e2e.py BINARY [SUITE...]
 """
 
 import ctypes
@@ -20,6 +20,9 @@ import sys
 import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import e2e  # noqa: E402
 
 BINARY = None
 GRAPHICS_ERROR = "BGI Error: Graphics not initialized (use InitGraph)\n"
@@ -34,16 +37,9 @@ CASES = {
 }
 
 
-def env_without_display():
-    env = dict(os.environ)
-    for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
-        env.pop(name, None)
-    return env
-
-
 def run_png(answers, path):
-    return subprocess.run([BINARY, "--png", path], input=answers.encode(), capture_output=True,
-                          env=env_without_display(), timeout=30)
+    return e2e.run([e2e.BINARY, "--png", path], answers.encode(), timeout=30,
+                   env=e2e.env_without_display())
 
 
 def differing_pixels(a, b):
@@ -54,42 +50,6 @@ def differing_pixels(a, b):
         return int(float(result.stderr.split()[0]))
     except (IndexError, ValueError):
         return None
-
-
-class Xvfb:
-    """An Xvfb server on a display number it chooses itself."""
-
-    def __init__(self, width, height):
-        read_fd, write_fd = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as r:
-            number = r.readline().strip()
-        if not number:
-            self.process.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-        # Wait until the server answers a client, so that the program's first connection is
-        # not the one that finds it still starting.
-        deadline = time.monotonic() + 30
-        while subprocess.run(["xwininfo", "-root"], env=self.env(), capture_output=True,
-                             timeout=20).returncode != 0:
-            if time.monotonic() > deadline:
-                self.close()
-                raise RuntimeError(f"Xvfb on {self.display} does not answer")
-            time.sleep(0.05)
-
-    def env(self):
-        env = env_without_display()
-        env["DISPLAY"] = self.display
-        return env
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
 
 
 def xdotool(display_env, *args):
@@ -209,7 +169,7 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(out, reference.stdout)
 
     def test_window_shows_the_png_pixels_at_scale_1(self):
-        xvfb = Xvfb(800, 600)
+        xvfb = e2e.Xvfb(800, 600)
         try:
             for name, answers in CASES.items():
                 with self.subTest(name):
@@ -218,14 +178,14 @@ class WindowTest(unittest.TestCase):
             xvfb.close()
 
     def test_window_shows_the_png_pixels_at_scale_2(self):
-        xvfb = Xvfb(1400, 1000)
+        xvfb = e2e.Xvfb(1400, 1000)
         try:
             self.check_window(xvfb, 2, "rotated_ellipse", CASES["rotated_ellipse"])
         finally:
             xvfb.close()
 
     def test_closing_the_window_ends_the_graph(self):
-        xvfb = Xvfb(800, 600)
+        xvfb = e2e.Xvfb(800, 600)
         try:
             for name in ("rotated_ellipse", "imaginary_lines"):
                 with self.subTest(name):
@@ -235,7 +195,7 @@ class WindowTest(unittest.TestCase):
 
     def test_a_dead_display_is_the_graphics_error(self):
         # A display that names no server: SDL cannot open a window.
-        env = env_without_display()
+        env = e2e.env_without_display()
         env["DISPLAY"] = ":4095"
         result = subprocess.run([BINARY], input=CASES["rotated_ellipse"].encode(),
                                 capture_output=True, env=env, timeout=30)
@@ -253,7 +213,7 @@ class NoDisplayTest(unittest.TestCase):
                     self.assertEqual(reference.returncode, 0)
                     self.assertTrue(reference.stdout.decode().endswith(KEY_PROMPT))
                     result = subprocess.run([BINARY], input=answers.encode(), capture_output=True,
-                                            env=env_without_display(), timeout=30)
+                                            env=e2e.env_without_display(), timeout=30)
                     self.assertEqual(result.returncode, 1)
                     self.assertEqual(result.stderr.decode(), GRAPHICS_ERROR)
                     self.assertEqual(result.stdout, reference.stdout)
@@ -299,7 +259,7 @@ class PngTest(unittest.TestCase):
 class OptionsTest(unittest.TestCase):
     def run_conic(self, *args):
         return subprocess.run([BINARY, *args], input=b"", capture_output=True,
-                              env=env_without_display(), timeout=30)
+                              env=e2e.env_without_display(), timeout=30)
 
     def test_help_and_version_exit_0(self):
         help_run = self.run_conic("--help")
@@ -321,11 +281,4 @@ class OptionsTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = os.path.abspath(sys.argv[1])
-    suite = sys.argv[2]
-    loaded = unittest.defaultTestLoader.loadTestsFromName(suite, sys.modules[__name__])
-    outcome = unittest.TextTestRunner(verbosity=2).run(loaded)
-    if not outcome.wasSuccessful():
-        sys.exit(1)
-    if outcome.testsRun > 0 and len(outcome.skipped) == outcome.testsRun:
-        sys.exit(77)
+    e2e.main()

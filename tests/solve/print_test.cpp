@@ -1,15 +1,13 @@
-// The printers' whole outputs for a few equations, byte for byte against tests/solve/golden.
-// CONIC_UPDATE_GOLDENS=1 rewrites the goldens; a mismatch writes <name>_actual.<ext> in the
-// working directory. Beside each golden, the facts the output must show whatever its wording.
+// The printers' whole outputs for a few equations, byte for byte against tests/solve/golden
+// (support/golden.h). Beside each golden, the facts the output must show whatever its wording.
 #include "solve/print.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "solve/equation_parser.h"
+#include "support/golden.h"
 
 namespace conic::solve {
 namespace {
@@ -78,25 +76,9 @@ std::string Render(const Case& c) {
 }
 
 TEST(SolvePrinters, WholeOutputsMatchTheGoldens) {
-  const char* update = std::getenv("CONIC_UPDATE_GOLDENS");
   for (const Case& c : kCases) {
-    const std::string file = std::string(c.name) + Extension(c.format);
-    const std::string path = std::string(CONIC_TEST_DATA_DIR) + "/solve/golden/" + file;
-    const std::string actual = Render(c);
-    if (update != nullptr && std::string(update) == "1") {
-      std::ofstream(path, std::ios::binary) << actual;
-      continue;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream golden;
-    golden << in.rdbuf();
-    if (golden.str() != actual) {
-      const std::string actual_path = std::string(c.name) + "_actual" + Extension(c.format);
-      std::ofstream(actual_path, std::ios::binary) << actual;
-      ADD_FAILURE() << file << " differs from the golden; the output went to " << actual_path
-                    << ". If it is the intended one, rerun with CONIC_UPDATE_GOLDENS=1 to rewrite "
-                    << path << ", read the diff, and commit it.";
-    }
+    EXPECT_TRUE(testing::MatchesGoldenFile(
+        Render(c), "solve/golden/" + std::string(c.name) + Extension(c.format)));
   }
 }
 
