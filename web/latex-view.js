@@ -123,5 +123,41 @@ window.conicLatex = (() => {
     }
   }
 
-  return { render };
+  // A box whose content is wider than it scrolls sideways; such a box can be reached by the
+  // keyboard (to scroll it with the arrows) and says what it is. The paper scrolls only when
+  // something in it other than a display formula is too wide.
+  const text = (key) => (window.conicSite ? window.conicSite.text(key) : key);
+  function markScrolling(container) {
+    const boxes = [[container, 'paperScroll'],
+      ...[...container.querySelectorAll('.formula.display')].map((box) => [box, 'formulaScroll'])];
+    for (const [box, label] of boxes) {
+      const scrolls = box.scrollWidth > box.clientWidth + 1;
+      box.classList.toggle('scrolls', scrolls);
+      if (scrolls) {
+        box.tabIndex = 0;
+        if (box !== container) box.setAttribute('role', 'group');
+        box.setAttribute('aria-label', text(label));
+      } else if (box.hasAttribute('tabindex')) {
+        box.removeAttribute('tabindex');
+        box.removeAttribute('aria-label');
+        if (box !== container) box.removeAttribute('role');
+      }
+    }
+  }
+  const watched = new WeakSet();
+  const resized = new ResizeObserver((entries) => {
+    for (const entry of entries) markScrolling(entry.target);
+  });
+  function watchScrolling(container) {
+    markScrolling(container);
+    if (!watched.has(container)) {
+      watched.add(container);
+      resized.observe(container);
+    }
+  }
+
+  return { render(latex, container, options) {
+    render(latex, container, options);
+    watchScrolling(container);
+  } };
 })();

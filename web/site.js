@@ -89,6 +89,18 @@
   }
   window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
 
+  // The skip link goes to the content of the view that is shown, whichever it is: a view may
+  // name the element itself (onSkip); otherwise its section takes the focus.
+  const skipTargets = new Map();
+  document.querySelector('.skip').addEventListener('click', (event) => {
+    event.preventDefault();
+    const own = skipTargets.get(currentView);
+    if (own && own()) return;
+    const section = document.getElementById(`view-${currentView}`);
+    section.focus();
+    section.scrollIntoView({ block: 'start' });
+  });
+
   // --- The program -------------------------------------------------------------------------
   // One instance per page, made when a view first needs it, from the response the head of the
   // page asked for.
@@ -193,6 +205,7 @@
     text,
     setLanguage,
     onLanguage(listener) { languageListeners.push(listener); },
+    onSkip(name, focus) { skipTargets.set(name, focus); },
     onView(name, listener) {
       if (!viewListeners.has(name)) viewListeners.set(name, []);
       viewListeners.get(name).push(listener);
