@@ -36,10 +36,29 @@
   const kFontFamily = 'DejaVu Sans Mono, Liberation Mono, monospace';
   let characterWidth = 0;  // of one cell at a font size of 1px
 
+  // The room of the bar at the end of a run, with both its buttons, is kept under the terminal
+  // all the time: were the rows to shrink when it comes, the report's last lines (the kind and
+  // the canonical equation) would go out of sight.
+  function barRoom() {
+    const wasHidden = again.hidden;
+    const saveWasHidden = saveLast.hidden;
+    const said = statusText.textContent;
+    again.style.visibility = 'hidden';
+    again.hidden = false;
+    saveLast.hidden = false;
+    statusText.textContent = site.text('runEnded');
+    const height = again.offsetHeight;
+    statusText.textContent = said;
+    again.hidden = wasHidden;
+    saveLast.hidden = saveWasHidden;
+    again.style.visibility = '';
+    return height + 16;
+  }
+
   function terminalRoom() {
-    const barRoom = again.hidden ? 8 : again.offsetHeight + 16;
+    const room = barRoom();
     const top = terminalBox.getBoundingClientRect().top;
-    terminalBox.style.height = `${Math.max(160, window.innerHeight - top - barRoom)}px`;
+    terminalBox.style.height = `${Math.max(160, window.innerHeight - top - room)}px`;
     // Room for xterm's scroll bar beside the columns.
     return terminalBox.clientWidth - 16;
   }
@@ -62,7 +81,19 @@
     if (!proposed) return;
     const cols = Math.max(20, Math.min(kColumns, proposed.cols));
     const rows = Math.max(kFewestRows, proposed.rows);
-    if (cols !== term.cols || rows !== term.rows) term.resize(cols, rows);
+    if (cols === term.cols && rows === term.rows) return;
+    // Fewer rows keep the top in sight; the end is what matters, so a terminal that showed its
+    // last line still does.
+    const buffer = term.buffer.active;
+    const atEnd = buffer.viewportY >= buffer.baseY;
+    term.resize(cols, rows);
+    if (atEnd) scrollToEnd();
+  }
+
+  // xterm's scroll area keeps its old height for a while after a resize and puts the old
+  // position back, so the bar's room is kept from the start (barRoom) and this is seldom needed.
+  function scrollToEnd() {
+    term.scrollToBottom();
   }
 
   // The canvas is scaled by a whole number, without smoothing, where at least 1x fits; on a
@@ -258,7 +289,7 @@
     const wasTap = !gesture;
     gesture = false;
     if (wasTap && graphWaiter) {
-      tapEnded = performance.now();
+      if (event.pointerType !== 'mouse') tapEnded = performance.now();
       endGraph();
     }
   }
@@ -267,9 +298,10 @@
   // The tap that closed the graph must not go on to the screen under it: the mouse events a
   // browser makes of a touch would focus the terminal (and open a phone's keyboard) or press
   // "New equation". Cancelling the touch's end stops them; where a browser makes them anyway,
-  // those that follow at once are dropped.
+  // those that follow at once are dropped, until the next touch begins.
   let tapEnded = -Infinity;
   const kTapEcho = 700;  // ms
+  document.addEventListener('pointerdown', () => { tapEnded = -Infinity; }, true);
   canvas.addEventListener('touchend', (event) => {
     if (performance.now() - tapEnded < kTapEcho) event.preventDefault();
   }, { passive: false });
@@ -356,6 +388,7 @@
       context.fillRect(0, 0, kWidth, kHeight);
       textScreen.hidden = true;
       graphScreen.hidden = false;
+      document.body.dataset.graph = 'true';
       fitCanvas();
       term.blur();
       graphScreen.focus();
@@ -381,6 +414,7 @@
       graphWaiter = null;
       graphScreen.hidden = true;
       textScreen.hidden = false;
+      delete document.body.dataset.graph;
       fitTerminal();
       focusOnWait = true;
     },
@@ -410,6 +444,9 @@
     saveLast.hidden = !lastImage;
     again.hidden = false;
     fitTerminal();
+    // The rows shrank for the bar: the report's last lines (the kind, the canonical equation)
+    // stay in sight.
+    scrollToEnd();
     document.body.dataset.exitStatus = String(status);
     restart.focus();
   }

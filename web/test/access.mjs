@@ -127,12 +127,61 @@ for (const screen of kScreens) {
     assert.equal(await focused(page), 'restart', 'the focus is on New equation');
     assert.ok(await page.locator('#again').isVisible(), 'no second run was started by the tap');
 
+    const reportLines = native.text.split('\n').map((line) => line.trim())
+      .filter((line) => line !== '' && !line.startsWith('Введите'));
+    // The rows shrank for the bar at the end; the report's last line is still among them.
+    // The report ends with the kind and the canonical equation (the key's prompt follows).
+    const lastLine = reportLines.filter((line) => / = 1$/.test(line)).pop();
+    assert.ok(lastLine, 'the report has its canonical equation');
+    const seen = await page.evaluate(() => {
+      const buffer = window.conic.terminal.buffer.active;
+      const rows = [];
+      for (let i = buffer.viewportY; i < buffer.viewportY + window.conic.terminal.rows; ++i) {
+        const line = buffer.getLine(i);
+        if (line) rows.push(line.translateToString(true));
+      }
+      return rows.join('\n');
+    });
+    assert.ok(seen.replace(/\n/g, '').includes(lastLine),
+              `the last report line "${lastLine}" is on the screen:\n${seen}`);
+    assert.ok(await page.locator('#terminal').evaluate((box) =>
+      box.getBoundingClientRect().bottom <= window.innerHeight + 0.5), 'the terminal box is in sight');
+
     // The live region is in the accessibility tree, with every line of the report.
     const snapshot = await log.ariaSnapshot();
     assert.match(snapshot, /- log/);
-    const reportLines = native.text.split('\n').map((line) => line.trim())
-      .filter((line) => line !== '' && !line.startsWith('Введите'));
     for (const line of reportLines) assert.ok(snapshot.includes(line), `announced: ${line}`);
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test(`${screen.name}: the answer comes first, and Solve gives it the focus`, async () => {
+    const { context, page, failures } = await open(screen, `${baseUrl}#solution`);
+    await page.fill('#equation', kHyperbola);
+    await page.click('#solve-form button[type="submit"]');
+    await page.waitForSelector('body[data-solved="true"]');
+    await page.waitForFunction(() => document.activeElement.id === 'answer');
+    const card = await page.locator('#answer').boundingBox();
+    const viewport = page.viewportSize();
+    assert.ok(card.y >= -1 && card.y + card.height <= viewport.height,
+              `the whole card is in the first screen: ${JSON.stringify(card)}`);
+    const answer = await page.locator('#answer').innerText();
+    for (const part of ['гипербола', 'Каноническое уравнение', 'Центр', 'Фокусы', 'Эксцентриситет']) {
+      assert.ok(answer.includes(part), `the card names ${part}: ${answer}`);
+    }
+    // The steps are folded on a phone and open on a wide screen.
+    const folds = await page.evaluate(() =>
+      [...document.querySelectorAll('#solution-text details')].map((d) => d.open));
+    assert.ok(folds.length >= 5, 'the steps come by section');
+    assert.ok(folds.every((o) => o === !screen.touch), `open only on the wide screen: ${folds}`);
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test(`${screen.name}: a 10,000-digit number in a link does not widen the page`, async () => {
+    const { context, page, failures } = await open(screen, linkTo(`${'9'.repeat(10000)}x^2 + y^2 = 1`));
+    await page.waitForSelector('body[data-solved]');
+    assert.deepEqual(await overflowingElements(page), []);
     assert.deepEqual(failures, []);
     await context.close();
   });
