@@ -41,6 +41,7 @@
       }
     }
     document.querySelector('meta[name="description"]').content = text('description');
+    applyTitle();
     const switcher = document.getElementById('language');
     switcher.setAttribute('aria-label', text('switchLanguageLabel'));
     for (const listener of languageListeners) listener(language);
@@ -58,6 +59,16 @@
   document.getElementById('language').addEventListener('click', () => {
     setLanguage(language === 'ru' ? 'en' : 'ru');
   });
+
+  // The title names what is shown, an equation for one (setTitle), after the page's name.
+  let titleSubject = null;
+  function applyTitle() {
+    document.title = titleSubject ? `${titleSubject} — ${text('title')}` : text('title');
+  }
+  function setTitle(subject) {
+    titleSubject = subject;
+    applyTitle();
+  }
 
   // --- Views ---------------------------------------------------------------------------------
   const viewListeners = new Map();
@@ -85,6 +96,7 @@
     hint.dataset.text = `hint${name[0].toUpperCase()}${name.slice(1)}`;
     hint.textContent = text(hint.dataset.text);
     currentView = name;
+    setTitle(null);
     for (const listener of viewListeners.get(name) || []) listener(location.hash);
   }
   window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
@@ -162,12 +174,20 @@
           const text = module.ccall(name, 'string', types, args);
           return { ok: module.ccall('conic_status', 'number', [], []) === 0, text };
         };
+        // The input goes as its UTF-8 bytes and their number: a NUL in a link is a character
+        // the parser names, not the end of the text.
+        const utf8 = new TextEncoder();
         return {
-          solve: (input, format) => call('conic_solve', ['string', 'string', 'string'],
-                                         [input, format, language]),
-          figure: (input, width = 800, height = 600) =>
-            call('conic_figure', ['string', 'string', 'number', 'number'],
-                 [input, language, width, height]),
+          solve: (input, format) => {
+            const bytes = utf8.encode(input);
+            return call('conic_solve', ['array', 'number', 'string', 'string'],
+                        [bytes, bytes.length, format, language]);
+          },
+          figure: (input, width = 800, height = 600) => {
+            const bytes = utf8.encode(input);
+            return call('conic_figure', ['array', 'number', 'string', 'number', 'number'],
+                        [bytes, bytes.length, language, width, height]);
+          },
           generate: (o) => call('conic_generate',
             ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],
             [o.kinds, o.count, o.variants, o.level, o.seed, o.format, o.answers, language]),
@@ -204,6 +224,7 @@
     get view() { return currentView; },
     text,
     setLanguage,
+    setTitle,
     onLanguage(listener) { languageListeners.push(listener); },
     onSkip(name, focus) { skipTargets.set(name, focus); },
     onView(name, listener) {
