@@ -521,9 +521,11 @@
       return;
     }
     started = true;
-    createTerminal();
-    site.mark('terminal');
-    site.program().then((module) => {
+    window.conicTerminalScripts().then(() => {
+      createTerminal();
+      site.mark('terminal');
+      return site.program();
+    }).then((module) => {
       site.mark('program');
       program = module;
       program.conicPage = conicPage;

@@ -119,7 +119,7 @@
   let programPromise = null;
   function program() {
     if (!programPromise) {
-      programPromise = createConic({
+      programPromise = window.conicTerminalScripts().then(() => createConic({
         instantiateWasm(imports, receive) {
           // A server that does not send application/wasm defeats streaming; the bytes still do.
           const fromBytes = () => fetch(`conic.wasm?v=${window.conicVersion}`)
@@ -139,19 +139,9 @@
             });
           return {};
         },
-      });
+      }));
     }
     return programPromise;
-  }
-
-  function loadScript(src) {
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = `${src}?v=${window.conicVersion}`;
-      script.onload = resolve;
-      script.onerror = () => reject(new Error(`${src} could not be loaded`));
-      document.head.appendChild(script);
-    });
   }
 
   // The solver of the other views (conic solve, figure, generate), also made once, when first
@@ -159,16 +149,9 @@
   let solverPromise = null;
   function solver() {
     if (!solverPromise) {
-      const link = document.createElement('link');
-      link.rel = 'stylesheet';
-      link.href = `katex.min.css?v=${window.conicVersion}`;
-      document.head.appendChild(link);
-      solverPromise = Promise.all([
-        loadScript('conic-solver.js').then(() => createConicSolver({
-          locateFile: (file) => `${file}?v=${window.conicVersion}`,
-        })),
-        loadScript('katex.min.js'),
-      ]).then(([module]) => {
+      solverPromise = window.conicSolverScripts().then(() => createConicSolver({
+        locateFile: (file) => `${file}?v=${window.conicVersion}`,
+      })).then((module) => {
         // Each function returns the command's output, or (status 1) the message of a bad input.
         const call = (name, types, args) => {
           const text = module.ccall(name, 'string', types, args);

@@ -234,7 +234,7 @@
       solve(equation);
     }
     if (equation === null) input.focus();
-    else site.solver();  // loading starts now for the next equation
+    site.solver();  // loading starts as the view is shown, for the first equation
   });
   // The solution speaks the page's language, so it is made again in the other.
   site.onLanguage(() => {
