@@ -151,6 +151,17 @@
     if (!solverPromise) {
       solverPromise = window.conicSolverScripts().then(() => createConicSolver({
         locateFile: (file) => `${file}?v=${window.conicVersion}`,
+        instantiateWasm(imports, receive) {
+          const fromBytes = () => fetch(`conic-solver.wasm?v=${window.conicVersion}`)
+            .then((response) => response.arrayBuffer())
+            .then((bytes) => WebAssembly.instantiate(bytes, imports));
+          window.conicSolverWasm
+            .then((response) => WebAssembly.instantiateStreaming(response, imports))
+            .catch(fromBytes)
+            .then((made) => receive(made.instance, made.module))
+            .catch((error) => { document.body.dataset.loadError = String(error); });
+          return {};
+        },
       })).then((module) => {
         // Each function returns the command's output, or (status 1) the message of a bad input.
         const call = (name, types, args) => {
