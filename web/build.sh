@@ -75,5 +75,18 @@ done
 files="$files, 'icon.svg', 'icon-192.png', 'icon-512.png'"
 sed -i "s/@VERSION@/$version/g" "$site/index.html" "$site/sw.js"
 sed -i "s|@FILES@|$files|" "$site/sw.js"
-echo "web page built in $site (version $version, $(find "$site" -type f -printf '%s\n' |
+# Beside each large text or wasm file its brotli and gzip forms, for a server that sends them
+# as they are (web/serve.js does; see the README for others), so nothing is compressed per request.
+node -e '
+const fs = require("fs"), path = require("path"), zlib = require("zlib");
+const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+  e.isDirectory() ? walk(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+for (const file of walk(process.argv[1])) {
+  if (!/\.(html|js|css|wasm|svg|webmanifest)$/.test(file) || fs.statSync(file).size < 1024) continue;
+  const data = fs.readFileSync(file);
+  fs.writeFileSync(`${file}.br`, zlib.brotliCompressSync(data, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length } }));
+  fs.writeFileSync(`${file}.gz`, zlib.gzipSync(data, { level: 9 }));
+}' "$site"
+echo "web page built in $site (version $version, $(find "$site" -type f ! -name '*.br' ! -name '*.gz' -printf '%s\n' |
   awk '{ s += $1 } END { print s }') bytes)"

@@ -23,6 +23,7 @@
   const statusText = document.getElementById('status');
   const context = canvas.getContext('2d');
   const encoder = new TextEncoder();
+  const log = document.getElementById('terminal-log');
 
   let term = null;
   let fit = null;
@@ -35,10 +36,29 @@
   const kFontFamily = 'DejaVu Sans Mono, Liberation Mono, monospace';
   let characterWidth = 0;  // of one cell at a font size of 1px
 
+  // The room of the bar at the end of a run, with both its buttons, is kept under the terminal
+  // all the time: were the rows to shrink when it comes, the report's last lines (the kind and
+  // the canonical equation) would go out of sight.
+  function barRoom() {
+    const wasHidden = again.hidden;
+    const saveWasHidden = saveLast.hidden;
+    const said = statusText.textContent;
+    again.style.visibility = 'hidden';
+    again.hidden = false;
+    saveLast.hidden = false;
+    statusText.textContent = site.text('runEnded');
+    const height = again.offsetHeight;
+    statusText.textContent = said;
+    again.hidden = wasHidden;
+    saveLast.hidden = saveWasHidden;
+    again.style.visibility = '';
+    return height + 16;
+  }
+
   function terminalRoom() {
-    const barRoom = again.hidden ? 8 : again.offsetHeight + 16;
+    const room = barRoom();
     const top = terminalBox.getBoundingClientRect().top;
-    terminalBox.style.height = `${Math.max(160, window.innerHeight - top - barRoom)}px`;
+    terminalBox.style.height = `${Math.max(160, window.innerHeight - top - room)}px`;
     // Room for xterm's scroll bar beside the columns.
     return terminalBox.clientWidth - 16;
   }
@@ -61,7 +81,19 @@
     if (!proposed) return;
     const cols = Math.max(20, Math.min(kColumns, proposed.cols));
     const rows = Math.max(kFewestRows, proposed.rows);
-    if (cols !== term.cols || rows !== term.rows) term.resize(cols, rows);
+    if (cols === term.cols && rows === term.rows) return;
+    // Fewer rows keep the top in sight; the end is what matters, so a terminal that showed its
+    // last line still does.
+    const buffer = term.buffer.active;
+    const atEnd = buffer.viewportY >= buffer.baseY;
+    term.resize(cols, rows);
+    if (atEnd) scrollToEnd();
+  }
+
+  // xterm's scroll area keeps its old height for a while after a resize and puts the old
+  // position back, so the bar's room is kept from the start (barRoom) and this is seldom needed.
+  function scrollToEnd() {
+    term.scrollToBottom();
   }
 
   // The canvas is scaled by a whole number, without smoothing, where at least 1x fits; on a
@@ -129,7 +161,7 @@
         inputEnded = true;
         deliverLine(null);
       }
-    } else if (ch === '\t' || ch >= ' ') {
+    } else if (ch >= ' ') {
       editedLine.push(ch);
       term.write(ch);
     }
@@ -149,6 +181,58 @@
 
   function feedTypeAhead() {
     while (typeAhead.length > 0 && (lineWaiter || keyWaiter)) feed(typeAhead.shift());
+  }
+
+  // --- What a screen reader hears ------------------------------------------------------------
+  // The terminal's canvas says nothing to a screen reader, so each line the program finishes is
+  // copied, without its control sequences, into a polite live region beside it; a prompt is
+  // copied when the program waits behind it. The region keeps the current run, the report too.
+  const kLoggedLines = 400;
+  let logDecoder = new TextDecoder();
+  let logPending = '';
+
+  function logLine(line) {
+    const plain = line.replace(/\x1b\[[0-9;?]*[A-Za-z]/g, '').replace(/[\x00-\x08\x0b-\x1f]/g, '')
+      .trimEnd();
+    if (plain === '') return;
+    const row = document.createElement('p');
+    row.textContent = plain;
+    log.appendChild(row);
+    while (log.childElementCount > kLoggedLines) log.firstElementChild.remove();
+  }
+
+  function logWrite(bytes) {
+    logPending += typeof bytes === 'string' ? bytes : logDecoder.decode(bytes, { stream: true });
+    const lines = logPending.split('\n');
+    logPending = lines.pop();
+    for (const line of lines) logLine(line);
+  }
+
+  function logFlush() {
+    logLine(logPending);
+    logPending = '';
+  }
+
+  function logClear() {
+    logDecoder = new TextDecoder();
+    logPending = '';
+    log.textContent = '';
+  }
+
+  // --- Where the focus goes ------------------------------------------------------------------
+  // After the graph the terminal takes the focus back only when the program waits for input
+  // again; when the run ends instead, the focus goes to "New equation".
+  let focusOnWait = false;
+  function waiting() {
+    if (focusOnWait) {
+      focusOnWait = false;
+      term.focus();
+    }
+  }
+
+  // Escape leaves the terminal for its view's tab, or for "New equation" when a run has ended.
+  function leaveTerminal() {
+    (again.hidden ? document.getElementById('tab-terminal') : restart).focus();
   }
 
   // --- The graphics screen -----------------------------------------------------------------
@@ -204,10 +288,31 @@
     if (pointers.size > 0) return;
     const wasTap = !gesture;
     gesture = false;
-    if (wasTap) endGraph();
+    if (wasTap && graphWaiter) {
+      if (event.pointerType !== 'mouse') tapEnded = performance.now();
+      endGraph();
+    }
   }
   canvas.addEventListener('pointerup', (event) => pointerGone(event, true));
   canvas.addEventListener('pointercancel', (event) => pointerGone(event, false));
+  // The tap that closed the graph must not go on to the screen under it: the mouse events a
+  // browser makes of a touch would focus the terminal (and open a phone's keyboard) or press
+  // "New equation". Cancelling the touch's end stops them; where a browser makes them anyway,
+  // those that follow at once are dropped, until the next touch begins.
+  let tapEnded = -Infinity;
+  const kTapEcho = 700;  // ms
+  document.addEventListener('pointerdown', () => { tapEnded = -Infinity; }, true);
+  canvas.addEventListener('touchend', (event) => {
+    if (performance.now() - tapEnded < kTapEcho) event.preventDefault();
+  }, { passive: false });
+  for (const type of ['mousedown', 'mouseup', 'click']) {
+    textScreen.addEventListener(type, (event) => {
+      if (performance.now() - tapEnded < kTapEcho) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    }, true);
+  }
 
   // The file name from the graph's title, "conic: 5x² + 8xy + 5y² − 9 = 0", in plain ASCII:
   // 5x^2+8xy+5y^2-9=0.png.
@@ -240,9 +345,17 @@
   // --- What the program calls --------------------------------------------------------------
   let firstPromptSeen = false;
   const conicPage = {
-    write(bytes) { term.write(bytes); },
-    clear() { term.write('\x1b[H\x1b[2J\x1b[3J'); },
+    write(bytes) {
+      term.write(bytes);
+      logWrite(bytes);
+    },
+    clear() {
+      term.write('\x1b[H\x1b[2J\x1b[3J');
+      logClear();
+    },
     readLine(capacity) {
+      logFlush();
+      waiting();
       if (!firstPromptSeen) {
         firstPromptSeen = true;
         // The prompt is written; it is on the screen once the terminal has rendered it.
@@ -261,6 +374,8 @@
       });
     },
     waitKey() {
+      logFlush();
+      waiting();
       if (inputEnded) return Promise.resolve(-1);
       return new Promise((resolve) => {
         keyWaiter = resolve;
@@ -273,6 +388,7 @@
       context.fillRect(0, 0, kWidth, kHeight);
       textScreen.hidden = true;
       graphScreen.hidden = false;
+      document.body.dataset.graph = 'true';
       fitCanvas();
       term.blur();
       graphScreen.focus();
@@ -298,8 +414,9 @@
       graphWaiter = null;
       graphScreen.hidden = true;
       textScreen.hidden = false;
+      delete document.body.dataset.graph;
       fitTerminal();
-      term.focus();
+      focusOnWait = true;
     },
   };
 
@@ -314,23 +431,32 @@
     inputEnded = false;
     lastImage = null;
     title = '';
+    logClear();
     fitTerminal();
     term.focus();
     const status = await program.ccall('conic_run', 'number', [], [], { async: true });
     conicPage.graphClose();
+    focusOnWait = false;
+    logFlush();
     // The terminal shows how the run ended (the report or the error line); the bar says only
     // that it did, and offers the next equation.
     statusText.textContent = site.text('runEnded');
     saveLast.hidden = !lastImage;
     again.hidden = false;
     fitTerminal();
+    // The rows shrank for the bar: the report's last lines (the kind, the canonical equation)
+    // stay in sight.
+    scrollToEnd();
     document.body.dataset.exitStatus = String(status);
     restart.focus();
   }
   restart.addEventListener('click', () => { run(); });
   // xterm.js names its input in English; the page names it in its own language.
+  // Its description says how to leave it.
   function labelInput() {
-    if (term && term.textarea) term.textarea.setAttribute('aria-label', site.text('terminalInput'));
+    if (!term || !term.textarea) return;
+    term.textarea.setAttribute('aria-label', site.text('terminalInput'));
+    term.textarea.setAttribute('aria-describedby', 'terminal-keys');
   }
   site.onLanguage(() => {
     if (!again.hidden) statusText.textContent = site.text('runEnded');
@@ -351,6 +477,19 @@
     fit = new FitAddon.FitAddon();
     term.loadAddon(fit);
     term.open(terminalBox);
+    // Tab and Shift+Tab move the focus on, as everywhere on the page, and Escape leaves too: the
+    // program's answers take no tab, so none of them reaches it.
+    term.attachCustomKeyEventHandler((event) => {
+      if (event.key === 'Tab') return false;
+      if (event.key === 'Escape') {
+        if (event.type === 'keydown') {
+          event.preventDefault();
+          leaveTerminal();
+        }
+        return false;
+      }
+      return true;
+    });
     term.onData((data) => {
       if (!graphScreen.hidden) return;  // the graph takes its key from the page (above)
       if (data.startsWith('\x1b')) return;  // cursor and function keys: no line editing of theirs
@@ -363,6 +502,14 @@
   // The terminal and its run start when the view is first shown (a link to a solution opens
   // without them).
   let started = false;
+  // The skip link goes to the terminal, or to the graph while it is shown.
+  site.onSkip('terminal', () => {
+    if (!graphScreen.hidden) graphScreen.focus();
+    else if (term) term.focus();
+    else return false;
+    return true;
+  });
+
   site.onView('terminal', () => {
     if (started) {
       if (graphScreen.hidden) {
@@ -374,9 +521,11 @@
       return;
     }
     started = true;
-    createTerminal();
-    site.mark('terminal');
-    site.program().then((module) => {
+    window.conicTerminalScripts().then(() => {
+      createTerminal();
+      site.mark('terminal');
+      return site.program();
+    }).then((module) => {
       site.mark('program');
       program = module;
       program.conicPage = conicPage;

@@ -12,11 +12,17 @@ window.conicLatex = (() => {
     return latex.slice(begin < 0 ? 0 : begin + '\\begin{document}'.length, end < 0 ? undefined : end);
   }
 
+  // On a narrow screen a display formula is set in display style but as KaTeX sets an inline
+  // formula, which breaks its line after a relation or an operator of the top level (=, +, a
+  // comma of \allowbreak); what cannot break scrolls in its box.
+  const narrow = window.matchMedia('(max-width: 720px)');
   function mathElement(tex, display) {
     const holder = document.createElement(display ? 'div' : 'span');
     holder.className = display ? 'formula display' : 'formula';
-    window.katex.render(tex, holder, {
-      displayMode: display, throwOnError: false, output: 'htmlAndMathml', strict: 'ignore',
+    const wrap = display && narrow.matches;
+    if (wrap) holder.classList.add('wraps');
+    window.katex.render(wrap ? `\\displaystyle ${tex}` : tex, holder, {
+      displayMode: display && !wrap, throwOnError: false, output: 'htmlAndMathml', strict: 'ignore',
     });
     return holder;
   }
@@ -49,13 +55,16 @@ window.conicLatex = (() => {
     return null;
   }
 
-  function render(latex, container, { headingLevel = 2 } = {}) {
+  // With `fold`, each subsection is a <details> under its heading, open when `open` is.
+  function render(latex, container, { headingLevel = 2, fold = false, open = true } = {}) {
     container.textContent = '';
     const lines = body(latex).split('\n');
     let paragraph = null;
     let list = null;
     let item = null;
-    const target = () => item || container;
+    let section = null;
+    const box = () => section || container;
+    const target = () => item || box();
     const closeParagraph = () => { paragraph = null; };
 
     for (let i = 0; i < lines.length; ++i) {
@@ -68,23 +77,34 @@ window.conicLatex = (() => {
       if ((heading = command(line, 'section*')) !== null ||
           (heading = command(line, 'subsection*')) !== null) {
         closeParagraph();
-        const level = line.startsWith('\\section') ? headingLevel : headingLevel + 1;
+        const sub = !line.startsWith('\\section');
+        const level = sub ? headingLevel + 1 : headingLevel;
         const element = document.createElement(`h${Math.min(6, level)}`);
         appendInline(element, heading);
-        container.appendChild(element);
+        if (fold && sub) {
+          section = document.createElement('details');
+          section.open = open;
+          const summary = document.createElement('summary');
+          summary.appendChild(element);
+          section.appendChild(summary);
+          container.appendChild(section);
+        } else {
+          section = null;
+          container.appendChild(element);
+        }
         continue;
       }
       if (line === '\\newpage') {
         closeParagraph();
         const brk = document.createElement('div');
         brk.className = 'page-break';
-        container.appendChild(brk);
+        box().appendChild(brk);
         continue;
       }
       if (line === '\\begin{enumerate}') {
         closeParagraph();
         list = document.createElement('ol');
-        container.appendChild(list);
+        box().appendChild(list);
         continue;
       }
       if (line === '\\end{enumerate}') {
@@ -115,7 +135,7 @@ window.conicLatex = (() => {
       }
       if (!paragraph) {
         paragraph = document.createElement('p');
-        container.appendChild(paragraph);
+        box().appendChild(paragraph);
       } else {
         paragraph.appendChild(document.createTextNode(' '));
       }
@@ -123,5 +143,41 @@ window.conicLatex = (() => {
     }
   }
 
-  return { render };
+  // A box whose content is wider than it scrolls sideways; such a box can be reached by the
+  // keyboard (to scroll it with the arrows) and says what it is. The paper scrolls only when
+  // something in it other than a display formula is too wide.
+  const text = (key) => (window.conicSite ? window.conicSite.text(key) : key);
+  function markScrolling(container) {
+    const boxes = [[container, 'paperScroll'],
+      ...[...container.querySelectorAll('.formula.display')].map((box) => [box, 'formulaScroll'])];
+    for (const [box, label] of boxes) {
+      const scrolls = box.scrollWidth > box.clientWidth + 1;
+      box.classList.toggle('scrolls', scrolls);
+      if (scrolls) {
+        box.tabIndex = 0;
+        if (box !== container) box.setAttribute('role', 'group');
+        box.setAttribute('aria-label', text(label));
+      } else if (box.hasAttribute('tabindex')) {
+        box.removeAttribute('tabindex');
+        box.removeAttribute('aria-label');
+        if (box !== container) box.removeAttribute('role');
+      }
+    }
+  }
+  const watched = new WeakSet();
+  const resized = new ResizeObserver((entries) => {
+    for (const entry of entries) markScrolling(entry.target);
+  });
+  function watchScrolling(container) {
+    markScrolling(container);
+    if (!watched.has(container)) {
+      watched.add(container);
+      resized.observe(container);
+    }
+  }
+
+  return { render(latex, container, options) {
+    render(latex, container, options);
+    watchScrolling(container);
+  } };
 })();

@@ -1,5 +1,6 @@
 // A tiny static file server for the built page: node serve.js DIR [PORT] [HOST].
-// Serves DIR on 127.0.0.1 (PORT 8080 by default; 0 picks a free one) and prints the address.
+// Serves DIR on 127.0.0.1 (PORT 8080 by default; 0 picks a free one) and prints the address;
+// a file's .br or .gz beside it goes out instead, with its Content-Encoding, where accepted.
 'use strict';
 
 const http = require('http');
@@ -32,13 +33,20 @@ const server = http.createServer((request, response) => {
     return;
   }
   if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
-  fs.readFile(file, (error, data) => {
+  // The brotli or gzip file web/build.sh wrote beside it, when the browser takes that encoding.
+  const accepted = String(request.headers['accept-encoding'] || '');
+  const encodings = [['br', '.br'], ['gzip', '.gz']]
+    .filter(([name, ext]) => new RegExp(`\\b${name}\\b`).test(accepted) && fs.existsSync(file + ext));
+  const [encoding, ext] = encodings[0] || [null, ''];
+  fs.readFile(file + ext, (error, data) => {
     if (error) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
     const type = kTypes[path.extname(file)] || 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' }).end(data);
+    const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    if (encoding) headers['Content-Encoding'] = encoding;
+    response.writeHead(200, headers).end(data);
   });
 });
 

@@ -41,6 +41,7 @@
       }
     }
     document.querySelector('meta[name="description"]').content = text('description');
+    applyTitle();
     const switcher = document.getElementById('language');
     switcher.setAttribute('aria-label', text('switchLanguageLabel'));
     for (const listener of languageListeners) listener(language);
@@ -58,6 +59,16 @@
   document.getElementById('language').addEventListener('click', () => {
     setLanguage(language === 'ru' ? 'en' : 'ru');
   });
+
+  // The title names what is shown, an equation for one (setTitle), after the page's name.
+  let titleSubject = null;
+  function applyTitle() {
+    document.title = titleSubject ? `${titleSubject} — ${text('title')}` : text('title');
+  }
+  function setTitle(subject) {
+    titleSubject = subject;
+    applyTitle();
+  }
 
   // --- Views ---------------------------------------------------------------------------------
   const viewListeners = new Map();
@@ -85,9 +96,22 @@
     hint.dataset.text = `hint${name[0].toUpperCase()}${name.slice(1)}`;
     hint.textContent = text(hint.dataset.text);
     currentView = name;
+    setTitle(null);
     for (const listener of viewListeners.get(name) || []) listener(location.hash);
   }
   window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
+
+  // The skip link goes to the content of the view that is shown, whichever it is: a view may
+  // name the element itself (onSkip); otherwise its section takes the focus.
+  const skipTargets = new Map();
+  document.querySelector('.skip').addEventListener('click', (event) => {
+    event.preventDefault();
+    const own = skipTargets.get(currentView);
+    if (own && own()) return;
+    const section = document.getElementById(`view-${currentView}`);
+    section.focus();
+    section.scrollIntoView({ block: 'start' });
+  });
 
   // --- The program -------------------------------------------------------------------------
   // One instance per page, made when a view first needs it, from the response the head of the
@@ -95,7 +119,7 @@
   let programPromise = null;
   function program() {
     if (!programPromise) {
-      programPromise = createConic({
+      programPromise = window.conicTerminalScripts().then(() => createConic({
         instantiateWasm(imports, receive) {
           // A server that does not send application/wasm defeats streaming; the bytes still do.
           const fromBytes = () => fetch(`conic.wasm?v=${window.conicVersion}`)
@@ -115,19 +139,9 @@
             });
           return {};
         },
-      });
+      }));
     }
     return programPromise;
-  }
-
-  function loadScript(src) {
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = `${src}?v=${window.conicVersion}`;
-      script.onload = resolve;
-      script.onerror = () => reject(new Error(`${src} could not be loaded`));
-      document.head.appendChild(script);
-    });
   }
 
   // The solver of the other views (conic solve, figure, generate), also made once, when first
@@ -135,27 +149,39 @@
   let solverPromise = null;
   function solver() {
     if (!solverPromise) {
-      const link = document.createElement('link');
-      link.rel = 'stylesheet';
-      link.href = `katex.min.css?v=${window.conicVersion}`;
-      document.head.appendChild(link);
-      solverPromise = Promise.all([
-        loadScript('conic-solver.js').then(() => createConicSolver({
-          locateFile: (file) => `${file}?v=${window.conicVersion}`,
-        })),
-        loadScript('katex.min.js'),
-      ]).then(([module]) => {
+      solverPromise = window.conicSolverScripts().then(() => createConicSolver({
+        locateFile: (file) => `${file}?v=${window.conicVersion}`,
+        instantiateWasm(imports, receive) {
+          const fromBytes = () => fetch(`conic-solver.wasm?v=${window.conicVersion}`)
+            .then((response) => response.arrayBuffer())
+            .then((bytes) => WebAssembly.instantiate(bytes, imports));
+          window.conicSolverWasm
+            .then((response) => WebAssembly.instantiateStreaming(response, imports))
+            .catch(fromBytes)
+            .then((made) => receive(made.instance, made.module))
+            .catch((error) => { document.body.dataset.loadError = String(error); });
+          return {};
+        },
+      })).then((module) => {
         // Each function returns the command's output, or (status 1) the message of a bad input.
         const call = (name, types, args) => {
           const text = module.ccall(name, 'string', types, args);
           return { ok: module.ccall('conic_status', 'number', [], []) === 0, text };
         };
+        // The input goes as its UTF-8 bytes and their number: a NUL in a link is a character
+        // the parser names, not the end of the text.
+        const utf8 = new TextEncoder();
         return {
-          solve: (input, format) => call('conic_solve', ['string', 'string', 'string'],
-                                         [input, format, language]),
-          figure: (input, width = 800, height = 600) =>
-            call('conic_figure', ['string', 'string', 'number', 'number'],
-                 [input, language, width, height]),
+          solve: (input, format) => {
+            const bytes = utf8.encode(input);
+            return call('conic_solve', ['array', 'number', 'string', 'string'],
+                        [bytes, bytes.length, format, language]);
+          },
+          figure: (input, width = 800, height = 600) => {
+            const bytes = utf8.encode(input);
+            return call('conic_figure', ['array', 'number', 'string', 'number', 'number'],
+                        [bytes, bytes.length, language, width, height]);
+          },
           generate: (o) => call('conic_generate',
             ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],
             [o.kinds, o.count, o.variants, o.level, o.seed, o.format, o.answers, language]),
@@ -192,7 +218,9 @@
     get view() { return currentView; },
     text,
     setLanguage,
+    setTitle,
     onLanguage(listener) { languageListeners.push(listener); },
+    onSkip(name, focus) { skipTargets.set(name, focus); },
     onView(name, listener) {
       if (!viewListeners.has(name)) viewListeners.set(name, []);
       viewListeners.get(name).push(listener);

@@ -13,6 +13,10 @@
   const text = document.getElementById('solution-text');
   const figure = document.getElementById('figure-svg');
   const status = document.getElementById('solution-status');
+  const card = document.getElementById('answer');
+  const answerList = document.getElementById('answer-list');
+  const figureBox = document.getElementById('solution-figure');
+  const wide = window.matchMedia('(min-width: 721px)');
 
   // What is shown: the input and the three outputs, or nothing.
   let shown = null;
@@ -30,24 +34,117 @@
     }
   }
 
-  async function show(equation) {
-    const solver = await site.solver();
-    const latex = solver.solve(equation, 'latex');
-    status.textContent = '';
-    if (!latex.ok) {
-      shown = { input: equation, error: latex.text };
-      result.hidden = true;
-      message.textContent = latex.text;
-      message.hidden = false;
-      document.body.dataset.solved = 'error';
-      return;
+  // The exact numbers of the JSON ("(4*sqrt(10) - 20)/5", "X^2/4 - Y^2/6 = 1") as TeX.
+  function texOf(exact) {
+    const tokens = [];
+    let at = 0;
+    const peek = () => tokens[at];
+    const next = () => tokens[at++];
+    // A factor, and whether it was a bracket (dropped as a numerator or denominator).
+    function factor() {
+      const token = next();
+      if (token === 'sqrt(') {
+        const inner = sum();
+        next();
+        return { tex: `\\sqrt{${inner}}`, bracket: false };
+      }
+      if (token === '(') {
+        const inner = sum();
+        next();
+        return { tex: `\\left(${inner}\\right)`, inner, bracket: true };
+      }
+      let tex = token === undefined ? '' : token;
+      if (peek() === '^') {
+        next();
+        tex += `^{${next()}}`;
+      }
+      return { tex, bracket: false, number: /^\d/.test(tex) };
     }
-    const json = solver.solve(equation, 'json').text;
-    const svg = solver.figure(equation).text;
-    shown = { input: equation, latex: latex.text, json, svg };
-    message.hidden = true;
-    window.conicLatex.render(latex.text, text, { headingLevel: 2 });
-    // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
+    function product() {
+      const minus = peek() === '-' ? next() : '';
+      let left = factor();
+      while (peek() === '*' || peek() === '/') {
+        const op = next();
+        const right = factor();
+        if (op === '/') {
+          const top = left.bracket ? left.inner : left.tex;
+          const bottom = right.bracket ? right.inner : right.tex;
+          left = { tex: `\\frac{${top}}{${bottom}}`, bracket: false };
+        } else {
+          const dot = left.number && right.number ? ' \\cdot ' : ' ';
+          left = { tex: `${left.tex}${dot}${right.tex}`, bracket: false, number: left.number };
+        }
+      }
+      return `${minus}${left.tex}`;
+    }
+    function sum() {
+      let tex = product();
+      while (peek() === '+' || peek() === '-') tex += ` ${next()} ${product()}`;
+      return tex;
+    }
+    return exact.split(' = ').map((side) => {
+      tokens.length = 0;
+      tokens.push(...(side.match(/sqrt\(|\d+(?:\.\d+)?(?:e[+-]?\d+)?|[A-Za-z_]\w*|\S/g) || []));
+      at = 0;
+      return sum();
+    }).join(' = ');
+  }
+
+  // The short answer above the solution: the kind, the canonical equation, the centre or the
+  // vertex, the foci and e, from the JSON of conic solve.
+  const kKindKeys = {
+    ellipse: 'kindEllipse', hyperbola: 'kindHyperbola', parabola: 'kindParabola', point: 'kindPoint',
+    intersecting_lines: 'kindIntersecting', parallel_lines: 'kindParallel',
+    coincident_lines: 'kindCoincident', imaginary_ellipse: 'kindImaginaryEllipse',
+    imaginary_parallel_lines: 'kindImaginaryParallel',
+  };
+  const pointTex = ([x, y]) => `\\left(${texOf(x.exact)},\\ ${texOf(y.exact)}\\right)`;
+  function showAnswer(json) {
+    const answer = JSON.parse(json);
+    answerList.textContent = '';
+    const row = (key, content) => {
+      const term = document.createElement('dt');
+      term.textContent = site.text(key);
+      const value = document.createElement('dd');
+      for (const [i, part] of content.entries()) {
+        if (typeof part === 'string') {
+          value.appendChild(document.createTextNode(part));
+          continue;
+        }
+        const math = document.createElement('span');
+        math.className = 'formula';
+        window.katex.render(part.tex, math, { throwOnError: false, output: 'htmlAndMathml' });
+        value.appendChild(math);
+        if (i + 1 < content.length && typeof content[i + 1] !== 'string') {
+          value.appendChild(document.createTextNode('; '));
+        }
+      }
+      answerList.append(term, value);
+    };
+    const kind = site.text(answer.circle ? 'kindCircle' : kKindKeys[answer.kind] || answer.kind);
+    row('answerKind', [kind]);
+    if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical) }]);
+    if (answer.centre) row('answerCentre', [{ tex: pointTex(answer.centre) }]);
+    if (answer.vertex) row('answerVertex', [{ tex: pointTex(answer.vertex) }]);
+    if (answer.foci && answer.foci.length > 0) {
+      row(answer.foci.length > 1 ? 'answerFoci' : 'answerFocus',
+          answer.foci.map((point) => ({ tex: pointTex(point) })));
+    }
+    if (answer.eccentricity) row('answerEccentricity', [{ tex: `e = ${texOf(answer.eccentricity.exact)}` }]);
+  }
+
+  // The figure on the page is drawn for the width it has (on a phone its labels stay as large
+  // as the figure makes them); the one downloaded is conic figure's own 800x600.
+  let drawnWidth = 0;
+  function drawFigure(solver) {
+    if (!shown || !shown.svg) return;
+    const width = Math.floor(figureBox.clientWidth - 8);
+    let svg = shown.svg;
+    if (width >= 100 && width < 800) {
+      const made = solver.figure(shown.input, width, Math.round(width * 3 / 4));
+      if (made.ok) svg = made.text;
+    }
+    drawnWidth = width;
     figure.innerHTML = svg.replace(/^<\?xml[^>]*\?>\s*/, '');
     const picture = figure.querySelector('svg');
     if (picture) {
@@ -58,7 +155,40 @@
         picture.setAttribute('aria-labelledby', 'figure-title');
       }
     }
+  }
+  let redraw = 0;
+  window.addEventListener('resize', () => {
+    clearTimeout(redraw);
+    redraw = setTimeout(async () => {
+      if (!shown || !shown.svg || result.hidden) return;
+      if (Math.abs(Math.floor(figureBox.clientWidth - 8) - drawnWidth) > 24) drawFigure(await site.solver());
+    }, 200);
+  });
+
+  async function show(equation) {
+    const solver = await site.solver();
+    const latex = solver.solve(equation, 'latex');
+    status.textContent = '';
+    if (!latex.ok) {
+      shown = { input: equation, error: latex.text };
+      result.hidden = true;
+      message.textContent = latex.text;
+      message.hidden = false;
+      document.body.dataset.solved = 'error';
+      site.setTitle(null);
+      return;
+    }
+    const json = solver.solve(equation, 'json').text;
+    const svg = solver.figure(equation).text;
+    shown = { input: equation, latex: latex.text, json, svg };
+    message.hidden = true;
+    showAnswer(json);
+    // The steps by section, open on a wide screen and folded on a phone.
+    window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
     result.hidden = false;
+    site.setTitle(equation);
+    // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
+    drawFigure(solver);
     document.body.dataset.solved = 'true';
     site.mark('firstSolution');
   }
@@ -81,8 +211,20 @@
       input.focus();
       return;
     }
-    history.pushState(null, '', `#eq=${encodeURIComponent(equation)}`);
-    solve(equation);
+    // The same equation again is no new step in the history.
+    const address = `#eq=${encodeURIComponent(equation)}`;
+    if (location.hash !== address) history.pushState(null, '', address);
+    // The answer takes the focus (which closes a phone's keyboard) and comes into view.
+    input.blur();
+    solve(equation).then(() => {
+      const target = result.hidden ? message : card;
+      target.focus();
+      target.scrollIntoView({ block: 'start' });
+    }, () => {});
+  });
+  // Printed, every section is open.
+  window.addEventListener('beforeprint', () => {
+    for (const section of text.querySelectorAll('details')) section.open = true;
   });
 
   site.onView('solution', (hash) => {
@@ -92,7 +234,7 @@
       solve(equation);
     }
     if (equation === null) input.focus();
-    else site.solver();  // loading starts now for the next equation
+    site.solver();  // loading starts as the view is shown, for the first equation
   });
   // The solution speaks the page's language, so it is made again in the other.
   site.onLanguage(() => {
@@ -148,6 +290,26 @@
   });
 
   document.getElementById('print-solution').addEventListener('click', () => window.print());
+
+  // The link to this solution: the system's share sheet where there is one, else the clipboard.
+  document.getElementById('share').addEventListener('click', async () => {
+    if (!shown || !shown.latex) return;
+    const url = location.href;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: document.title, url });
+        return;
+      } catch (error) {
+        if (error && error.name === 'AbortError') return;
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      say('linkCopied');
+    } catch (error) {
+      say('copyFailed');
+    }
+  });
 
   window.conicSolution = { get shown() { return shown; } };
 })();

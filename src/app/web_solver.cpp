@@ -64,13 +64,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int conic_status() { return status; }
 
-// conic solve --format FORMAT --lang LANGUAGE -- INPUT
-EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, const char* format_name,
-                                             const char* language_code) {
+// conic solve --format FORMAT --lang LANGUAGE -- INPUT. The input comes with its length, so that
+// a NUL in it reaches the parser (and its message) as any other character does.
+EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length,
+                                             const char* format_name, const char* language_code) {
   namespace solve = conic::solve;
   const conic::lang::Language language = LanguageOf(language_code);
   const solve::Format format = solve::FormatFromName(format_name).value_or(solve::Format::kText);
-  const std::string_view text = Uncommented(input);
+  const std::string_view text =
+      Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
   Solved solved = SolveInput(text, language);
   if (!solved.solution) return Answer(solved.message, 1);
   return Answer(solve::DocumentBegin(format, language) +
@@ -80,11 +82,12 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, const char* form
 }
 
 // conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT, of the INPUT before '#'
-EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* language_code,
-                                              int width, int height) {
+EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_length,
+                                              const char* language_code, int width, int height) {
   const conic::lang::Language language = LanguageOf(language_code);
   // The page takes its input as conic solve does, comment and all.
-  Solved solved = SolveInput(Uncommented(input), language);
+  Solved solved = SolveInput(
+      Uncommented(std::string_view(input, static_cast<std::size_t>(input_length))), language);
   if (!solved.solution) return Answer(solved.message, 1);
   try {
     return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
@@ -93,9 +96,20 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* lan
   }
 }
 
+// A message of conic generate in the page's language, without the command's name in front (the
+// page shows it under its form).
+const char* GenerateMessage(conic::lang::Language language, std::string_view id,
+                            const std::vector<std::string>& args) {
+  std::string text = conic::lang::Text(language, id, args);
+  constexpr std::string_view kName = "conic generate: ";
+  if (std::string_view(text).substr(0, kName.size()) == kName) text.erase(0, kName.size());
+  return Answer(std::move(text), 1);
+}
+
 // conic generate --kind KINDS --count N --variants V --level LEVEL --seed SEED --format FORMAT
 //                --answers ANSWERS --lang LANGUAGE
-// The page's form offers only values the command accepts; a wrong one here is a message.
+// The page's form offers only values the command accepts; a wrong one here is the command's
+// message for it.
 EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, int variants,
                                                 const char* level, const char* seed,
                                                 const char* format_name, const char* answers,
@@ -113,7 +127,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, in
     } else if (const std::optional<generate::Kind> kind = generate::KindFromName(name)) {
       request.kinds.push_back(*kind);
     } else {
-      return Answer("unknown kind", 1);
+      return GenerateMessage(language, "generate.cli.bad_kind",
+                             {conic::lang::QuoteInput(name), "ellipse|hyperbola|parabola|..."});
     }
     if (comma == std::string_view::npos) break;
     names.remove_prefix(comma + 1);
@@ -123,13 +138,33 @@ EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, in
   std::uint64_t seed_value = 0;
   for (const char* c = seed; *c; ++c) {
     if (*c < '0' || *c > '9' || seed_value > (UINT64_MAX - (*c - '0')) / 10) {
-      return Answer("bad seed", 1);
+      return GenerateMessage(language, "generate.cli.bad_seed", {conic::lang::QuoteInput(seed)});
     }
     seed_value = seed_value * 10 + static_cast<std::uint64_t>(*c - '0');
   }
-  if (!parsed_level || !format || count < 1 || count > 1000 || variants < 1 || variants > 1000 ||
-      static_cast<long>(count) * variants > 10000 || !*seed) {
-    return Answer("bad options", 1);
+  if (!*seed) return GenerateMessage(language, "generate.cli.bad_seed", {conic::lang::QuoteInput(seed)});
+  constexpr int kMaxCount = 1000;
+  constexpr int kMaxVariants = 1000;
+  constexpr long kMaxTasks = 10000;
+  if (count < 1 || count > kMaxCount) {
+    return GenerateMessage(language, "generate.cli.bad_count",
+                           {conic::lang::QuoteInput(std::to_string(count)), std::to_string(kMaxCount)});
+  }
+  if (variants < 1 || variants > kMaxVariants) {
+    return GenerateMessage(language, "generate.cli.bad_variants",
+                           {conic::lang::QuoteInput(std::to_string(variants)),
+                            std::to_string(kMaxVariants)});
+  }
+  if (static_cast<long>(count) * variants > kMaxTasks) {
+    return GenerateMessage(language, "generate.cli.too_many", {std::to_string(kMaxTasks)});
+  }
+  if (!parsed_level) {
+    return GenerateMessage(language, "generate.cli.bad_level",
+                           {conic::lang::QuoteInput(level), "easy|medium|hard"});
+  }
+  if (!format) {
+    return GenerateMessage(language, "generate.cli.bad_format",
+                           {conic::lang::QuoteInput(format_name), "text|markdown|latex|json"});
   }
   request.count = count;
   request.variants = variants;

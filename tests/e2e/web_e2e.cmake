@@ -36,4 +36,10 @@ if(TARGET conic)
             views.mjs)
   set_tests_properties(web_views PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
     TIMEOUT 600)
+  # The page on a phone and a laptop with the keyboard alone and a screen reader.
+  add_test(NAME web_access
+    COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
+            access.mjs)
+  set_tests_properties(web_access PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+    TIMEOUT 600)
 endif()

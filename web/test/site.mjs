@@ -305,6 +305,10 @@ test('a new build is picked up on the next visit, and is then the offline copy',
   const textFile = path.join(copy, 'page-text.js');
   fs.writeFileSync(textFile, fs.readFileSync(textFile, 'utf8')
     .replace("title: 'conic — линии второго порядка'", "title: 'conic — новая сборка'"));
+  // The compressed copies of the old build would be served in their place.
+  for (const file of ['index.html', 'sw.js', 'page-text.js']) {
+    for (const ext of ['.br', '.gz']) fs.rmSync(path.join(copy, file + ext), { force: true });
+  }
 
   await page.reload();
   await waitForPrompt(page);
@@ -340,18 +344,39 @@ test('report: the size of the site, the time to the first prompt and to the firs
     }
   };
   walk(siteDir);
+  // The .br and .gz beside the large files are what a server sends in their place.
+  const compressed = files.filter(([name]) => /\.(br|gz)$/.test(name));
+  files.splice(0, files.length, ...files.filter(([name]) => !/\.(br|gz)$/.test(name)));
   const total = files.reduce((sum, [, size]) => sum + size, 0);
+  const brotli = files.reduce((sum, [name, size]) => {
+    const br = compressed.find(([other]) => other === `${name}.br`);
+    return sum + (br ? br[1] : size);
+  }, 0);
   // Cold loads, each in a new context (no cache, no service worker yet). performance.now()
   // counts from the start of the navigation.
   // With `again`, the time of the visit after that, served by the service worker (and with
   // the scripts the browser compiled the first time).
-  const measure = async (address, mark, again = false) => {
+  // With `slow`, as a phone on a slow network: DevTools' "Slow 4G" (1.6 Mbit/s down, 750 kbit/s
+  // up, 562.5 ms of latency) and the CPU 4x slower, at 390x844.
+  const measure = async (address, mark, again = false, slow = false, runs = 7) => {
     const times = [];
-    for (let i = 0; i < 7; ++i) {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'ru-RU' });
+    for (let i = 0; i < runs; ++i) {
+      const context = await browser.newContext(slow
+        ? { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, locale: 'ru-RU' }
+        : { viewport: { width: 1280, height: 800 }, locale: 'ru-RU' });
       const page = await context.newPage();
-      await page.goto(address);
-      await page.waitForFunction((m) => window.conicSite.timings[m] !== undefined, mark);
+      if (slow) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false, latency: 562.5, downloadThroughput: 1.6e6 / 8 * 0.9,
+          uploadThroughput: 750e3 / 8 * 0.9,
+        });
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      }
+      await page.goto(address, { timeout: 120000 });
+      await page.waitForFunction((m) => window.conicSite.timings[m] !== undefined, mark,
+                                 { timeout: 120000 });
       if (again) {
         await page.evaluate(async () => {
           await navigator.serviceWorker.ready;
@@ -378,19 +403,26 @@ test('report: the size of the site, the time to the first prompt and to the firs
   const solution = await measure(`${baseUrl}#eq=${encodeURIComponent('5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0')}`,
                                  'firstSolution');
   const promptAgain = await measure(baseUrl, 'firstPrompt', true);
+  const slowPrompt = await measure(baseUrl, 'firstPrompt', false, true, 3);
+  const slowAnswer = await measure(`${baseUrl}#eq=${encodeURIComponent('6x^2 + 24xy - y^2 + 24x + 98y - 61 = 0')}`,
+                                   'firstSolution', false, true, 3);
   assert.equal(prompt.length + solution.length + promptAgain.length, 21);
+  assert.equal(slowPrompt.length + slowAnswer.length, 6);
   const row = (label, times) => {
     const ms = times.map((t) => t.ms);
-    return `${label.padEnd(42)}${median(ms).toFixed(1).padStart(9)}${Math.min(...ms).toFixed(1).padStart(9)}` +
+    return `${label.padEnd(48)}${median(ms).toFixed(1).padStart(9)}${Math.min(...ms).toFixed(1).padStart(9)}` +
            `${Math.max(...ms).toFixed(1).padStart(9)}${String(ms.length).padStart(6)}` +
            `${String(median(times.map((t) => t.bytes))).padStart(10)}`;
   };
   const lines = [
-    `${'benchmark (cold load, ms)'.padEnd(42)}   median      min      max  runs     bytes`,
+    `${'benchmark (cold load, ms)'.padEnd(48)}   median      min      max  runs     bytes`,
     row('page: navigation -> first prompt', prompt),
     row('page: navigation (#eq=) -> first solution', solution),
     row('page: next visit -> first prompt', promptAgain),
-    `site: ${files.length} files, ${total} bytes in all`,
+    row('slow 4G, CPU 4x: first prompt (goal 2500)', slowPrompt),
+    row('slow 4G, CPU 4x: #eq= answer card (goal 3000)', slowAnswer),
+    `${'goals, unthrottled: first prompt 150, first solution 300'}`,
+    `site: ${files.length} files, ${total} bytes in all, ${brotli} as served with brotli`,
     ...files.sort((a, b) => b[1] - a[1]).slice(0, 12)
       .map(([name, size]) => `  ${String(size).padStart(9)}  ${name}`),
   ];

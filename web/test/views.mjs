@@ -149,12 +149,68 @@ test('a malformed link shows the message of conic solve', async () => {
     assert.ok(await page.locator('#solution').isHidden());
     await page.evaluate(() => window.conicSite.setLanguage('ru'));
   }
+  // A control character, a NUL among them, is refused with the parser's message for it, not cut
+  // off (the native command reads a NUL from a file).
+  const nulFile = path.join(workDir, 'nul.txt');
+  fs.writeFileSync(nulFile, 'x^2 + y^2\0 = 1\n');
+  for (const [link, expected] of [
+    ['x^2 + y^2\u0001 = 1', native(['solve', '--lang', 'ru', '--', 'x^2 + y^2\u0001 = 1']).stderr],
+    ['x^2 + y^2\0 = 1', native(['solve', '--lang', 'ru', nulFile]).stderr]]) {
+    const text = expected.trim().split('\n')[0].replace(/^conic solve: /, '').replace(/^строка 1: /, '');
+    assert.match(text, /'\ufffd'/, `the native message shows the character: ${JSON.stringify(text)}`);
+    await page.goto('about:blank');
+    await page.goto(linkTo(link));
+    await page.waitForFunction((t) =>
+      document.getElementById('solution-message').textContent === t, text);
+  }
   // Broken escapes are read as they stand; the parser says what is wrong with them.
   await page.goto('about:blank');
   await page.goto(`${baseUrl}#eq=x%5E2%2`);
   const message = native(['solve', '--lang', 'ru', '--', 'x%5E2%2']).stderr.trim().replace(/^conic solve: /, '');
   await page.waitForFunction((text) =>
     document.getElementById('solution-message').textContent === text, message);
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+test('Solve twice is one step back; the title names the equation; Share copies the link', async () => {
+  const { context, page, failures } = await newPage();
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: baseUrl });
+  await page.goto(`${baseUrl}#solution`);
+  const input = 'x^2/9 + y^2/4 = 1';
+  await page.fill('#equation', input);
+  const steps = await page.evaluate(() => history.length);
+  for (let i = 0; i < 3; ++i) {
+    await page.click('#solve-form button[type="submit"]');
+    await page.waitForSelector('body[data-solved="true"]');
+  }
+  assert.equal(await page.evaluate(() => history.length), steps + 1, 'one history entry for one equation');
+  assert.equal(await page.title(), `${input} — conic — линии второго порядка`);
+  await page.evaluate(() => window.conicSite.setLanguage('en'));
+  assert.equal(await page.title(), `${input} — conic — second-order curves`);
+  // Headless Chromium has no share sheet: the link goes to the clipboard.
+  await page.evaluate(() => { delete Navigator.prototype.share; });
+  await page.click('#share');
+  await page.waitForFunction(() => document.getElementById('solution-status').textContent !== '');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), linkTo(input));
+  await page.click('#tab-teacher');
+  assert.equal(await page.title(), 'conic — second-order curves', 'another view, the page\'s own title');
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+test('a seed the command refuses gets its message in the page\'s language', async () => {
+  const { context, page, failures } = await newPage();
+  await page.goto(`${baseUrl}#teacher`);
+  for (const lang of ['ru', 'en']) {
+    await page.evaluate((l) => window.conicSite.setLanguage(l), lang);
+    await page.fill('#seed', '99999999999999999999');
+    await page.click('#generate-form button[type="submit"]');
+    const expected = native(['generate', '--lang', lang, '--seed', '99999999999999999999']).stderr
+      .split('\n')[0].replace(/^conic generate: /, '');
+    await page.waitForFunction((t) => document.getElementById('sheet-message').textContent === t, expected);
+    assert.ok(await page.locator('#sheet').isHidden());
+  }
   assert.deepEqual(failures, []);
   await context.close();
 });
