@@ -173,6 +173,7 @@ Scene SceneOf(const Solution& s, lang::Language language) {
   scene.caption = solve::CanonicalEquation(s, exact::Syntax::Text);
   scene.caption_approx = ApproximateCaption(s);
   scene.title = lang::Text(language, KindId(s)) + ": " + scene.caption;
+  scene.unequal_scales = lang::Text(language, "figure.note.unequal_scales");
 
   switch (s.kind) {
     case Kind::Ellipse:

@@ -73,6 +73,7 @@ struct Scene {
   std::string caption;         // the canonical equation
   std::string caption_approx;  // the same with its parameters as decimals, where that is too long
   std::string note;            // e.g. that the curve has no real points
+  std::string unequal_scales;  // said in the picture where the axes' scales differ
   std::string origin_label;    // beside O' when no mark there names it
   std::string title;
 };

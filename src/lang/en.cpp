@@ -308,6 +308,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "The curve has no real points"},
+    {"figure.note.unequal_scales", "the axes have different scales"},
     {"figure.kind.ellipse", "Ellipse"},
     {"figure.kind.circle", "Circle"},
     {"figure.kind.imaginary_ellipse", "Imaginary ellipse"},

@@ -304,6 +304,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "Кривая не имеет действительных точек"},
+    {"figure.note.unequal_scales", "масштаб по осям разный"},
     {"figure.kind.ellipse", "Эллипс"},
     {"figure.kind.circle", "Окружность"},
     {"figure.kind.imaginary_ellipse", "Мнимый эллипс"},
