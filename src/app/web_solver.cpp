@@ -84,10 +84,15 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* lan
                                               int width, int height) {
   const conic::lang::Language language = LanguageOf(language_code);
   // The page takes its input as conic solve does, comment and all.
-  Solved solved = SolveInput(Uncommented(input), language);
+  const std::string_view text = Uncommented(input);
+  Solved solved = SolveInput(text, language);
   if (!solved.solution) return Answer(solved.message, 1);
   try {
-    return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
+    // The command's default labels, so that the page shows the command's picture byte for byte.
+    return Answer(conic::figure::RenderFigureSvg(
+                      *solved.solution,
+                      {width, height, language, false, conic::figure::Labels::kFull, text}),
+                  0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
   }

@@ -53,7 +53,7 @@ Vec LabelPlacer::KeepInside(Box& box, Vec baseline) const {
   if (box.x1 > width_ - pad) dx = width_ - pad - box.x1;
   if (box.x0 + dx < pad) dx = pad - box.x0;
   if (box.y1 > height_ - pad) dy = height_ - pad - box.y1;
-  if (box.y0 + dy < pad) dy = pad - box.y0;
+  if (box.y0 + dy < top_ + pad) dy = top_ + pad - box.y0;
   box.x0 += dx;
   box.x1 += dx;
   box.y0 += dy;
@@ -136,6 +136,39 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
   }
   obstacles_.push_back(best.box);
   return best;
+}
+
+PlacedLabel LabelPlacer::PlaceAlong(const std::string& text, Vec a, Vec b, double gap) {
+  const double f = font_size_;
+  const double w = TextWidth(text, f);
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  if (!(length > 4 * w)) return {};
+  const Vec u{dx / length, dy / length}, n{-u.y, u.x};
+  // The half-extents of the box across and along the line: it clears the line by `gap`.
+  const double across = 0.5 * w * std::fabs(n.x) + 0.525 * f * std::fabs(n.y);
+  for (double t : {0.12, 0.88, 0.25, 0.75, 0.4, 0.6}) {
+    for (double side : {1.0, -1.0}) {
+      const Vec centre = a + (t * length) * u + (side * (gap + across)) * n;
+      const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
+      Box box = Extent(text, baseline, Anchor::kStart);
+      const Vec inside = KeepInside(box, baseline);
+      if (inside.x != baseline.x || inside.y != baseline.y) continue;
+      if (Overlap(box) > 0 || InkOverlap(box) > 0) continue;
+      // Farther from every mark than from the line, so that it names no point.
+      const double own = gap + 0.5;
+      bool near_mark = false;
+      for (Vec m : marks_) {
+        const double dmx = std::max({box.x0 - m.x, 0.0, m.x - box.x1});
+        const double dmy = std::max({box.y0 - m.y, 0.0, m.y - box.y1});
+        if (std::sqrt(dmx * dmx + dmy * dmy) <= own + f) near_mark = true;
+      }
+      if (near_mark) continue;
+      obstacles_.push_back(box);
+      return {text, inside, Anchor::kStart, box, std::nullopt};
+    }
+  }
+  return {};
 }
 
 PlacedLabel LabelPlacer::PlaceAt(const std::string& text, Vec baseline, Anchor anchor,

@@ -29,8 +29,9 @@ struct PlacedLabel {
 
 class LabelPlacer {
  public:
-  LabelPlacer(double width, double height, double font_size)
-      : width_(width), height_(height), font_size_(font_size) {}
+  // Labels stay within x from 0 to `width` and y from `top` to `height`.
+  LabelPlacer(double width, double height, double font_size, double top = 0)
+      : width_(width), height_(height), top_(top), font_size_(font_size) {}
   // Something labels should not cover (a mark), in pixels.
   void AddObstacle(const Box& box) { obstacles_.push_back(box); }
   // A marked point: a label placed beside a mark is nearer to it than to any other.
@@ -43,6 +44,10 @@ class LabelPlacer {
   // other mark; past the first two rings it gets a leader line. With no free place within reach,
   // the one that covers least, labels and marks weighing far more than lines.
   PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap);
+  // A label beside the line from `a` to `b` (pixels), `gap` off it on either side, at the first of
+  // some places along it that covers nothing (no mark, label or drawn line, and nearer no mark
+  // than the line); none (empty text) where there is no such place.
+  PlacedLabel PlaceAlong(const std::string& text, Vec a, Vec b, double gap);
   // A label at a fixed spot, moved inside the picture; dropped (nullopt-like: empty text) when it
   // would cover a placed label.
   PlacedLabel PlaceAt(const std::string& text, Vec baseline, Anchor anchor, bool optional);
@@ -56,6 +61,7 @@ class LabelPlacer {
 
   double width_;
   double height_;
+  double top_;
   double font_size_;
   std::vector<Box> obstacles_;
   struct InkBox {

@@ -257,14 +257,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
         LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
   }
   const CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
+  // The heading above the plot, laid out as the note is; left out where it would take more than
+  // two lines or a tenth of the picture's height.
+  CaptionLayout heading = LayOutCaption(scene.heading, width - m.font, m.font, 0.6 * m.font);
+  const double heading_pitch = 1.6 * m.font * heading.font / m.font;
+  double heading_band = static_cast<double>(heading.lines.size()) * heading_pitch;
+  if (heading.lines.size() > 2 || heading_band > 0.1 * height) heading.lines.clear();
+  heading_band = heading.lines.empty() ? 0 : std::ceil(heading_band + 0.2 * m.font);
   const double caption_pitch = 1.6 * m.font * caption.font / caption_font;
   const double note_pitch = 1.6 * m.font * note.font / m.font;
   const double lines_height = static_cast<double>(caption.lines.size()) * caption_pitch +
                               static_cast<double>(note.lines.size()) * note_pitch;
   const double band = lines_height == 0 ? 0 : lines_height + 0.6 * m.font;
   Box plot;
-  plot.Include({0, 0});
-  plot.Include({static_cast<double>(width), std::max(1.0, height - band)});
+  plot.Include({0, heading_band});
+  plot.Include({static_cast<double>(width), std::max(heading_band + 1, height - band)});
 
   std::vector<Vec> interest = CurveInterest(scene.curve, scene.frame);
   Box shape;
@@ -287,7 +294,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   const GridStep grid_across_x =
       view.unequal ? ChooseGridStep(world.Width(), std::max(5, width / 70)) : grid;
   const GridStep grid_across_y =
-      view.unequal ? ChooseGridStep(world.Height(), std::max(5, static_cast<int>(plot.y1 / 70)))
+      view.unequal ? ChooseGridStep(world.Height(), std::max(5, static_cast<int>(plot.Height() / 70)))
                    : grid;
   const double step_x = grid_across_x.step, step_y = grid_across_y.step;
   const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, step_x);
@@ -324,8 +331,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   out.Text("style", Attr("type", "text/css"), "\n" + Style(m, w, units.pixel_strokes));
   out.Open("defs");
   out.Open("clipPath", Attr("id", "plot"));
-  out.Empty("rect",
-            Attr("x", "0") + Attr("y", "0") + Attr("width", wpx) + Attr("height", w.Px(plot.y1)));
+  out.Empty("rect", Attr("x", "0") + Attr("y", w.Px(plot.y0)) + Attr("width", wpx) +
+                        Attr("height", w.Px(plot.y1 - plot.y0)));
   out.Close("clipPath");
   out.Close("defs");
   out.Empty("rect", Attr("class", "background") + Attr("x", "0") + Attr("y", "0") +
@@ -393,10 +400,16 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   std::vector<Ink> ink;
   if (x_axis) ink.push_back({{world.x0, 0}, {world.x1, 0}, kHeavy});
   if (y_axis) ink.push_back({{0, world.y0}, {0, world.y1}, kHeavy});
+  struct LabelledLine {
+    Vec a, b;  // its ends in the view
+    const std::string* label;
+  };
+  std::vector<LabelledLine> labelled_lines;
   auto draw_line = [&](std::string_view cls, const Line& line) {
     if (auto ends = ClipLine(line, world)) {
       w.Line(cls, ends->first, ends->second);
       ink.push_back({ends->first, ends->second});
+      if (!line.label.empty()) labelled_lines.push_back({ends->first, ends->second, &line.label});
     }
   };
 
@@ -481,7 +494,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
 
   // Text, in picture pixels: marks first (they matter most), then the frame letters, then ticks
   // where they still fit.
-  LabelPlacer placer(width, plot.y1, m.font);
+  LabelPlacer placer(width, plot.y1, m.font, plot.y0);
   for (const Mark& mark : scene.marks) {
     const Vec p = view.ToPixel(mark.at);
     Box box;
@@ -498,7 +511,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
     for (int i = 0; i <= steps; ++i) {
       const Vec q = pa + (static_cast<double>(i) / steps) * (pb - pa);
-      if (q.x < -10 || q.y < -10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
+      if (q.x < -10 || q.y < plot.y0 - 10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
       Box box;
       box.Include({q.x - 1.5, q.y - 1.5});
       box.Include({q.x + 1.5, q.y + 1.5});
@@ -508,15 +521,16 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   out.Open("g", Attr("class", "labels"));
   // First, so that the labels of the marks keep off it: in the top left corner.
   if (view.unequal && !scene.unequal_scales.empty()) {
-    w.Label("scale-note", placer.PlaceAt(scene.unequal_scales, {0.5 * m.font, 1.3 * m.font},
-                                         Anchor::kStart, false));
+    w.Label("scale-note",
+            placer.PlaceAt(scene.unequal_scales, {0.5 * m.font, plot.y0 + 1.3 * m.font},
+                           Anchor::kStart, false));
   }
-  if (x_axis) {
+  if (x_axis && scene.letters) {
     w.Label("axis-label",
             placer.PlaceAt("x", view.ToPixel({world.x1, 0}) + Vec{-0.9 * m.font, -0.6 * m.font},
                            Anchor::kMiddle, false));
   }
-  if (y_axis) {
+  if (y_axis && scene.letters) {
     w.Label("axis-label",
             placer.PlaceAt("y", view.ToPixel({0, world.y1}) + Vec{0.8 * m.font, 1.1 * m.font},
                            Anchor::kMiddle, false));
@@ -533,6 +547,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     const char* names[] = {"X", "Y"};
     int n = 0;
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+      if (!scene.letters) break;
       if (auto exit = ForwardExit(frame.origin, dir, world)) {
         const Vec p = view.ToPixel(*exit);
         const Vec inward{-dir.x * 1.2 * m.font, dir.y * 1.2 * m.font};
@@ -540,6 +555,11 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
       }
       ++n;
     }
+  }
+  // The lines' equations where a place along them is free.
+  for (const LabelledLine& line : labelled_lines) {
+    w.Label("line-label", placer.PlaceAlong(*line.label, view.ToPixel(line.a),
+                                            view.ToPixel(line.b), 4));
   }
   if (grid_ok) {
     // Along the axis where it is in view, else along the bottom and left edges.
@@ -566,8 +586,15 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   }
   out.Close("g");
 
-  // The caption under the plot, then the note; a shrunk line carries its size inline (which
-  // wins over the class's).
+  // The heading above the plot; the caption under it, then the note. A shrunk line carries its
+  // size inline (which wins over the class's).
+  for (std::size_t i = 0; i < heading.lines.size(); ++i) {
+    std::string attrs = Attr("class", "heading") + Attr("x", w.Px(width / 2.0)) +
+                        Attr("y", w.Px(heading_pitch * (static_cast<double>(i) + 1.45 / 1.6))) +
+                        Attr("text-anchor", "middle");
+    if (heading.font != m.font) attrs += Attr("style", "font-size:" + w.Px(heading.font) + "px");
+    out.Text("text", attrs, heading.lines[i]);
+  }
   double top = plot.y1;
   for (const auto& [layout, cls, full, pitch] :
        {std::tuple{static_cast<const CaptionLayout*>(&caption), "caption", caption_font,
