@@ -79,7 +79,8 @@ bool AllFitExact(const std::vector<solve::InBoth<solve::Point>>& points) {
 }
 
 Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact, int places) {
-  return {kind, ToVec(p), LabelOf(name, p, exact, places)};
+  return {kind, ToVec(p), LabelOf(name, p, exact, places),
+          exact ? LabelOf(name, p, false, places) : std::string()};
 }
 
 const char* KindId(const Solution& s) {
@@ -190,7 +191,7 @@ void KeepLabels(Scene& scene, Labels labels) {
   scene.unequal_scales.clear();
   for (Line& l : scene.lines) l.label.clear();
   if (labels == Labels::kMarks) return;
-  for (Mark& m : scene.marks) m.label.clear();
+  for (Mark& m : scene.marks) m.label.clear(), m.label_approx.clear();
   scene.origin_label.clear();
   scene.letters = false;
 }
@@ -252,7 +253,7 @@ Scene SceneOf(const Solution& s, const FigureOptions& options) {
     Mark m = MarkOf(MarkKind::kFocus, s.foci.size() == 1 ? "F" : focus_names[i % 2],
                     s.foci[i].original, foci_exact, places);
     // A circle's focus is its centre, which is labelled already.
-    if (s.centre && Same(m.at, ToVec(s.centre->original))) m.label.clear();
+    if (s.centre && Same(m.at, ToVec(s.centre->original))) m.label.clear(), m.label_approx.clear();
     scene.marks.insert(scene.marks.begin() + static_cast<long>(i), m);
   }
   if (s.kind != Kind::Parabola) {

@@ -120,6 +120,7 @@ class Writer {
     std::string attrs = Attr("class", cls) + Attr("x", Px(label.at.x)) + Attr("y", Px(label.at.y));
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
+    if (label.font != 0) attrs += Attr("style", "font-size:" + Px(label.font) + "px");
     out_.Text("text", attrs, label.text);
   }
 
@@ -396,7 +397,9 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     Vec a, b;
     double weight = 1;
   };
-  constexpr double kHeavy = 10;
+  constexpr double kHeavy = LabelPlacer::kHeavyInk;
+  // The frame's unit vectors weigh less: a label beside O′ may touch them rather than an axis.
+  constexpr double kFrameInk = kHeavy / 2;
   std::vector<Ink> ink;
   if (x_axis) ink.push_back({{world.x0, 0}, {world.x1, 0}, kHeavy});
   if (y_axis) ink.push_back({{0, world.y0}, {0, world.y1}, kHeavy});
@@ -460,14 +463,14 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
         // O′ near the edge of the view (or off it): drawn up to the edge, with no head.
         if (auto exit = ForwardExit(frame.origin, dir, world)) {
           w.Line("unit", frame.origin, *exit);
-          ink.push_back({frame.origin, *exit, kHeavy});
+          ink.push_back({frame.origin, *exit, kFrameInk});
         }
         continue;
       }
       const double head = std::min(10.0, 0.4 * length * per_unit);
       const Vec base = tip - (head / per_unit) * dir;
       w.Line("unit", frame.origin, base);
-      ink.push_back({frame.origin, tip, kHeavy});
+      ink.push_back({frame.origin, tip, kFrameInk});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
     if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
@@ -526,18 +529,28 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
                            Anchor::kStart, false));
   }
   if (x_axis && scene.letters) {
-    w.Label("axis-label",
-            placer.PlaceAt("x", view.ToPixel({world.x1, 0}) + Vec{-0.9 * m.font, -0.6 * m.font},
-                           Anchor::kMiddle, false));
+    // Above the arrowhead's end, or below it where the curve runs there.
+    const Vec end = view.ToPixel({world.x1, 0});
+    w.Label("axis-label", placer.PlaceAtFirstFree("x",
+                                                  {end + Vec{-0.9 * m.font, -0.6 * m.font},
+                                                   end + Vec{-0.9 * m.font, 1.4 * m.font},
+                                                   end + Vec{-2.2 * m.font, -0.6 * m.font},
+                                                   end + Vec{-2.2 * m.font, 1.4 * m.font}},
+                                                  Anchor::kMiddle));
   }
   if (y_axis && scene.letters) {
-    w.Label("axis-label",
-            placer.PlaceAt("y", view.ToPixel({0, world.y1}) + Vec{0.8 * m.font, 1.1 * m.font},
-                           Anchor::kMiddle, false));
+    const Vec end = view.ToPixel({0, world.y1});
+    w.Label("axis-label", placer.PlaceAtFirstFree("y",
+                                                  {end + Vec{0.8 * m.font, 1.1 * m.font},
+                                                   end + Vec{-0.8 * m.font, 1.1 * m.font},
+                                                   end + Vec{0.8 * m.font, 2.4 * m.font},
+                                                   end + Vec{-0.8 * m.font, 2.4 * m.font}},
+                                                  Anchor::kMiddle));
   }
   for (const Mark& mark : scene.marks) {
     if (mark.label.empty() || !world.Contains(mark.at)) continue;
-    w.Label("label", placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3));
+    w.Label("label", placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3,
+                                        mark.label_approx));
   }
   if (scene.show_frame) {
     if (!scene.origin_label.empty() && world.Contains(frame.origin)) {

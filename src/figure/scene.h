@@ -50,6 +50,7 @@ struct Mark {
   MarkKind kind;
   Vec at;
   std::string label;
+  std::string label_approx = {};  // the label with decimals, for a crowded place; may be empty
 };
 
 enum class LineKind { kAxis, kDirectrix, kAsymptote, kLine };

@@ -946,6 +946,9 @@ class FigureHandout(unittest.TestCase):
         labels = [g for g in fig.root.iter(SVG_NS + "g") if g.get("class") == "labels"][0]
         for t in labels.iter(SVG_NS + "text"):
             size = tick if t.get("class") == "tick" else default
+            own = re.fullmatch(r"font-size:([\d.]+)px", t.get("style", ""))
+            if own:  # a label set smaller to find a free place
+                size = float(own.group(1))
             width = 0.62 * size * len(t.text)
             x, y = float(t.get("x")), float(t.get("y"))
             left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
@@ -953,7 +956,8 @@ class FigureHandout(unittest.TestCase):
         return out
 
     def check_labels(self, name, args):
-        fig = Figure(run_bounded(["--lang", "en", "--"] + args).stdout)
+        # `args` are the equation's words, or options, "--" and the words.
+        fig = Figure(run_bounded(["--lang", "en"] + (args if "--" in args else ["--"] + args)).stdout)
         boxes = self.label_boxes(fig)
         overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and \
             min(a[3], b[3]) - max(a[1], b[1]) > 0.5
@@ -991,27 +995,49 @@ class FigureHandout(unittest.TestCase):
         # Curves of a thousandth and a millionth of a unit, their labels in decimals.
         cases += [("small", ["123456789", "98765432", "-123456787", "12345", "-54321", "1"]),
                   ("tiny", ["(x - 1/3)^2*10^12 + 2*10^12*(y + 2/7)^2 = 1"])]
+        cases += [("elongated", ["x^2 + 10000y^2 = 10000"]), ("flat", ["x^2 - 10^6 y^2 = 1"])]
+        random_cases = []
+        for k in range(100):
+            c = [rng.randint(-9, 9) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            random_cases.append((f"random {c}", [str(v) for v in c]))
+        # Crowded pictures: larger coefficients (a long thin slanting ellipse, its marks in a
+        # row), and a smaller picture, where places are fewer.
+        crowded = []
+        for k in range(60):
+            c = [rng.randint(-99, 99) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            crowded.append((f"random {c}", [str(v) for v in c]))
         for k in range(40):
             c = [rng.randint(-9, 9) for _ in range(6)]
             if c[0] == c[1] == c[2] == 0:
                 continue
-            cases.append((f"random {c}", [str(v) for v in c]))
-        crossing, total = [], 0
-        for name, args in cases:
-            with self.subTest(name):
-                fig, boxes = self.check_labels(name, args)
-                heavy = heavy_ink(fig)
-                for cls, text, b in boxes:
-                    if cls not in ("label", "frame-label"):
-                        continue
-                    total += 1
-                    if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
-                        crossing.append(f"{name}: {text}")
-        # Off the curve and the axes wherever a place within reach is free. In a few crowded
-        # pictures none is (a focus just inside an ellipse beside an axis; the long decimal labels
-        # of the tiny ellipse, each wider than the gap between its mark and the curve), and the
-        # label crosses the least it can: 9 of some 450 labels here.
-        self.assertLess(len(crossing), 0.03 * total, crossing)
+            crowded.append((f"random {c} at 400x300",
+                            ["--size", "400x300", "--"] + [str(v) for v in c]))
+        crossing = {"kinds": [], "random": [], "crowded": []}
+        total = {"kinds": 0, "random": 0, "crowded": 0}
+        for sweep, key in ((cases, "kinds"), (random_cases, "random"), (crowded, "crowded")):
+            for name, args in sweep:
+                with self.subTest(name):
+                    fig, boxes = self.check_labels(name, args)
+                    heavy = heavy_ink(fig)
+                    for cls, text, b in boxes:
+                        if cls not in ("label", "frame-label", "line-label", "axis-label",
+                                       "scale-note"):
+                            continue
+                        total[key] += 1
+                        if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
+                            crossing[key].append(f"{name}: {text}")
+        # Off the curve and the axes, every one: a label with no free place near its mark is
+        # set smaller, or in decimals, or further off with a leader line.
+        self.assertEqual(crossing["kinds"], [], "\n".join(crossing["kinds"]))
+        # Where none of those finds a place (a mark in a corner between an axis, the curve and a
+        # nearer mark), the label crosses the least it can: 1 of some 960 labels of the random
+        # sweep, 6 of some 940 in the crowded one.
+        self.assertLessEqual(len(crossing["random"]), 0.002 * total["random"], crossing["random"])
+        self.assertLess(len(crossing["crowded"]), 0.01 * total["crowded"], crossing["crowded"])
 
     def test_the_caption_stays_inside_the_picture(self):
         long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",
