@@ -122,8 +122,8 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
         Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
       r.language = *language;
     } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
-      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size", "--labels",
-                                                      "--lang",   "--help"};
+      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size",
+                                                      "--labels", "--lang",   "--help"};
       const UsageError error = UnknownOption("figure", arg, kOptions);
       Usage(error.id, error.args);
     } else {

@@ -89,10 +89,10 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* lan
   if (!solved.solution) return Answer(solved.message, 1);
   try {
     // The command's default labels, so that the page shows the command's picture byte for byte.
-    return Answer(conic::figure::RenderFigureSvg(
-                      *solved.solution,
-                      {width, height, language, false, conic::figure::Labels::kFull, text}),
-                  0);
+    return Answer(
+        conic::figure::RenderFigureSvg(
+            *solved.solution, {width, height, language, false, conic::figure::Labels::kFull, text}),
+        0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
   }

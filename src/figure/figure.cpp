@@ -208,8 +208,7 @@ Scene SceneOf(const Solution& s, const FigureOptions& options) {
   scene.caption_approx = ApproximateCaption(s);
   scene.title = lang::Text(language, KindId(s)) + ": " + scene.caption;
   scene.unequal_scales = lang::Text(language, "figure.note.unequal_scales");
-  scene.heading =
-      lang::Text(language, KindId(s)) + ": " + EnteredText(s, options.input, formula);
+  scene.heading = lang::Text(language, KindId(s)) + ": " + EnteredText(s, options.input, formula);
 
   switch (s.kind) {
     case Kind::Ellipse:

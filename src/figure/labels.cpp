@@ -106,9 +106,9 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
   PlacedLabel best = Beside(text, anchor, gap, font_size_, cost);
   bool best_clean = clean(best);
   const bool has_shorter = !shorter.empty() && TextWidth(shorter, 1) < TextWidth(text, 1);
-  for (const auto& [words, shrink] : {std::pair{&text, 0.85}, std::pair{&shorter, 1.0},
-                                      std::pair{&shorter, 0.85}, std::pair{&text, 0.7},
-                                      std::pair{&shorter, 0.7}}) {
+  for (const auto& [words, shrink] :
+       {std::pair{&text, 0.85}, std::pair{&shorter, 1.0}, std::pair{&shorter, 0.85},
+        std::pair{&text, 0.7}, std::pair{&shorter, 0.7}}) {
     if (cost == 0 || best_clean) break;
     if (words == &shorter && !has_shorter) continue;
     double smaller_cost = 0;
@@ -127,10 +127,9 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
                                 double& cost_out) const {
   const double w = TextWidth(text, f);
   // Directions round the point: upper right first, as books usually put them.
-  const Vec directions[] = {{1, -1}, {1, 1},  {-1, -1}, {-1, 1}, {0, -1},  {0, 1},
-                            {1, 0},  {-1, 0}, {2, -1},  {-2, -1}, {2, 1},  {-2, 1},
-                            {1, -2}, {-1, -2}, {1, 2},  {-1, 2},  {4, -1}, {-4, -1},
-                            {4, 1},  {-4, 1}};
+  const Vec directions[] = {{1, -1}, {1, 1},  {-1, -1}, {-1, 1},  {0, -1}, {0, 1},  {1, 0},
+                            {-1, 0}, {2, -1}, {-2, -1}, {2, 1},   {-2, 1}, {1, -2}, {-1, -2},
+                            {1, 2},  {-1, 2}, {4, -1},  {-4, -1}, {4, 1},  {-4, 1}};
   constexpr int kRings = 24;
   constexpr double kRingStep = 0.55;  // in ems
   constexpr int kLeaderRing = 4;      // from this ring on a leader line joins label and point

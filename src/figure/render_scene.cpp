@@ -79,7 +79,8 @@ class Writer {
         return FormatSignificant(radius_px / scale * units_.factor, 6);
       };
       out_.Empty("ellipse", Attr("class", cls) + Attr("cx", X(c.x)) + Attr("cy", Y(c.y)) +
-                                Attr("rx", radius(view_.scale)) + Attr("ry", radius(view_.scale_y)));
+                                Attr("rx", radius(view_.scale)) +
+                                Attr("ry", radius(view_.scale_y)));
       return;
     }
     out_.Empty("circle", Attr("class", cls) + Attr("cx", X(c.x)) + Attr("cy", Y(c.y)) +
@@ -295,8 +296,9 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   const GridStep grid_across_x =
       view.unequal ? ChooseGridStep(world.Width(), std::max(5, width / 70)) : grid;
   const GridStep grid_across_y =
-      view.unequal ? ChooseGridStep(world.Height(), std::max(5, static_cast<int>(plot.Height() / 70)))
-                   : grid;
+      view.unequal
+          ? ChooseGridStep(world.Height(), std::max(5, static_cast<int>(plot.Height() / 70)))
+          : grid;
   const double step_x = grid_across_x.step, step_y = grid_across_y.step;
   const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, step_x);
   const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, step_y);
@@ -340,11 +342,11 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
                         Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
 
   out.Open("g", Attr("clip-path", "url(#plot)"));
-  out.Open("g",
-           Attr("class", "world") +
-               Attr("transform", "matrix(" + units_scale + " 0 0 -" + units_scale_y + " " +
-                                     FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
-                                     FormatFixed(view.ty - view.scale_y * units.anchor.y, 3) + ")"));
+  out.Open("g", Attr("class", "world") +
+                    Attr("transform",
+                         "matrix(" + units_scale + " 0 0 -" + units_scale_y + " " +
+                             FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
+                             FormatFixed(view.ty - view.scale_y * units.anchor.y, 3) + ")"));
 
   if (grid_ok) {
     out.Open("g", Attr("class", "grid"));
@@ -478,7 +480,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   }
 
   const double tolerance = 0.05 / view.fine();
-  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance, 1 / view.fine())) {
+  for (const Branch& branch :
+       CurveBranches(scene.curve, frame, world, tolerance, 1 / view.fine())) {
     w.Path("curve", PathData(branch, w));
     const auto& p = branch.points;
     for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
@@ -531,26 +534,26 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   if (x_axis && scene.letters) {
     // Above the arrowhead's end, or below it where the curve runs there.
     const Vec end = view.ToPixel({world.x1, 0});
-    w.Label("axis-label", placer.PlaceAtFirstFree("x",
-                                                  {end + Vec{-0.9 * m.font, -0.6 * m.font},
-                                                   end + Vec{-0.9 * m.font, 1.4 * m.font},
-                                                   end + Vec{-2.2 * m.font, -0.6 * m.font},
-                                                   end + Vec{-2.2 * m.font, 1.4 * m.font}},
-                                                  Anchor::kMiddle));
+    w.Label("axis-label",
+            placer.PlaceAtFirstFree(
+                "x",
+                {end + Vec{-0.9 * m.font, -0.6 * m.font}, end + Vec{-0.9 * m.font, 1.4 * m.font},
+                 end + Vec{-2.2 * m.font, -0.6 * m.font}, end + Vec{-2.2 * m.font, 1.4 * m.font}},
+                Anchor::kMiddle));
   }
   if (y_axis && scene.letters) {
     const Vec end = view.ToPixel({0, world.y1});
-    w.Label("axis-label", placer.PlaceAtFirstFree("y",
-                                                  {end + Vec{0.8 * m.font, 1.1 * m.font},
-                                                   end + Vec{-0.8 * m.font, 1.1 * m.font},
-                                                   end + Vec{0.8 * m.font, 2.4 * m.font},
-                                                   end + Vec{-0.8 * m.font, 2.4 * m.font}},
-                                                  Anchor::kMiddle));
+    w.Label("axis-label",
+            placer.PlaceAtFirstFree(
+                "y",
+                {end + Vec{0.8 * m.font, 1.1 * m.font}, end + Vec{-0.8 * m.font, 1.1 * m.font},
+                 end + Vec{0.8 * m.font, 2.4 * m.font}, end + Vec{-0.8 * m.font, 2.4 * m.font}},
+                Anchor::kMiddle));
   }
   for (const Mark& mark : scene.marks) {
     if (mark.label.empty() || !world.Contains(mark.at)) continue;
-    w.Label("label", placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3,
-                                        mark.label_approx));
+    w.Label("label",
+            placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3, mark.label_approx));
   }
   if (scene.show_frame) {
     if (!scene.origin_label.empty() && world.Contains(frame.origin)) {
@@ -571,8 +574,8 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   }
   // The lines' equations where a place along them is free.
   for (const LabelledLine& line : labelled_lines) {
-    w.Label("line-label", placer.PlaceAlong(*line.label, view.ToPixel(line.a),
-                                            view.ToPixel(line.b), 4));
+    w.Label("line-label",
+            placer.PlaceAlong(*line.label, view.ToPixel(line.a), view.ToPixel(line.b), 4));
   }
   if (grid_ok) {
     // Along the axis where it is in view, else along the bottom and left edges.
@@ -592,9 +595,9 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
       const double i = grid_y->first + k;
       if (i == 0 && x_axis) continue;
       const std::string text = TickText(i * step_y, grid_across_y.decimals);
-      w.Label("tick", tick_placer.PlaceAt(
-                          text, {y_col, view.ToPixel({0, i * step_y}).y + 0.35 * tick_font},
-                          y_axis ? Anchor::kEnd : Anchor::kStart, true));
+      w.Label("tick",
+              tick_placer.PlaceAt(text, {y_col, view.ToPixel({0, i * step_y}).y + 0.35 * tick_font},
+                                  y_axis ? Anchor::kEnd : Anchor::kStart, true));
     }
   }
   out.Close("g");
