@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -67,7 +68,7 @@ bool IsTerminal(const std::string& path) {
 FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
   FigureRequest r;
   std::optional<FigureFormat> format;
-  bool lang_given = false, size_given = false;
+  bool lang_given = false, size_given = false, labels_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
@@ -100,6 +101,18 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
       if (!w || !h) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
       r.width = *w;
       r.height = *h;
+    } else if (arg == "--labels") {
+      if (labels_given) Usage("figure.cli.repeated", {arg});
+      labels_given = true;
+      const std::string name = value();
+      static constexpr std::pair<std::string_view, figure::Labels> kLabels[] = {
+          {"full", figure::Labels::kFull},
+          {"marks", figure::Labels::kMarks},
+          {"none", figure::Labels::kNone}};
+      const auto* found = std::find_if(std::begin(kLabels), std::end(kLabels),
+                                       [&](const auto& entry) { return entry.first == name; });
+      if (found == std::end(kLabels)) Usage("figure.cli.bad_labels", {lang::QuoteInput(name)});
+      r.labels = found->second;
     } else if (arg == "--lang") {
       if (lang_given) Usage("figure.cli.repeated", {arg});
       lang_given = true;
@@ -109,8 +122,8 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
         Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
       r.language = *language;
     } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
-      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size", "--lang",
-                                                      "--help"};
+      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size",
+                                                      "--labels", "--lang",   "--help"};
       const UsageError error = UnknownOption("figure", arg, kOptions);
       Usage(error.id, error.args);
     } else {
@@ -135,8 +148,10 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
 
 namespace {
 
-// The one equation of the file at `path`, parsed; comments and blank lines as in conic solve.
-solve::ParsedEquation EquationOfFile(const std::string& path, lang::Language messages) {
+// The one equation of the file at `path`, parsed, and its text in `line`; comments and blank
+// lines as in conic solve.
+solve::ParsedEquation EquationOfFile(const std::string& path, lang::Language messages,
+                                     std::string& line_text) {
   // A line of an equation is short; a longer file is no single equation.
   constexpr std::size_t kMaxBytes = std::size_t{1} << 16;
   const std::string quoted = lang::QuoteInput(path, 200);
@@ -169,6 +184,7 @@ solve::ParsedEquation EquationOfFile(const std::string& path, lang::Language mes
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_equations",
                                                  {quoted, std::to_string(equations)}));
   }
+  line_text = std::string(equation);
   solve::ParsedEquation parsed = solve::ParseEquation(equation);
   if (!parsed.coefficients) {
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation_in_file",
@@ -187,8 +203,11 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
     line += word;
   }
   solve::ParsedEquation parsed = solve::ParseEquation(line);
-  if (!parsed.coefficients && request.input.size() == 1 && PathExists(line))
-    parsed = EquationOfFile(line, messages);
+  if (!parsed.coefficients && request.input.size() == 1 && PathExists(line)) {
+    std::string file_line;
+    parsed = EquationOfFile(line, messages, file_line);
+    line = file_line;
+  }
   if (!parsed.coefficients) {
     std::string message =
         lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, parsed.error)});
@@ -201,8 +220,9 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
   const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
   try {
     // librsvg reads numbers in single precision: it is given the world about the view's centre.
-    return figure::RenderFigureSvg(solution, {request.width, request.height, request.language,
-                                              request.format != FigureFormat::kSvg});
+    return figure::RenderFigureSvg(solution,
+                                   {request.width, request.height, request.language,
+                                    request.format != FigureFormat::kSvg, request.labels, line});
   } catch (const figure::OutOfRange& e) {
     throw Failure(kFigureOutOfRange, lang::Text(request.language, "figure.cli.bad_equation",
                                                 {lang::Text(request.language, e.what())}));

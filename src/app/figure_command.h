@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "figure/figure.h"
 #include "lang/lang.h"
 #include "platform/native/svg_render.h"
 
@@ -18,6 +19,7 @@ struct FigureRequest {
   int height = 600;
   lang::Language language;         // of the words in the picture: --lang, else the default
   std::vector<std::string> input;  // the equation: six numbers or its text, as words
+  figure::Labels labels = figure::Labels::kFull;  // --labels
   bool help = false;
 };
 

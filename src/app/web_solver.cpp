@@ -86,11 +86,16 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
                                               const char* language_code, int width, int height) {
   const conic::lang::Language language = LanguageOf(language_code);
   // The page takes its input as conic solve does, comment and all.
-  Solved solved = SolveInput(
-      Uncommented(std::string_view(input, static_cast<std::size_t>(input_length))), language);
+  const std::string_view text =
+      Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
+  Solved solved = SolveInput(text, language);
   if (!solved.solution) return Answer(solved.message, 1);
   try {
-    return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
+    // The command's default labels, so that the page shows the command's picture byte for byte.
+    return Answer(
+        conic::figure::RenderFigureSvg(
+            *solved.solution, {width, height, language, false, conic::figure::Labels::kFull, text}),
+        0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
   }

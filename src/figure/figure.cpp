@@ -7,6 +7,8 @@
 #include "figure/render_scene.h"
 #include "figure/scene.h"
 #include "figure/svg_writer.h"
+#include "solve/entered_equation.h"
+#include "solve/formula.h"
 #include "solve/json_writer.h"
 
 namespace conic::figure {
@@ -77,7 +79,8 @@ bool AllFitExact(const std::vector<solve::InBoth<solve::Point>>& points) {
 }
 
 Mark MarkOf(MarkKind kind, const std::string& name, const solve::Point& p, bool exact, int places) {
-  return {kind, ToVec(p), LabelOf(name, p, exact, places)};
+  return {kind, ToVec(p), LabelOf(name, p, exact, places),
+          exact ? LabelOf(name, p, false, places) : std::string()};
 }
 
 const char* KindId(const Solution& s) {
@@ -164,15 +167,48 @@ std::string ApproximateCaption(const Solution& s) {
   return solve::CanonicalEquation(s, exact::Syntax::Text);
 }
 
+// The equation as entered, or the one its six numbers make, as conic solve heads its solution.
+std::string EnteredText(const Solution& s, std::string_view input, const solve::Formula& f) {
+  if (auto entered = solve::EnteredEquation(input, exact::Syntax::Text)) return *entered;
+  const solve::Coefficients& k = s.coefficients;
+  using exact::Root;
+  return f.Sum({{Root(k.A), "x\u00b2"},
+                {Root(2) * Root(k.B), "xy"},
+                {Root(k.C), "y\u00b2"},
+                {Root(2) * Root(k.D), "x"},
+                {Root(2) * Root(k.E), "y"},
+                {Root(k.F), ""}}) +
+         " = 0";
+}
+
+// The words the options leave out, taken out of the scene.
+void KeepLabels(Scene& scene, Labels labels) {
+  if (labels == Labels::kFull) return;
+  scene.heading.clear();
+  scene.caption.clear();
+  scene.caption_approx.clear();
+  scene.note.clear();
+  scene.unequal_scales.clear();
+  for (Line& l : scene.lines) l.label.clear();
+  if (labels == Labels::kMarks) return;
+  for (Mark& m : scene.marks) m.label.clear(), m.label_approx.clear();
+  scene.origin_label.clear();
+  scene.letters = false;
+}
+
 // The scene of a solution: doubles for the drawing, exact text for the labels. Nothing about the
 // curve is computed here; every number is the solution's own.
-Scene SceneOf(const Solution& s, lang::Language language) {
+Scene SceneOf(const Solution& s, const FigureOptions& options) {
+  const lang::Language language = options.language;
+  const solve::Formula formula(exact::Syntax::Text, language);
   Scene scene;
   const int places = LabelPlaces(s);
   scene.frame = {ToVec(s.origin), s.cos_phi.ToDouble(), s.sin_phi.ToDouble()};
   scene.caption = solve::CanonicalEquation(s, exact::Syntax::Text);
   scene.caption_approx = ApproximateCaption(s);
   scene.title = lang::Text(language, KindId(s)) + ": " + scene.caption;
+  scene.unequal_scales = lang::Text(language, "figure.note.unequal_scales");
+  scene.heading = lang::Text(language, KindId(s)) + ": " + EnteredText(s, options.input, formula);
 
   switch (s.kind) {
     case Kind::Ellipse:
@@ -216,7 +252,7 @@ Scene SceneOf(const Solution& s, lang::Language language) {
     Mark m = MarkOf(MarkKind::kFocus, s.foci.size() == 1 ? "F" : focus_names[i % 2],
                     s.foci[i].original, foci_exact, places);
     // A circle's focus is its centre, which is labelled already.
-    if (s.centre && Same(m.at, ToVec(s.centre->original))) m.label.clear();
+    if (s.centre && Same(m.at, ToVec(s.centre->original))) m.label.clear(), m.label_approx.clear();
     scene.marks.insert(scene.marks.begin() + static_cast<long>(i), m);
   }
   if (s.kind != Kind::Parabola) {
@@ -232,9 +268,11 @@ Scene SceneOf(const Solution& s, lang::Language language) {
   for (const auto& l : s.axes) scene.lines.push_back(ToLine(LineKind::kAxis, l.original));
   for (const auto& l : s.directrices) {
     scene.lines.push_back(ToLine(LineKind::kDirectrix, l.original));
+    scene.lines.back().label = formula.TextbookEquation(l.original);
   }
   for (const auto& l : s.asymptotes) {
     scene.lines.push_back(ToLine(LineKind::kAsymptote, l.original));
+    scene.lines.back().label = formula.TextbookEquation(l.original);
   }
   for (const auto& l : s.lines) scene.lines.push_back(ToLine(LineKind::kLine, l.original));
 
@@ -271,8 +309,9 @@ Scene SceneOf(const Solution& s, lang::Language language) {
 }  // namespace
 
 std::string RenderFigureSvg(const Solution& solution, const FigureOptions& options) {
-  return RenderSceneSvg(SceneOf(solution, options.language), options.width, options.height,
-                        options.centred);
+  Scene scene = SceneOf(solution, options);
+  KeepLabels(scene, options.labels);
+  return RenderSceneSvg(scene, options.width, options.height, options.centred);
 }
 
 }  // namespace conic::figure

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "figure/render_scene.h"
 #include "lang/lang.h"
@@ -10,12 +11,20 @@
 
 namespace conic::figure {
 
+// The words a figure shows: all of them (the heading with the equation as entered, the caption,
+// the points' coordinates, the lines' equations, the letters of the axes and frames, the notes),
+// the points' labels and the letters alone, or none (the ticks' numbers stay).
+enum class Labels { kFull, kMarks, kNone };
+
 struct FigureOptions {
   int width = 800;  // pixels
   int height = 600;
   lang::Language language;
   // The world written relative to the view's centre, for librsvg (see RenderSceneSvg).
   bool centred = false;
+  Labels labels = Labels::kFull;
+  // The input as entered, for the heading (the six numbers show the equation they make).
+  std::string_view input;
 };
 
 // The same solution and options give the same bytes, natively and in wasm. Throws OutOfRange

@@ -25,12 +25,14 @@ struct PlacedLabel {
   Box box;  // the estimated extent in pixels
   // From near the mark to the label's box, for a label that found room only further off.
   std::optional<std::pair<Vec, Vec>> leader;
+  double font = 0;  // its size in pixels where it was set smaller than the placer's, else 0
 };
 
 class LabelPlacer {
  public:
-  LabelPlacer(double width, double height, double font_size)
-      : width_(width), height_(height), font_size_(font_size) {}
+  // Labels stay within x from 0 to `width` and y from `top` to `height`.
+  LabelPlacer(double width, double height, double font_size, double top = 0)
+      : width_(width), height_(height), top_(top), font_size_(font_size) {}
   // Something labels should not cover (a mark), in pixels.
   void AddObstacle(const Box& box) { obstacles_.push_back(box); }
   // A marked point: a label placed beside a mark is nearer to it than to any other.
@@ -38,24 +40,41 @@ class LabelPlacer {
   // Something a label had better not cover (a bit of a drawn line), but may where nothing else
   // is free; fixed labels (ticks) ignore these.
   void AddInk(const Box& box, double weight = 1) { ink_.push_back({box, weight}); }
+  // The weight from which ink counts as heavy: the curve and the axes, that no label should cross.
+  static constexpr double kHeavyInk = 10;
   // A label beside the point `anchor` (pixels), away from it by `gap`: the first free place of
   // rings of candidates round it, nearest first, where the label is nearer the point than any
-  // other mark; past the first two rings it gets a leader line. With no free place within reach,
-  // the one that covers least, labels and marks weighing far more than lines.
-  PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap);
+  // other mark; past the first rings it gets a leader line. With no free place within reach, the
+  // same set a little smaller where that finds one, else the place that covers least, labels and
+  // marks weighing far more than lines.
+  // `shorter`, where given, is the same label in fewer characters, tried before a smaller size.
+  PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap,
+                          const std::string& shorter = {});
+  // A label beside the line from `a` to `b` (pixels), `gap` off it on either side, at the first of
+  // some places along it that covers nothing (no mark, label or drawn line, and nearer no mark
+  // than the line); none (empty text) where there is no such place.
+  PlacedLabel PlaceAlong(const std::string& text, Vec a, Vec b, double gap);
   // A label at a fixed spot, moved inside the picture; dropped (nullopt-like: empty text) when it
   // would cover a placed label.
   PlacedLabel PlaceAt(const std::string& text, Vec baseline, Anchor anchor, bool optional);
+  // At the first of `baselines` where it covers no label, mark or heavy line, else at the first.
+  PlacedLabel PlaceAtFirstFree(const std::string& text, const std::vector<Vec>& baselines,
+                               Anchor anchor);
   double font_size() const { return font_size_; }
 
  private:
-  Box Extent(const std::string& text, Vec baseline, Anchor anchor) const;
+  Box Extent(const std::string& text, Vec baseline, Anchor anchor, double font = 0) const;
+  // The best place beside `anchor` at `font` pixels, and its cost (0: it covers nothing).
+  PlacedLabel Beside(const std::string& text, Vec anchor, double gap, double font,
+                     double& cost) const;
   double Overlap(const Box& b) const;
-  double InkOverlap(const Box& b) const;
+  double InkOverlap(const Box& b, bool heavy_only = false) const;
+  bool NearerAnother(const Box& box, Vec own_mark) const;
   Vec KeepInside(Box& box, Vec baseline) const;
 
   double width_;
   double height_;
+  double top_;
   double font_size_;
   std::vector<Box> obstacles_;
   struct InkBox {

@@ -36,10 +36,16 @@ Metrics ChooseMetrics(int width, int height) {
 // coordinates themselves (no anchor, a factor of 1) in the SVG the command writes; for librsvg,
 // relative to a point near the view's centre and in units of about a pixel, because it reads
 // numbers in single precision and drops the dashes of a pattern a few thousandths of a unit long.
+// With unequal scales the SVG the command writes draws its strokes with non-scaling-stroke, their
+// widths and dashes in pixels, and its marks as ellipses that are round on the screen; for librsvg,
+// which knows no vector-effect, y is written in its own factor so that the transform stays
+// uniform.
 struct WorldUnits {
   Vec anchor;
   double factor = 1;
+  double factor_y = 1;
   int decimals = 0;
+  bool pixel_strokes = false;
 };
 
 class Writer {
@@ -51,11 +57,12 @@ class Writer {
     return FormatFixed((x - units_.anchor.x) * units_.factor, units_.decimals);
   }
   std::string Y(double y) const {
-    return FormatFixed((y - units_.anchor.y) * units_.factor, units_.decimals);
+    return FormatFixed((y - units_.anchor.y) * units_.factor_y, units_.decimals);
   }
   std::string Px(double v) const { return FormatFixed(v, 2); }
   // A length of `pixels` in world units, to enough digits.
   std::string Len(double pixels) const {
+    if (units_.pixel_strokes) return FormatFixed(pixels, 3);
     const double length = pixels / view_.scale * units_.factor;
     // Three decimals more than a coordinate, and at least four significant digits.
     return units_.decimals + 3 > 18 ? FormatSignificant(length, 4)
@@ -67,6 +74,15 @@ class Writer {
                            Attr("y1", Y(a.y)) + Attr("x2", X(b.x)) + Attr("y2", Y(b.y)));
   }
   void Circle(std::string_view cls, Vec c, double radius_px) {
+    if (units_.pixel_strokes) {
+      const auto radius = [&](double scale) {
+        return FormatSignificant(radius_px / scale * units_.factor, 6);
+      };
+      out_.Empty("ellipse", Attr("class", cls) + Attr("cx", X(c.x)) + Attr("cy", Y(c.y)) +
+                                Attr("rx", radius(view_.scale)) +
+                                Attr("ry", radius(view_.scale_y)));
+      return;
+    }
     out_.Empty("circle", Attr("class", cls) + Attr("cx", X(c.x)) + Attr("cy", Y(c.y)) +
                              Attr("r", Len(radius_px)));
   }
@@ -75,9 +91,22 @@ class Writer {
   }
   // An arrowhead at `tip` pointing along unit `dir`, `size` pixels long.
   std::string Arrowhead(Vec tip, Vec dir, double size) const {
-    const double l = size / view_.scale, w = 0.4 * l;
-    const Vec back = tip - l * dir, n{-dir.y, dir.x};
-    const Vec p1 = back + w * n, p2 = back - w * n;
+    Vec p1, p2;
+    if (view_.unequal) {
+      // Shaped on the screen: along dir as it shows there, then back into world units.
+      const Vec on_screen{view_.scale * dir.x, view_.scale_y * dir.y};
+      const double n = std::sqrt(on_screen.x * on_screen.x + on_screen.y * on_screen.y);
+      const Vec u{on_screen.x / n, on_screen.y / n};
+      const auto world = [&](Vec v) { return Vec{v.x / view_.scale, v.y / view_.scale_y}; };
+      const Vec back = tip - world(size * u), side = world(0.4 * size * Vec{-u.y, u.x});
+      p1 = back + side;
+      p2 = back - side;
+    } else {
+      const double l = size / view_.scale, w = 0.4 * l;
+      const Vec back = tip - l * dir, n{-dir.y, dir.x};
+      p1 = back + w * n;
+      p2 = back - w * n;
+    }
     return "M" + X(p1.x) + " " + Y(p1.y) + " L" + X(tip.x) + " " + Y(tip.y) + " L" + X(p2.x) + " " +
            Y(p2.y);
   }
@@ -92,6 +121,7 @@ class Writer {
     std::string attrs = Attr("class", cls) + Attr("x", Px(label.at.x)) + Attr("y", Px(label.at.y));
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
+    if (label.font != 0) attrs += Attr("style", "font-size:" + Px(label.font) + "px");
     out_.Text("text", attrs, label.text);
   }
 
@@ -139,7 +169,7 @@ const char* MarkClass(MarkKind kind) {
   return "vertex";
 }
 
-std::string Style(const Metrics& m, const Writer& w) {
+std::string Style(const Metrics& m, const Writer& w, bool pixel_strokes) {
   std::string s;
   s += "text{font-family:'DejaVu Sans','Liberation Sans',Arial,Helvetica,sans-serif;font-size:" +
        w.Px(m.font) + "px;fill:#000}\n";
@@ -151,7 +181,8 @@ std::string Style(const Metrics& m, const Writer& w) {
   s += ".caption{font-size:" + w.Px(1.15 * m.font) + "px}\n";
   s += ".frame-label{fill:" + std::string(kAccent) + ";font-style:italic}\n";
   s += ".axis-label{font-style:italic}\n";
-  s += ".world *{fill:none;stroke-linecap:round;stroke-linejoin:round}\n";
+  s += std::string(".world *{fill:none;stroke-linecap:round;stroke-linejoin:round") +
+       (pixel_strokes ? ";vector-effect:non-scaling-stroke" : "") + "}\n";
   s += ".grid{stroke:#d4d4d4;stroke-width:" + w.Len(m.thin) + "}\n";
   s += ".axes{stroke:#000;stroke-width:" + w.Len(m.line) + "}\n";
   s += ".frame{stroke:" + std::string(kAccent) + ";stroke-width:" + w.Len(1.6 * m.line) + "}\n";
@@ -228,16 +259,25 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
         LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
   }
   const CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
+  // The heading above the plot, laid out as the note is; left out where it would take more than
+  // two lines or a tenth of the picture's height.
+  CaptionLayout heading = LayOutCaption(scene.heading, width - m.font, m.font, 0.6 * m.font);
+  const double heading_pitch = 1.6 * m.font * heading.font / m.font;
+  double heading_band = static_cast<double>(heading.lines.size()) * heading_pitch;
+  if (heading.lines.size() > 2 || heading_band > 0.1 * height) heading.lines.clear();
+  heading_band = heading.lines.empty() ? 0 : std::ceil(heading_band + 0.2 * m.font);
   const double caption_pitch = 1.6 * m.font * caption.font / caption_font;
   const double note_pitch = 1.6 * m.font * note.font / m.font;
   const double lines_height = static_cast<double>(caption.lines.size()) * caption_pitch +
                               static_cast<double>(note.lines.size()) * note_pitch;
   const double band = lines_height == 0 ? 0 : lines_height + 0.6 * m.font;
   Box plot;
-  plot.Include({0, 0});
-  plot.Include({static_cast<double>(width), std::max(1.0, height - band)});
+  plot.Include({0, heading_band});
+  plot.Include({static_cast<double>(width), std::max(heading_band + 1, height - band)});
 
   std::vector<Vec> interest = CurveInterest(scene.curve, scene.frame);
+  Box shape;
+  for (Vec v : interest) shape.Include(v);
   for (const Mark& mark : scene.marks) interest.push_back(mark.at);
   for (Vec v : scene.interest) interest.push_back(v);
   if (scene.show_frame) interest.push_back(scene.frame.origin);
@@ -246,31 +286,41 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     if (!(std::fabs(v.x) < 1e100) || !(std::fabs(v.y) < 1e100))
       throw OutOfRange("figure.range.size");
   }
-  const View view = ChooseView(interest, plot);
+  const View view = ChooseView(interest, plot, shape);
   if (const char* problem = ViewProblem(view)) throw OutOfRange(problem);
   const Box& world = view.world;
 
-  // The grid in entered units.
+  // The grid in entered units: one step for both axes, or each its own where the scales differ.
   const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
                                        std::max(5, static_cast<int>(std::max(width, height) / 70)));
-  const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, grid.step);
-  const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, grid.step);
+  const GridStep grid_across_x =
+      view.unequal ? ChooseGridStep(world.Width(), std::max(5, width / 70)) : grid;
+  const GridStep grid_across_y =
+      view.unequal
+          ? ChooseGridStep(world.Height(), std::max(5, static_cast<int>(plot.Height() / 70)))
+          : grid;
+  const double step_x = grid_across_x.step, step_y = grid_across_y.step;
+  const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, step_x);
+  const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, step_y);
   const bool grid_ok = grid_x && grid_y;
 
-  WorldUnits units{{0, 0}, 1, view.world_decimals};
-  std::string units_scale = view.scale_text;  // the scale of the world transform
+  WorldUnits units{{0, 0}, 1, 1, view.world_decimals, view.unequal && !centred};
+  std::string units_scale = view.scale_text;  // the scales of the world transform
+  std::string units_scale_y = view.scale_y_text;
   if (centred) {
     if (grid_ok) {
-      units.anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * grid.step,
-                      (grid_y->first + std::floor(grid_y->count / 2.0)) * grid.step};
+      units.anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * step_x,
+                      (grid_y->first + std::floor(grid_y->count / 2.0)) * step_y};
     }
     // The power of ten that makes a unit between a tenth of a pixel and a pixel.
     double factor = 1;
     while (view.scale / factor >= 10) factor *= 10;
     while (view.scale / factor < 1) factor /= 10;
     units.factor = factor;
+    // y in the same pixels as x, so that the transform is uniform.
+    units.factor_y = view.unequal ? view.scale_y / (view.scale / factor) : factor;
     units.decimals = 3;
-    units_scale = FormatSignificant(view.scale / factor, 6);
+    units_scale = units_scale_y = FormatSignificant(view.scale / factor, 6);
   }
 
   SvgWriter out;
@@ -281,38 +331,38 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
                       Attr("width", wpx) + Attr("height", hpx) +
                       Attr("viewBox", "0 0 " + wpx + " " + hpx));
   if (!scene.title.empty()) out.Text("title", "", scene.title);
-  out.Text("style", Attr("type", "text/css"), "\n" + Style(m, w));
+  out.Text("style", Attr("type", "text/css"), "\n" + Style(m, w, units.pixel_strokes));
   out.Open("defs");
   out.Open("clipPath", Attr("id", "plot"));
-  out.Empty("rect",
-            Attr("x", "0") + Attr("y", "0") + Attr("width", wpx) + Attr("height", w.Px(plot.y1)));
+  out.Empty("rect", Attr("x", "0") + Attr("y", w.Px(plot.y0)) + Attr("width", wpx) +
+                        Attr("height", w.Px(plot.y1 - plot.y0)));
   out.Close("clipPath");
   out.Close("defs");
   out.Empty("rect", Attr("class", "background") + Attr("x", "0") + Attr("y", "0") +
                         Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
 
   out.Open("g", Attr("clip-path", "url(#plot)"));
-  out.Open("g",
-           Attr("class", "world") +
-               Attr("transform", "matrix(" + units_scale + " 0 0 -" + units_scale + " " +
-                                     FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
-                                     FormatFixed(view.ty - view.scale * units.anchor.y, 3) + ")"));
+  out.Open("g", Attr("class", "world") +
+                    Attr("transform",
+                         "matrix(" + units_scale + " 0 0 -" + units_scale_y + " " +
+                             FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
+                             FormatFixed(view.ty - view.scale_y * units.anchor.y, 3) + ")"));
 
   if (grid_ok) {
     out.Open("g", Attr("class", "grid"));
     for (int k = 0; k < grid_x->count; ++k) {
-      const double x = (grid_x->first + k) * grid.step;
+      const double x = (grid_x->first + k) * step_x;
       w.Line("", {x, world.y0}, {x, world.y1});
     }
     for (int k = 0; k < grid_y->count; ++k) {
-      const double y = (grid_y->first + k) * grid.step;
+      const double y = (grid_y->first + k) * step_y;
       w.Line("", {world.x0, y}, {world.x1, y});
     }
     out.Close("g");
   }
 
   // The entered axes with arrowheads and tick marks.
-  const double tick = 4 / view.scale;
+  const double tick_x = 4 / view.scale_y, tick_y = 4 / view.scale;  // across each axis
   const bool x_axis = world.y0 < 0 && world.y1 > 0;
   const bool y_axis = world.x0 < 0 && world.x1 > 0;
   out.Open("g", Attr("class", "axes"));
@@ -323,7 +373,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     if (grid_ok) {
       for (int k = 0; k < grid_x->count; ++k) {
         const double i = grid_x->first + k;
-        if (i != 0) w.Line("tick", {i * grid.step, -tick}, {i * grid.step, tick});
+        if (i != 0) w.Line("tick", {i * step_x, -tick_x}, {i * step_x, tick_x});
       }
     }
   }
@@ -333,7 +383,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     if (grid_ok) {
       for (int k = 0; k < grid_y->count; ++k) {
         const double i = grid_y->first + k;
-        if (i != 0) w.Line("tick", {-tick, i * grid.step}, {tick, i * grid.step});
+        if (i != 0) w.Line("tick", {-tick_y, i * step_y}, {tick_y, i * step_y});
       }
     }
   }
@@ -349,14 +399,22 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     Vec a, b;
     double weight = 1;
   };
-  constexpr double kHeavy = 10;
+  constexpr double kHeavy = LabelPlacer::kHeavyInk;
+  // The frame's unit vectors weigh less: a label beside O′ may touch them rather than an axis.
+  constexpr double kFrameInk = kHeavy / 2;
   std::vector<Ink> ink;
   if (x_axis) ink.push_back({{world.x0, 0}, {world.x1, 0}, kHeavy});
   if (y_axis) ink.push_back({{0, world.y0}, {0, world.y1}, kHeavy});
+  struct LabelledLine {
+    Vec a, b;  // its ends in the view
+    const std::string* label;
+  };
+  std::vector<LabelledLine> labelled_lines;
   auto draw_line = [&](std::string_view cls, const Line& line) {
     if (auto ends = ClipLine(line, world)) {
       w.Line(cls, ends->first, ends->second);
       ink.push_back({ends->first, ends->second});
+      if (!line.label.empty()) labelled_lines.push_back({ends->first, ends->second, &line.label});
     }
   };
 
@@ -393,30 +451,37 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   if (scene.show_frame) {
     out.Open("g", Attr("class", "frame"));
     std::string heads;
-    const double third = std::min(world.Width(), world.Height()) / 3;
-    const double length = std::max(std::min(1.0, third), std::min(40 / view.scale, third));
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+      // Pixels per unit along dir, and a third of the view in units along it.
+      double per_unit = view.scale, third = std::min(world.Width(), world.Height()) / 3;
+      if (view.unequal) {
+        per_unit = std::sqrt(view.scale * dir.x * view.scale * dir.x +
+                             view.scale_y * dir.y * view.scale_y * dir.y);
+        third = std::min(plot.Width(), plot.Height()) / 3 / per_unit;
+      }
+      const double length = std::max(std::min(1.0, third), std::min(40 / per_unit, third));
       const Vec tip = frame.origin + length * dir;
       if (!world.Contains(tip)) {
         // O′ near the edge of the view (or off it): drawn up to the edge, with no head.
         if (auto exit = ForwardExit(frame.origin, dir, world)) {
           w.Line("unit", frame.origin, *exit);
-          ink.push_back({frame.origin, *exit, kHeavy});
+          ink.push_back({frame.origin, *exit, kFrameInk});
         }
         continue;
       }
-      const double head = std::min(10.0, 0.4 * length * view.scale);
-      const Vec base = tip - (head / view.scale) * dir;
+      const double head = std::min(10.0, 0.4 * length * per_unit);
+      const Vec base = tip - (head / per_unit) * dir;
       w.Line("unit", frame.origin, base);
-      ink.push_back({frame.origin, tip, kHeavy});
+      ink.push_back({frame.origin, tip, kFrameInk});
       heads += w.Arrowhead(tip, dir, head) + " ";
     }
     if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
     out.Close("g");
   }
 
-  const double tolerance = 0.05 / view.scale;
-  for (const Branch& branch : CurveBranches(scene.curve, frame, world, tolerance, 1 / view.scale)) {
+  const double tolerance = 0.05 / view.fine();
+  for (const Branch& branch :
+       CurveBranches(scene.curve, frame, world, tolerance, 1 / view.fine())) {
     w.Path("curve", PathData(branch, w));
     const auto& p = branch.points;
     for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
@@ -435,7 +500,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
 
   // Text, in picture pixels: marks first (they matter most), then the frame letters, then ticks
   // where they still fit.
-  LabelPlacer placer(width, plot.y1, m.font);
+  LabelPlacer placer(width, plot.y1, m.font, plot.y0);
   for (const Mark& mark : scene.marks) {
     const Vec p = view.ToPixel(mark.at);
     Box box;
@@ -452,7 +517,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
     for (int i = 0; i <= steps; ++i) {
       const Vec q = pa + (static_cast<double>(i) / steps) * (pb - pa);
-      if (q.x < -10 || q.y < -10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
+      if (q.x < -10 || q.y < plot.y0 - 10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
       Box box;
       box.Include({q.x - 1.5, q.y - 1.5});
       box.Include({q.x + 1.5, q.y + 1.5});
@@ -460,19 +525,35 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     }
   }
   out.Open("g", Attr("class", "labels"));
-  if (x_axis) {
-    w.Label("axis-label",
-            placer.PlaceAt("x", view.ToPixel({world.x1, 0}) + Vec{-0.9 * m.font, -0.6 * m.font},
-                           Anchor::kMiddle, false));
+  // First, so that the labels of the marks keep off it: in the top left corner.
+  if (view.unequal && !scene.unequal_scales.empty()) {
+    w.Label("scale-note",
+            placer.PlaceAt(scene.unequal_scales, {0.5 * m.font, plot.y0 + 1.3 * m.font},
+                           Anchor::kStart, false));
   }
-  if (y_axis) {
+  if (x_axis && scene.letters) {
+    // Above the arrowhead's end, or below it where the curve runs there.
+    const Vec end = view.ToPixel({world.x1, 0});
     w.Label("axis-label",
-            placer.PlaceAt("y", view.ToPixel({0, world.y1}) + Vec{0.8 * m.font, 1.1 * m.font},
-                           Anchor::kMiddle, false));
+            placer.PlaceAtFirstFree(
+                "x",
+                {end + Vec{-0.9 * m.font, -0.6 * m.font}, end + Vec{-0.9 * m.font, 1.4 * m.font},
+                 end + Vec{-2.2 * m.font, -0.6 * m.font}, end + Vec{-2.2 * m.font, 1.4 * m.font}},
+                Anchor::kMiddle));
+  }
+  if (y_axis && scene.letters) {
+    const Vec end = view.ToPixel({0, world.y1});
+    w.Label("axis-label",
+            placer.PlaceAtFirstFree(
+                "y",
+                {end + Vec{0.8 * m.font, 1.1 * m.font}, end + Vec{-0.8 * m.font, 1.1 * m.font},
+                 end + Vec{0.8 * m.font, 2.4 * m.font}, end + Vec{-0.8 * m.font, 2.4 * m.font}},
+                Anchor::kMiddle));
   }
   for (const Mark& mark : scene.marks) {
     if (mark.label.empty() || !world.Contains(mark.at)) continue;
-    w.Label("label", placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3));
+    w.Label("label",
+            placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3, mark.label_approx));
   }
   if (scene.show_frame) {
     if (!scene.origin_label.empty() && world.Contains(frame.origin)) {
@@ -482,6 +563,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     const char* names[] = {"X", "Y"};
     int n = 0;
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+      if (!scene.letters) break;
       if (auto exit = ForwardExit(frame.origin, dir, world)) {
         const Vec p = view.ToPixel(*exit);
         const Vec inward{-dir.x * 1.2 * m.font, dir.y * 1.2 * m.font};
@@ -489,6 +571,11 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
       }
       ++n;
     }
+  }
+  // The lines' equations where a place along them is free.
+  for (const LabelledLine& line : labelled_lines) {
+    w.Label("line-label",
+            placer.PlaceAlong(*line.label, view.ToPixel(line.a), view.ToPixel(line.b), 4));
   }
   if (grid_ok) {
     // Along the axis where it is in view, else along the bottom and left edges.
@@ -500,23 +587,30 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     for (int k = 0; k < grid_x->count; ++k) {
       const double i = grid_x->first + k;
       if (i == 0 && y_axis) continue;
-      const std::string text = TickText(i * grid.step, grid.decimals);
-      w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * grid.step, 0}).x, x_row},
+      const std::string text = TickText(i * step_x, grid_across_x.decimals);
+      w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * step_x, 0}).x, x_row},
                                           Anchor::kMiddle, true));
     }
     for (int k = 0; k < grid_y->count; ++k) {
       const double i = grid_y->first + k;
       if (i == 0 && x_axis) continue;
-      const std::string text = TickText(i * grid.step, grid.decimals);
-      w.Label("tick", tick_placer.PlaceAt(
-                          text, {y_col, view.ToPixel({0, i * grid.step}).y + 0.35 * tick_font},
-                          y_axis ? Anchor::kEnd : Anchor::kStart, true));
+      const std::string text = TickText(i * step_y, grid_across_y.decimals);
+      w.Label("tick",
+              tick_placer.PlaceAt(text, {y_col, view.ToPixel({0, i * step_y}).y + 0.35 * tick_font},
+                                  y_axis ? Anchor::kEnd : Anchor::kStart, true));
     }
   }
   out.Close("g");
 
-  // The caption under the plot, then the note; a shrunk line carries its size inline (which
-  // wins over the class's).
+  // The heading above the plot; the caption under it, then the note. A shrunk line carries its
+  // size inline (which wins over the class's).
+  for (std::size_t i = 0; i < heading.lines.size(); ++i) {
+    std::string attrs = Attr("class", "heading") + Attr("x", w.Px(width / 2.0)) +
+                        Attr("y", w.Px(heading_pitch * (static_cast<double>(i) + 1.45 / 1.6))) +
+                        Attr("text-anchor", "middle");
+    if (heading.font != m.font) attrs += Attr("style", "font-size:" + w.Px(heading.font) + "px");
+    out.Text("text", attrs, heading.lines[i]);
+  }
   double top = plot.y1;
   for (const auto& [layout, cls, full, pitch] :
        {std::tuple{static_cast<const CaptionLayout*>(&caption), "caption", caption_font,

@@ -50,6 +50,7 @@ struct Mark {
   MarkKind kind;
   Vec at;
   std::string label;
+  std::string label_approx = {};  // the label with decimals, for a crowded place; may be empty
 };
 
 enum class LineKind { kAxis, kDirectrix, kAsymptote, kLine };
@@ -60,6 +61,7 @@ struct Line {
   double a = 0;
   double b = 0;
   double c = 0;
+  std::string label = {};  // its equation, shown beside it where there is room
 };
 
 struct Scene {
@@ -73,8 +75,11 @@ struct Scene {
   std::string caption;         // the canonical equation
   std::string caption_approx;  // the same with its parameters as decimals, where that is too long
   std::string note;            // e.g. that the curve has no real points
+  std::string unequal_scales;  // said in the picture where the axes' scales differ
   std::string origin_label;    // beside O' when no mark there names it
-  std::string title;
+  std::string title;           // the document's title: the kind and the canonical equation
+  std::string heading;         // the line above the plot: the kind and the equation as entered
+  bool letters = true;         // the letters of the axes and of the frame (x, y, X, Y)
 };
 
 }  // namespace conic::figure

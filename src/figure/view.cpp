@@ -78,7 +78,29 @@ std::vector<Vec> CurveInterest(const Curve& curve, const Frame& frame) {
   return out;
 }
 
-View ChooseView(const std::vector<Vec>& interest, const Box& plot) {
+namespace {
+
+// Six significant digits for a scale, printed exactly as used: fixed decimals down to 1e-13, an
+// integer and a power of ten below (a view of more than 10^15 units), read back as the double a
+// reader of the SVG finds.
+double RoundScale(double scale, std::string& text) {
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;  // ViewProblem says why
+  int scale_decimals = 0;
+  double q = 1;
+  for (; q * scale < 1e5 && scale_decimals < 18; q *= 10) ++scale_decimals;
+  if (q * scale >= 1e5) {
+    scale = RoundTo(scale, scale_decimals);
+    text = FormatFixed(scale, scale_decimals);
+  } else {
+    text = FormatSignificant(scale, 6);
+    scale = std::strtod(text.c_str(), nullptr);
+  }
+  return scale;
+}
+
+}  // namespace
+
+View ChooseView(const std::vector<Vec>& interest, const Box& plot, const Box& shape) {
   Box box;
   for (Vec v : interest) box.Include(v);
   if (box.empty) box.Include({0, 0});
@@ -120,30 +142,48 @@ View ChooseView(const std::vector<Vec>& interest, const Box& plot) {
   View view;
   view.plot = plot;
   double scale = std::min(plot.Width() / box.Width(), plot.Height() / box.Height());
-  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;  // ViewProblem says why
-  // Six significant digits for the scale, printed exactly as used: fixed decimals down to 1e-13,
-  // an integer and a power of ten below (a view of more than 10^15 units), read back as the
-  // double a reader of the SVG finds.
-  int scale_decimals = 0;
-  double q = 1;
-  for (; q * scale < 1e5 && scale_decimals < 18; q *= 10) ++scale_decimals;
-  if (q * scale >= 1e5) {
-    scale = RoundTo(scale, scale_decimals);
-    view.scale_text = FormatFixed(scale, scale_decimals);
-  } else {
-    view.scale_text = FormatSignificant(scale, 6);
-    scale = std::strtod(view.scale_text.c_str(), nullptr);
+  double scale_y = scale;
+  // A curve thinner than a tenth of the view at equal scales (x^2 + 10000y^2 = 10000) gets a
+  // larger scale across: it then spans a third of the view that way, centred in it.
+  if (!shape.empty && scale > 0 && std::isfinite(scale)) {
+    const double thin = 1e-9 * magnitude;
+    if (shape.Height() > thin && scale * shape.Height() < 0.1 * plot.Height()) {
+      const double h = shape.Height();
+      box.y0 = shape.y0 - h;
+      box.y1 = shape.y1 + h;
+      scale = plot.Width() / box.Width();
+      scale_y = plot.Height() / box.Height();
+    } else if (shape.Width() > thin && scale * shape.Width() < 0.1 * plot.Width()) {
+      const double w = shape.Width();
+      box.x0 = shape.x0 - w;
+      box.x1 = shape.x1 + w;
+      scale = plot.Width() / box.Width();
+      scale_y = plot.Height() / box.Height();
+    }
   }
+  scale = RoundScale(scale, view.scale_text);
   view.scale = scale;
+  view.scale_y = scale;
+  view.scale_y_text = view.scale_text;
+  if (scale_y != scale) {
+    std::string text;
+    const double rounded = RoundScale(scale_y, text);
+    if (rounded != scale) {
+      view.unequal = true;
+      view.scale_y = rounded;
+      view.scale_y_text = text;
+    }
+  }
   view.world_decimals = 0;
-  for (double r = 1; r < 100 * scale && view.world_decimals < 18; r *= 10) ++view.world_decimals;
+  for (double r = 1; r < 100 * view.fine() && view.world_decimals < 18; r *= 10)
+    ++view.world_decimals;
   const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
   view.tx = RoundTo((plot.x0 + plot.x1) / 2 - scale * cx, 3);
-  view.ty = RoundTo((plot.y0 + plot.y1) / 2 + scale * cy, 3);
+  view.ty = RoundTo((plot.y0 + plot.y1) / 2 + view.scale_y * cy, 3);
   view.world.x0 = (plot.x0 - view.tx) / scale;
   view.world.x1 = (plot.x1 - view.tx) / scale;
-  view.world.y0 = (view.ty - plot.y1) / scale;
-  view.world.y1 = (view.ty - plot.y0) / scale;
+  view.world.y0 = (view.ty - plot.y1) / view.scale_y;
+  view.world.y1 = (view.ty - plot.y0) / view.scale_y;
   view.world.empty = false;
   return view;
 }
@@ -152,10 +192,11 @@ const char* ViewProblem(const View& view) {
   const Box& w = view.world;
   const double far = std::max({std::fabs(w.x0), std::fabs(w.x1), std::fabs(w.y0), std::fabs(w.y1)});
   // 10^100 keeps every square and product of the drawing's numbers inside a double.
-  if (!std::isfinite(far) || !(far < 1e100) || !(view.scale > 0)) return "figure.range.size";
-  if (100 * view.scale > 1e18) return "figure.range.size";
+  if (!std::isfinite(far) || !(far < 1e100) || !(view.scale > 0) || !(view.scale_y > 0))
+    return "figure.range.size";
+  if (100 * view.fine() > 1e18) return "figure.range.size";
   // A double of magnitude `far` is spaced at most far * 2^-52 apart.
-  if (far * 0x1p-52 > 0.1 / view.scale) return "figure.range.far";
+  if (far * 0x1p-52 > 0.1 / view.fine()) return "figure.range.far";
   return nullptr;
 }
 

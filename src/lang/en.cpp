@@ -242,11 +242,12 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the command line.
     {"figure.usage",
-     "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]] [--lang {1}] [--] "
-     "EQUATION | FILE\n"
+     "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]]\n"
+     "                    [--labels full|marks|none] [--lang {1}] [--] EQUATION | FILE\n"
      "Draws the curve in the entered coordinates: the grid and axes, the canonical frame O'XY,\n"
      "the curve, its centre or vertex, foci and vertices with their exact coordinates, the\n"
-     "directrices, asymptotes and axes of symmetry, and the canonical equation.\n"
+     "directrices, asymptotes and axes of symmetry, and the canonical equation; above it the\n"
+     "kind of curve and the equation as entered.\n"
      "\n"
      "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0, or the\n"
      "equation itself, as for conic solve. A single word that is no equation but names a file:\n"
@@ -258,6 +259,9 @@ constexpr Entry kEntries[] = {
      "  --format FORMAT    svg, png or pdf, whatever the extension\n"
      "  --size W[xH]       the picture in pixels, each side 100 to 8000 (default 800x600;\n"
      "                     W alone gives a 4:3 picture). A PDF page has this size at 96 dpi\n"
+     "  --labels LABELS    full: every word (the default); marks: the points' coordinates and\n"
+     "                     the axes' letters alone, no heading, canonical equation or lines'\n"
+     "                     equations; none: nothing but the numbers on the axes\n"
      "  --lang LANGUAGE    the language of the labels, the notes and the messages: {1}\n"
      "                     (default: the picture in Russian, the messages and this help in the\n"
      "                     locale's)\n"
@@ -274,6 +278,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.bad_size",
      "conic figure: bad size '{1}' (W or WxH, each side from 100 to 8000 pixels)"},
     {"figure.cli.bad_lang", "conic figure: unknown language '{1}' (one of: {2})"},
+    {"figure.cli.bad_labels",
+     "conic figure: unknown --labels value '{1}' (one of: full, marks, none)"},
     {"figure.cli.no_extension",
      "conic figure: cannot tell the format of '{1}': name it .svg, .png or .pdf, or give "
      "--format"},
@@ -308,6 +314,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "The curve has no real points"},
+    {"figure.note.unequal_scales", "the axes have different scales"},
     {"figure.kind.ellipse", "Ellipse"},
     {"figure.kind.circle", "Circle"},
     {"figure.kind.imaginary_ellipse", "Imaginary ellipse"},

@@ -44,6 +44,8 @@ CASES = {
     "hyperbola_rotated_shifted": ((1, 2, -2, 1, 3, -5), "hyperbola"),
     "hyperbola_steep": ((10 ** 6, 0, -1, 0, 0, -1), "hyperbola"),
     "hyperbola_flat": ((1, 0, -10 ** 6, 0, 0, -1), "hyperbola"),
+    "ellipse_elongated": ((1, 0, 10000, 0, 0, -10000), "ellipse"),
+    "ellipse_elongated_tall_shifted": ((10000, 0, 1, 0, -30, -9775), "ellipse"),
     "parabola": ((1, 0, 0, 0, -2, 0), "parabola"),
     "parabola_y2": ((0, 0, 1, -2, 0, 0), "parabola"),
     "parabola_rotated": ((9, -12, 16, -10, -70, 5), "parabola"),
@@ -86,10 +88,16 @@ class Figure:
         m = re.fullmatch(r"matrix\(([-\d.e]+) 0 0 ([-\d.e]+) ([-\d.]+) ([-\d.]+)\)",
                          self.world.get("transform"))
         assert m, self.world.get("transform")
-        self.s, neg_s, self.tx, self.ty = map(float, m.groups())
-        assert neg_s == -self.s and self.s > 0
+        # Pixels per unit along x and along y, equal unless the picture says they differ; s, the
+        # larger, makes 1/s a pixel or less either way.
+        self.sx, neg_sy, self.tx, self.ty = map(float, m.groups())
+        self.sy = -neg_sy
+        assert self.sx > 0 and self.sy > 0
+        self.s = max(self.sx, self.sy)
         clip = self.root.find(f"{SVG_NS}defs/{SVG_NS}clipPath/{SVG_NS}rect")
-        self.plot_height = float(clip.get("height"))
+        # The plot lies between the heading above it and the caption under it.
+        self.plot_top = float(clip.get("y"))
+        self.plot_height = self.plot_top + float(clip.get("height"))  # its bottom edge
 
     def in_world(self, cls, tag=None):
         return [e for e in self.world.iter() if e.get("class") == cls and
@@ -99,15 +107,25 @@ class Figure:
         return [e for e in self.root.iter(SVG_NS + "text")]
 
     def to_world(self, px, py):
-        return (px - self.tx) / self.s, (self.ty - py) / self.s
+        return (px - self.tx) / self.sx, (self.ty - py) / self.sy
+
+    def to_px(self, p):
+        return self.sx * p[0] + self.tx, self.ty - self.sy * p[1]
 
     def view(self):
-        x0, y1 = self.to_world(0, 0)
+        x0, y1 = self.to_world(0, self.plot_top)
         x1, y0 = self.to_world(self.width, self.plot_height)
         return x0, y0, x1, y1
 
     def points(self, cls):
-        return [(float(c.get("cx")), float(c.get("cy"))) for c in self.in_world(cls, "circle")]
+        """The marks of a class: circles, or ellipses round on the screen where the scales differ."""
+        out = [(float(c.get("cx")), float(c.get("cy"))) for c in self.in_world(cls, "circle")]
+        for e in self.in_world(cls, "ellipse"):
+            assert self.sx != self.sy, "an ellipse for a mark only where the scales differ"
+            rx, ry = float(e.get("rx")), float(e.get("ry"))
+            assert abs(rx * self.sx - ry * self.sy) < 1e-3 * rx * self.sx, "a round mark"
+            out.append((float(e.get("cx")), float(e.get("cy"))))
+        return out
 
     def lines(self, cls):
         return [((float(l.get("x1")), float(l.get("y1"))), (float(l.get("x2")), float(l.get("y2"))))
@@ -741,7 +759,7 @@ class FigureHostile(unittest.TestCase):
                                              0.375 * (p[i + 1][k] + p[i + 2][k]) for k in (0, 1)))
                 self.assertGreater(len(middles), 8)
                 for x, y in middles:
-                    px, py = fig.s * x + fig.tx, fig.ty - fig.s * y
+                    px, py = fig.to_px((x, y))
                     if not (3 <= px < width - 3 and 3 <= py < fig.plot_height - 3):
                         continue
                     near = any(red(int(px) + dx, int(py) + dy) for dx in range(-3, 4)
@@ -749,7 +767,7 @@ class FigureHostile(unittest.TestCase):
                     self.assertTrue(near, f"no curve in the PNG at ({px:.1f}, {py:.1f}) for {x, y}")
                 # And the centre mark is where the SVG has it: a dark ring round a white middle.
                 (cx, cy), = fig.points("centre")
-                px, py = round(fig.s * cx + fig.tx), round(fig.ty - fig.s * cy)
+                px, py = map(round, fig.to_px((cx, cy)))
                 dark = any(max(rows[py + dy][3 * (px + dx):3 * (px + dx) + 3]) < 100
                            for dx in range(-5, 6) for dy in range(-5, 6))
                 self.assertTrue(dark, "the centre mark in the PNG")
@@ -759,7 +777,7 @@ class FigureHostile(unittest.TestCase):
         fig = Figure(run_bounded(["--", "(x - 7*10^13)^2 + y^2 = 10^6"]).stdout)
         (cx, cy), = fig.points("centre")
         self.assertEqual((cx, cy), (7e13, 0))
-        px = fig.s * cx + fig.tx
+        px = fig.to_px((cx, cy))[0]
         self.assertTrue(0 < px < fig.width, px)
         # A label's decimals come from the exact value, not from its double (whose ulp here is
         # 1/256): A₁ = (x₀ + 1000√2; 0) with x₀ = 30000000000000 + 1/3.
@@ -804,7 +822,7 @@ class FigureHostile(unittest.TestCase):
 
 def heavy_ink(fig):
     """Points every pixel or so along the curve's paths and the entered axes, in pixels."""
-    to_px = lambda p: (fig.s * p[0] + fig.tx, fig.ty - fig.s * p[1])
+    to_px = fig.to_px
     out = []
     for _, p, _ in fig.curves():
         for i in range(0, len(p) - 3, 3):
@@ -852,7 +870,7 @@ class FigureHandout(unittest.TestCase):
                 self.assertEqual(len(directrices), 2)
                 for (x1, y1), (x2, _) in directrices:
                     self.assertEqual(x1, x2, "a vertical directrix")
-                    px = round(fig.s * x1 + fig.tx)
+                    px = round(fig.to_px((x1, 0))[0])
                     dark = [min(min(rows[y][3 * x:3 * x + 3]) for x in (px - 1, px, px + 1)) < 100
                             for y in range(5, int(fig.plot_height) - 5)]
                     runs = sum(1 for a, b in zip(dark, dark[1:]) if b and not a)
@@ -867,6 +885,9 @@ class FigureHandout(unittest.TestCase):
         labels = [g for g in fig.root.iter(SVG_NS + "g") if g.get("class") == "labels"][0]
         for t in labels.iter(SVG_NS + "text"):
             size = tick if t.get("class") == "tick" else default
+            own = re.fullmatch(r"font-size:([\d.]+)px", t.get("style", ""))
+            if own:  # a label set smaller to find a free place
+                size = float(own.group(1))
             width = 0.62 * size * len(t.text)
             x, y = float(t.get("x")), float(t.get("y"))
             left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
@@ -874,7 +895,8 @@ class FigureHandout(unittest.TestCase):
         return out
 
     def check_labels(self, name, args):
-        fig = Figure(run_bounded(["--lang", "en", "--"] + args).stdout)
+        # `args` are the equation's words, or options, "--" and the words.
+        fig = Figure(run_bounded(["--lang", "en"] + (args if "--" in args else ["--"] + args)).stdout)
         boxes = self.label_boxes(fig)
         overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and \
             min(a[3], b[3]) - max(a[1], b[1]) > 0.5
@@ -884,7 +906,7 @@ class FigureHandout(unittest.TestCase):
             for cb, tb, b in boxes[i + 1:]:
                 self.assertFalse(overlap(a, b), f"{name}: {ta!r} on {tb!r}")
         # Each point's label is nearer its own mark than any other mark.
-        to_px = lambda p: (fig.s * p[0] + fig.tx, fig.ty - fig.s * p[1])
+        to_px = fig.to_px
         marks = [to_px(p) for cls in ("focus", "centre", "vertex") for p in fig.points(cls)]
         near = lambda p, b: math.hypot(max(b[0] - p[0], 0, p[0] - b[2]), max(b[1] - p[1], 0, p[1] - b[3]))
         for cls, text, box in boxes:
@@ -912,27 +934,49 @@ class FigureHandout(unittest.TestCase):
         # Curves of a thousandth and a millionth of a unit, their labels in decimals.
         cases += [("small", ["123456789", "98765432", "-123456787", "12345", "-54321", "1"]),
                   ("tiny", ["(x - 1/3)^2*10^12 + 2*10^12*(y + 2/7)^2 = 1"])]
+        cases += [("elongated", ["x^2 + 10000y^2 = 10000"]), ("flat", ["x^2 - 10^6 y^2 = 1"])]
+        random_cases = []
+        for k in range(100):
+            c = [rng.randint(-9, 9) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            random_cases.append((f"random {c}", [str(v) for v in c]))
+        # Crowded pictures: larger coefficients (a long thin slanting ellipse, its marks in a
+        # row), and a smaller picture, where places are fewer.
+        crowded = []
+        for k in range(60):
+            c = [rng.randint(-99, 99) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            crowded.append((f"random {c}", [str(v) for v in c]))
         for k in range(40):
             c = [rng.randint(-9, 9) for _ in range(6)]
             if c[0] == c[1] == c[2] == 0:
                 continue
-            cases.append((f"random {c}", [str(v) for v in c]))
-        crossing, total = [], 0
-        for name, args in cases:
-            with self.subTest(name):
-                fig, boxes = self.check_labels(name, args)
-                heavy = heavy_ink(fig)
-                for cls, text, b in boxes:
-                    if cls not in ("label", "frame-label"):
-                        continue
-                    total += 1
-                    if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
-                        crossing.append(f"{name}: {text}")
-        # Off the curve and the axes wherever a place within reach is free. In a few crowded
-        # pictures none is (a focus just inside an ellipse beside an axis; the long decimal labels
-        # of the tiny ellipse, each wider than the gap between its mark and the curve), and the
-        # label crosses the least it can: 9 of some 450 labels here.
-        self.assertLess(len(crossing), 0.03 * total, crossing)
+            crowded.append((f"random {c} at 400x300",
+                            ["--size", "400x300", "--"] + [str(v) for v in c]))
+        crossing = {"kinds": [], "random": [], "crowded": []}
+        total = {"kinds": 0, "random": 0, "crowded": 0}
+        for sweep, key in ((cases, "kinds"), (random_cases, "random"), (crowded, "crowded")):
+            for name, args in sweep:
+                with self.subTest(name):
+                    fig, boxes = self.check_labels(name, args)
+                    heavy = heavy_ink(fig)
+                    for cls, text, b in boxes:
+                        if cls not in ("label", "frame-label", "line-label", "axis-label",
+                                       "scale-note"):
+                            continue
+                        total[key] += 1
+                        if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
+                            crossing[key].append(f"{name}: {text}")
+        # Off the curve and the axes, every one: a label with no free place near its mark is
+        # set smaller, or in decimals, or further off with a leader line.
+        self.assertEqual(crossing["kinds"], [], "\n".join(crossing["kinds"]))
+        # Where none of those finds a place (a mark in a corner between an axis, the curve and a
+        # nearer mark), the label crosses the least it can: 1 of some 960 labels of the random
+        # sweep, 6 of some 940 in the crowded one.
+        self.assertLessEqual(len(crossing["random"]), 0.002 * total["random"], crossing["random"])
+        self.assertLess(len(crossing["crowded"]), 0.01 * total["crowded"], crossing["crowded"])
 
     def test_the_caption_stays_inside_the_picture(self):
         long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",
@@ -968,6 +1012,88 @@ class FigureHandout(unittest.TestCase):
                     # The last line ends inside the picture: no ink in the bottom row.
                     self.assertTrue(all(min(rows[height - 1][3 * x:3 * x + 3]) >= 160
                                         for x in range(width)))
+
+    def test_an_elongated_curve_gets_unequal_scales_and_says_so(self):
+        for line, unequal in (("x^2 + 10000y^2 = 10000", True), ("10000x^2 + (y - 30)^2 = 10675", True),
+                              ("x^2 - 10^6 y^2 = 1", True), ("x^2 + 100y^2 = 100", False),
+                              ("x^2 + 4y^2 = 4", False)):
+            with self.subTest(line):
+                r = run_bounded(["--lang", "en", "--", line])
+                fig = Figure(r.stdout)
+                notes = [t.text for t in fig.texts() if t.get("class") == "scale-note"]
+                self.assertEqual(notes, ["the axes have different scales"] if unequal else [])
+                self.assertEqual(fig.sx != fig.sy, unequal)
+                ends = [fig.to_px(e) for path in fig.curves() for e in path[0]]
+                xs, ys = [p[0] for p in ends], [p[1] for p in ends]
+                inside = lambda v, hi: [min(max(u, 0), hi) for u in v]
+                span_x = max(inside(xs, fig.width)) - min(inside(xs, fig.width))
+                span_y = max(inside(ys, fig.plot_height)) - min(inside(ys, fig.plot_height))
+                self.assertGreater(min(span_x / fig.width, span_y / fig.plot_height), 0.1,
+                                   "the curve thinner than a tenth of the view")
+                if not unequal:
+                    continue
+                # Strokes in pixels, not stretched with the world; the marks round (points()).
+                self.assertIn("vector-effect:non-scaling-stroke", fig.data.decode())
+                self.assertFalse(fig.in_world("focus", "circle"))
+                self.assertTrue(fig.points("focus"))
+                # In the PNG (librsvg knows no vector-effect) the curve's stroke is a few pixels
+                # wide whichever way it runs: about a third of a window of 11 by 11 round a point
+                # of the curve is red, not all of it.
+                png = run_bounded(["--format", "png", "--", line]).stdout
+                width, height, rows = e2e.decode_png(png)
+                red = lambda x, y: rows[y][3 * x] > 150 and rows[y][3 * x + 1] < 110 and \
+                    rows[y][3 * x + 2] < 110
+                counts = []
+                for _, p, _ in fig.curves():
+                    for i in range(0, len(p) - 3, 3):
+                        mid = tuple(0.125 * (p[i][k] + p[i + 3][k]) + 0.375 * (p[i + 1][k] + p[i + 2][k])
+                                    for k in (0, 1))
+                        px, py = map(round, fig.to_px(mid))
+                        if 10 <= px < width - 10 and 10 <= py < fig.plot_height - 10:
+                            counts.append(sum(red(px + dx, py + dy) for dx in range(-5, 6)
+                                              for dy in range(-5, 6)))
+                self.assertGreater(len(counts), 8)
+                self.assertGreater(sorted(counts)[len(counts) // 2], 5, "the curve is drawn")
+                self.assertLess(max(counts), 60, "a stroke stretched with the world")
+
+    def test_the_heading_and_the_labels_option(self):
+        texts = lambda fig, cls: [t.text for t in fig.texts() if t.get("class") == cls]
+        cases = [(["x^2 - 4y^2 = 4"], "Hyperbola: x² − 4y² = 4",
+                  sorted(["x − 2y = 0", "x + 2y = 0", "x = −4√5/5", "x = 4√5/5"])),
+                 (["--", "2", "1", "2", "-3", "-3", "0"],
+                  "Ellipse: 2x² + 2xy + 2y² − 6x − 6y = 0", None)]
+        for args, heading, line_labels in cases:
+            with self.subTest(args=args):
+                default = run_bounded(["--lang", "en"] + args).stdout
+                self.assertEqual(default, run_bounded(["--lang", "en", "--labels", "full"] + args).stdout)
+                full = Figure(default)
+                self.assertEqual(texts(full, "heading"), [heading])
+                self.assertGreater(float(full.root.find(f"{SVG_NS}defs/{SVG_NS}clipPath/{SVG_NS}rect")
+                                         .get("y")), 0, "the plot starts under the heading")
+                if line_labels:
+                    self.assertEqual(sorted(texts(full, "line-label")), line_labels)
+                marks = Figure(run_bounded(["--lang", "en", "--labels", "marks"] + args).stdout)
+                none = Figure(run_bounded(["--lang", "en", "--labels", "none"] + args).stdout)
+                self.assertEqual(sorted(texts(marks, "label")), sorted(texts(full, "label")))
+                for cls in ("heading", "caption", "line-label"):
+                    self.assertEqual(texts(marks, cls), [], cls)
+                self.assertEqual({t.get("class") for t in none.texts()}, {"tick"})
+                # The drawing is the same whatever the words.
+                self.assertEqual(len(none.curves()), len(full.curves()))
+                self.assertEqual(sorted(none.points("focus")), sorted(full.points("focus")))
+        r = run(["--labels", "some", "--lang", "en", "--", "1", "0", "1", "0", "0", "-1"])
+        self.assertEqual((r.returncode, r.stderr.decode()),
+                         (2, "conic figure: unknown --labels value 'some' (one of: full, marks, "
+                             "none)\nSee conic figure --help\n"))
+        r = run(["--labels", "full", "--labels", "none", "1"])
+        self.assertEqual(r.returncode, 2)
+        # An equation read from a file heads its figure as typed there.
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "task.txt")
+            with open(path, "w") as f:
+                f.write("# task\nx^2/4 + y^2 = 1\n")
+            self.assertEqual(texts(Figure(run_bounded(["--lang", "en", path]).stdout), "heading"),
+                             ["Ellipse: x²/4 + y² = 1"])
 
     def test_the_frame_vectors_are_a_unit_or_held_to_the_view(self):
         for line, unit in (("x^2 + 4y^2 = 0.01", False), ("2 1 2 -3 -3 0", True),

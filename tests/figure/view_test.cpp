@@ -69,5 +69,37 @@ TEST(ChooseView, HoldsTheInterestWithMarginsAtEqualScales) {
   EXPECT_TRUE(point.world.Contains({5, 5}));
 }
 
+// A shape thinner than a tenth of the view at one scale gets a larger scale across it, so that
+// it spans a third of the view that way; a shape that shows at one scale keeps one, and a plot
+// that starts under a heading is kept.
+TEST(ChooseView, StretchesOnlyAShapeTooThinToSee) {
+  Box plot;
+  plot.Include({0, 30});
+  plot.Include({800, 560});
+  struct Case {
+    Box shape;
+    bool unequal;
+  } cases[] = {
+      {{-100, -1, 100, 1, false}, true},  // x^2 + 10000y^2 = 10000
+      {{-1, 20, 1, 220, false}, true},    // tall and shifted
+      {{-10, -1, 10, 1, false}, false},   // a tenth of the width: seen as it is
+      {{-2, -1, 2, 1, false}, false},     // x^2 + 4y^2 = 4
+  };
+  for (const Case& c : cases) {
+    const std::vector<Vec> interest = {{c.shape.x0, c.shape.y0}, {c.shape.x1, c.shape.y1}};
+    const View view = ChooseView(interest, plot, c.shape);
+    EXPECT_EQ(view.unequal, c.unequal) << c.shape.x1 << " x " << c.shape.y1;
+    EXPECT_EQ(view.scale_y == view.scale, !c.unequal);
+    const Vec a = view.ToPixel({c.shape.x0, c.shape.y0}),
+              b = view.ToPixel({c.shape.x1, c.shape.y1});
+    for (Vec p : {a, b}) EXPECT_TRUE(plot.Contains(p)) << p.x << ", " << p.y;
+    if (c.unequal) {
+      const double across =
+          std::min(std::fabs(b.x - a.x) / plot.Width(), std::fabs(b.y - a.y) / plot.Height());
+      EXPECT_NEAR(across, 1.0 / 3, 0.01);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace conic::figure
