@@ -671,7 +671,8 @@ def run_bounded(args, seconds=30, memory=2 << 30, **kw):
     def limit():
         resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
     return subprocess.run([BINARY, "figure"] + [str(a) for a in args], capture_output=True,
-                          timeout=seconds, preexec_fn=limit, **kw)
+                          timeout=seconds, preexec_fn=None if e2e.sanitized(BINARY) else limit,
+                          **kw)
 
 
 def decimal_places(value, places):

@@ -386,12 +386,6 @@ class SolveShellTest(unittest.TestCase):
         self.assertEqual((result.returncode, result.stderr), (0, b""))
 
 
-def sanitized():
-    """Whether the binary runs under AddressSanitizer, whose shadow memory no RLIMIT_AS admits."""
-    with open(BINARY, "rb") as f:
-        return b"__asan_init" in f.read()
-
-
 def limited(megabytes):
     """A preexec_fn that bounds the address space of the program."""
     import resource
@@ -421,7 +415,7 @@ class SolveHostileInputTest(unittest.TestCase):
         data = "\n".join(lines).encode()  # the last line without its newline
         # 64 MB: a line of the general parser used to cost 80 bytes a byte, and the 30 MB line
         # itself was held whole.
-        limit = None if sanitized() else limited(64)
+        limit = None if e2e.sanitized(BINARY) else limited(64)
         for lang, message in [("ru", "слишком длинная строка (больше 1048576 байт)"),
                               ("en", "the line is too long (more than 1048576 bytes)")]:
             with self.subTest(lang):
@@ -440,7 +434,7 @@ class SolveHostileInputTest(unittest.TestCase):
                 self.assertEqual(objects[2]["input"], padded(MAX_LINE))
 
     def test_running_out_of_memory_loses_no_answer(self):
-        if sanitized():
+        if e2e.sanitized(BINARY):
             self.skipTest("AddressSanitizer reserves more address space than any limit")
         big = "x^2 + y^2 = " + "0*x + " * 170000 + "1"
         data = f"x^2 + y^2 = 1\n{big}\nxy = 1\n".encode()

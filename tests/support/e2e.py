@@ -110,6 +110,13 @@ def environment(**variables):
     return env
 
 
+def sanitized(binary=None):
+    """Whether the program runs under AddressSanitizer, whose shadow memory no RLIMIT_AS admits:
+    a test that bounds the address space runs without the bound there."""
+    with open(binary or BINARY, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
 def env_without_display(env=None):
     """`env` (this process's environment by default) with no display to open a window on."""
     env = dict(os.environ if env is None else env)
