@@ -5,6 +5,7 @@
 #include "figure/label_text.h"
 #include "figure/render_scene.h"
 #include "figure/scene.h"
+#include "solve/print.h"
 
 namespace conic::figure {
 

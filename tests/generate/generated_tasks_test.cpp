@@ -6,6 +6,7 @@
 
 #include "generate/equation_text.h"
 #include "generate/generator.h"
+#include "solve/print.h"
 #include "solve/solution.h"
 #include "support/solution_facts.h"
 
