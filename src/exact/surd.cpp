@@ -11,8 +11,6 @@ namespace conic::exact {
 
 namespace {
 
-Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
-
 // The terms of (a + b√d)/c.
 Terms TermsOf(const Surd& s, Integer* denominator) {
   *denominator = s.den();
@@ -71,7 +69,7 @@ Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
     return;
   }
   const Integer da = Denominator(a), db = Denominator(b);
-  const Integer c = Lcm(da, db);
+  const Integer c = lcm(da, db);
   *this = Parts(Numerator(a) * (c / da), Numerator(b) * (c / db), c, d);
 }
 
