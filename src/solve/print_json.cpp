@@ -12,13 +12,7 @@ namespace conic::solve {
 
 namespace {
 
-// Decimal digits, appended; machine words skip the general conversion.
-void AppendDecimal(std::string& out, const exact::Integer& n) {
-  if (const std::optional<std::int64_t> small = exact::AsInt64(n)) {
-    return exact::AppendDigits(out, *small);
-  }
-  out += n.str();
-}
+using exact::AppendDecimal;
 
 // n or n/d: digits, '-' and '/' only, so the JSON string needs no escaping.
 void AppendRational(std::string& out, const Rational& r) {
