@@ -220,14 +220,7 @@ Approx ApproxOf(const Surd& s) {
   const bool whole = s.den() == 1;
   const auto over_c = [&](const Approx& x) { return whole ? x : Approx(x / ApproxOf(s.den())); };
   if (s.IsRational()) return over_c(ApproxOf(s.num_a()));
-  // One solution has one d: its root is worked out once.
-  thread_local Integer cached_d = 0;
-  thread_local Approx cached_root;
-  if (s.d() != cached_d) {
-    cached_root = SquareRoot(ApproxOf(s.d()));
-    cached_d = s.d();
-  }
-  const Approx& root = cached_root;
+  const Approx root = SquareRoot(ApproxOf(s.d()));
   if (s.num_a().sign() * s.num_b().sign() >= 0) {
     return over_c(ApproxOf(s.num_a()) + ApproxOf(s.num_b()) * root);
   }
