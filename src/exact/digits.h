@@ -1,10 +1,12 @@
-// Decimal digits of a machine integer, appended to a string two at a time: the printers' most
+// Decimal digits of an integer, appended to a string two at a time: the printers' most
 // common step, without a temporary string.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "exact/integer.h"
 
 namespace conic::exact {
 
@@ -74,6 +76,12 @@ inline void AppendDigits(std::string& out, std::int64_t n) {
       WriteDigits(end, n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
   if (n < 0) *--begin = '-';
   out.append(begin, end);
+}
+
+// The same for any integer: machine words skip the general conversion.
+inline void AppendDecimal(std::string& out, const Integer& n) {
+  if (n.IsSmall()) return AppendDigits(out, n.Small());
+  out += n.str();
 }
 
 }  // namespace conic::exact

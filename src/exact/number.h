@@ -32,8 +32,6 @@ inline std::optional<int64_t> AsInt64(const Integer& n) {
 std::optional<uint64_t> AsUint64(const Integer& n);
 
 inline int Sign(const Rational& r) { return r.sign(); }
-inline const Integer& Numerator(const Rational& r) { return r.num(); }
-inline const Integer& Denominator(const Rational& r) { return r.den(); }
 inline bool IsInteger(const Rational& r) { return r.IsInteger(); }
 
 std::string Print(const Rational& r, Syntax syntax);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "exact/number.h"
+#include "exact/print_words.h"
 
 namespace conic::exact {
 
@@ -36,24 +37,6 @@ void AppendTerms(std::string& out, const Terms& terms, const Integer& denominato
 // Whether the printed form is one factor: a single term, positive, over denominator 1.
 bool IsOneFactor(const Terms& terms, const Integer& denominator);
 std::string Grouped(const std::string& printed, bool one_factor);
-
-// The same printer over machine words, for values whose parts all fit in int64_t: it writes the
-// bytes AppendTerms would write for the same terms, without building Integers on the way.
-// A surd (a + b√d)/c with c > 0, as Surd keeps it.
-struct SmallSurd {
-  std::int64_t a, b, c, d;
-};
-// No default member values, so that an array of them costs nothing until it is filled.
-struct SmallTerm {
-  std::int64_t coef;        // nonzero
-  std::int64_t radicand;    // k for coef·√k, printed in place; 0 otherwise
-  const SmallSurd* nested;  // s for coef·√s when radicand is 0, or null
-};
-// At most four terms over a positive denominator; `grouped` puts parentheses around what does
-// not read as one factor, as Grouped(..., IsOneFactor(...)) does.
-void AppendSmallTerms(std::string& out, const SmallTerm* terms, std::size_t count,
-                      std::int64_t denominator, Syntax syntax, bool grouped = false);
-void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool grouped = false);
 
 class Surd;
 class Root;

@@ -28,8 +28,8 @@ class Rational {
   explicit Rational(const char* text) : Rational(std::string_view(text)) {}
   explicit Rational(const std::string& text) : Rational(std::string_view(text)) {}
 
-  const Integer& num() const { return num_; }
-  const Integer& den() const { return den_; }
+  friend const Integer& Numerator(const Rational& r) { return r.num_; }
+  friend const Integer& Denominator(const Rational& r) { return r.den_; }
   int sign() const { return num_.sign(); }
   bool is_zero() const { return num_.is_zero(); }
   bool IsInteger() const { return den_.IsSmall() && den_.Small() == 1; }
@@ -79,8 +79,9 @@ class Rational {
   Integer den_ = 1;
 };
 
-inline const Integer& numerator(const Rational& r) { return r.num(); }
-inline const Integer& denominator(const Rational& r) { return r.den(); }
+// n and d of n/d, found by qualified names too.
+const Integer& Numerator(const Rational& r);
+const Integer& Denominator(const Rational& r);
 inline Rational abs(const Rational& r) { return r.sign() < 0 ? -r : r; }
 
 std::ostream& operator<<(std::ostream& out, const Rational& r);

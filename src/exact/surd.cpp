@@ -11,8 +11,6 @@ namespace conic::exact {
 
 namespace {
 
-Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
-
 // The terms of (a + b√d)/c.
 Terms TermsOf(const Surd& s, Integer* denominator) {
   *denominator = s.den();
@@ -71,7 +69,7 @@ Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
     return;
   }
   const Integer da = Denominator(a), db = Denominator(b);
-  const Integer c = Lcm(da, db);
+  const Integer c = lcm(da, db);
   *this = Parts(Numerator(a) * (c / da), Numerator(b) * (c / db), c, d);
 }
 
@@ -222,14 +220,7 @@ Approx ApproxOf(const Surd& s) {
   const bool whole = s.den() == 1;
   const auto over_c = [&](const Approx& x) { return whole ? x : Approx(x / ApproxOf(s.den())); };
   if (s.IsRational()) return over_c(ApproxOf(s.num_a()));
-  // One solution has one d: its root is worked out once.
-  thread_local Integer cached_d = 0;
-  thread_local Approx cached_root;
-  if (s.d() != cached_d) {
-    cached_root = SquareRoot(ApproxOf(s.d()));
-    cached_d = s.d();
-  }
-  const Approx& root = cached_root;
+  const Approx root = SquareRoot(ApproxOf(s.d()));
   if (s.num_a().sign() * s.num_b().sign() >= 0) {
     return over_c(ApproxOf(s.num_a()) + ApproxOf(s.num_b()) * root);
   }

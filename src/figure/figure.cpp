@@ -10,6 +10,7 @@
 #include "solve/entered_equation.h"
 #include "solve/formula.h"
 #include "solve/json_writer.h"
+#include "solve/print.h"
 
 namespace conic::figure {
 

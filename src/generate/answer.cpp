@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "solve/formula.h"
+#include "solve/print.h"
 
 namespace conic::generate {
 

@@ -56,11 +56,11 @@ std::array<Rational, 6> Terms(const Construction& c) {
 template <size_t N>
 std::array<Integer, N> Primitive(const std::array<Rational, N>& q) {
   Integer lcm = 1;
-  for (const Rational& v : q) lcm = exact::lcm(lcm, denominator(v));
+  for (const Rational& v : q) lcm = exact::lcm(lcm, Denominator(v));
   std::array<Integer, N> out;
   Integer gcd = 0;
   for (size_t i = 0; i < N; ++i) {
-    out[i] = numerator(q[i]) * (lcm / denominator(q[i]));
+    out[i] = Numerator(q[i]) * (lcm / Denominator(q[i]));
     gcd = exact::gcd(gcd, out[i]);
   }
   assert(gcd != 0 && "an equation without a single non-zero coefficient");

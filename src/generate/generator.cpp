@@ -123,7 +123,7 @@ struct Reach {
 void DrawCentre(Level level, const Reach& reach, Random& rng, Construction& c) {
   // The largest numerator k of k/d within a reach r >= 0.
   const auto steps = [](const Rational& r, long d) -> long {
-    return (numerator(r) * d / denominator(r)).Small();
+    return (Numerator(r) * d / Denominator(r)).Small();
   };
   switch (level) {
     case Level::kEasy:
@@ -141,7 +141,7 @@ void DrawCentre(Level level, const Reach& reach, Random& rng, Construction& c) {
         const long d = rng.Between(2, 4);
         c.x0 = Rational(rng.Between(-steps(reach.x, d), steps(reach.x, d)), d);
         c.y0 = Rational(rng.Between(-steps(reach.y, d), steps(reach.y, d)), d);
-      } while (denominator(c.x0) == 1 && denominator(c.y0) == 1);
+      } while (Denominator(c.x0) == 1 && Denominator(c.y0) == 1);
       return;
   }
 }
@@ -158,7 +158,7 @@ void DrawShape(Level level, Random& rng, Construction& c) {
     do {
       c.a_squared = rng.Between(1, top);
       c.b_squared = rng.Between(1, top);
-    } while (exact::gcd(numerator(c.a_squared), numerator(c.b_squared)) != 1 ||
+    } while (exact::gcd(Numerator(c.a_squared), Numerator(c.b_squared)) != 1 ||
              (c.kind == Kind::Point && c.a_squared == c.b_squared));
     if (c.kind == Kind::Point && c.a_squared < c.b_squared) std::swap(c.a_squared, c.b_squared);
     c.canonical = CanonicalOf(c.kind, c.a_squared, c.b_squared, 0);

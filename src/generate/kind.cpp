@@ -1,5 +1,7 @@
 #include "generate/kind.h"
 
+#include "solve/print.h"
+
 namespace conic::generate {
 
 namespace {

@@ -10,7 +10,6 @@
 namespace conic::solve {
 namespace {
 
-using cpp_int = exact::Integer;
 using expansion::AddTo;
 using expansion::Constant;
 using expansion::Fail;
@@ -76,7 +75,7 @@ std::optional<Rational> DecimalValue(std::string_view s) {
     n = n * 10 + static_cast<std::uint64_t>(c - '0');
     d *= 10;
   }
-  return d == 1 ? Rational(cpp_int(n)) : Rational(cpp_int(n), cpp_int(d));
+  return d == 1 ? Rational(exact::Integer(n)) : Rational(exact::Integer(n), exact::Integer(d));
 }
 
 // The UTF-8 characters the equation text may hold besides ASCII, as problem books, PDFs and web

@@ -6,8 +6,6 @@
 namespace conic::solve::expansion {
 namespace {
 
-using cpp_int = exact::Integer;
-
 // Values are capped well above anything 18-digit input needs, so that a line such as
 // "((10^18)^64)^64" is refused instead of growing without bound.
 constexpr unsigned kMaxBits = 256;
@@ -34,8 +32,8 @@ int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y; }
 
 void CheckSize(const Rational& r) {
   if (r.is_zero()) return;
-  const cpp_int& n = exact::Numerator(r);
-  const cpp_int& d = exact::Denominator(r);
+  const exact::Integer& n = exact::Numerator(r);
+  const exact::Integer& d = exact::Denominator(r);
   if (msb(abs(n)) >= kMaxBits || msb(d) >= kMaxBits) Fail("solve.error.too_large");
 }
 

@@ -36,6 +36,15 @@ std::string PrintSolution(const Solution& solution, Format format, lang::Languag
 void AppendSolution(std::string& out, const Solution& solution, Format format,
                     lang::Language language, const SolutionContext& context);
 
+// The kind's name in the JSON and in the message ids: "ellipse", "imaginary_ellipse", "point",
+// "hyperbola", "intersecting_lines", "parabola", "parallel_lines", "coincident_lines",
+// "imaginary_parallel_lines".
+const char* JsonName(Kind kind);
+
+// The canonical equation as a string, e.g. "X^2/9 + Y^2/4 = 1" (Json), "X²/9 + Y²/4 = 1"
+// (Text), "\frac{X^2}{9} + \frac{Y^2}{4} = 1" (Latex).
+std::string CanonicalEquation(const Solution& solution, Syntax syntax);
+
 // What a rejected line of input gives in the output itself: in JSON {"line": N, "error": "..."}
 // on a line of its own, nothing in the other formats (the message goes to standard error).
 std::string PrintRejected(int line, const std::string& message, Format format);

@@ -5,9 +5,10 @@
 
 namespace conic::solve {
 
-// A rational in the JSON exact syntax ("-3/2") and its nearest double.
+// A rational in the JSON exact syntax ("-3/2") and the double the JSON gives as its value, the
+// nearest (exact::ToDouble's, by a shorter path for machine words).
 std::string JsonRational(const Rational& r);
-double NearestDouble(const Rational& r);
+double JsonDouble(const Rational& r);
 
 // Appends the JSON line to `out`.
 void PrintJson(std::string& out, const Solution& solution, const SolutionContext& context);

@@ -12,13 +12,7 @@ namespace conic::solve {
 
 namespace {
 
-// Decimal digits, appended; machine words skip the general conversion.
-void AppendDecimal(std::string& out, const exact::Integer& n) {
-  if (const std::optional<std::int64_t> small = exact::AsInt64(n)) {
-    return exact::AppendDigits(out, *small);
-  }
-  out += n.str();
-}
+using exact::AppendDecimal;
 
 // n or n/d: digits, '-' and '/' only, so the JSON string needs no escaping.
 void AppendRational(std::string& out, const Rational& r) {
@@ -39,19 +33,25 @@ std::string JsonRational(const Rational& r) {
 
 namespace {
 
+// |v| < 2^53: a double holds v exactly.
+bool ExactAsDouble(std::int64_t v) {
+  constexpr std::int64_t kExact = std::int64_t{1} << 53;
+  return -kExact < v && v < kExact;
+}
+
 double RatioDouble(const exact::Integer& n, const exact::Integer& d) {
   // Most values of a solution are small rationals: when numerator and denominator are exact as
   // doubles, one IEEE division gives the nearest double, the same on every platform.
-  constexpr std::int64_t kExact = std::int64_t{1} << 53;
   const std::optional<std::int64_t> a = exact::AsInt64(n), b = exact::AsInt64(d);
-  if (a && b && *a<kExact&& * a> - kExact && *b < kExact)
+  if (a && b && ExactAsDouble(*a) && ExactAsDouble(*b)) {
     return static_cast<double>(*a) / static_cast<double>(*b);
+  }
   return exact::ToDouble(Rational(n) / Rational(d));
 }
 
 }  // namespace
 
-double NearestDouble(const Rational& r) {
+double JsonDouble(const Rational& r) {
   return RatioDouble(exact::Numerator(r), exact::Denominator(r));
 }
 
@@ -112,8 +112,7 @@ class Json {
     char* p = Open(buffer);
     char* const digits = p;
     p = PutInteger(p, *a);
-    constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    if (*b == 1 && *a < kExact && *a > -kExact) {
+    if (*b == 1 && ExactAsDouble(*a)) {
       // An integer that a double holds exactly: its value prints as the same digits.
       char copy[kIntegerRoom];
       std::memcpy(copy, digits, kIntegerRoom);

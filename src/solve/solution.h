@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "exact/root.h"
@@ -41,10 +40,6 @@ enum class Kind : uint8_t {
   CoincidentLines,
   ImaginaryParallelLines,
 };
-
-// "ellipse", "imaginary_ellipse", "point", "hyperbola", "intersecting_lines", "parabola",
-// "parallel_lines", "coincident_lines", "imaginary_parallel_lines".
-const char* JsonName(Kind kind);
 
 struct Point {
   Root x, y;
@@ -147,9 +142,5 @@ struct Solution {
 
 // Throws std::invalid_argument when A = B = C = 0 (the equation is not of second order).
 Solution Solve(const Coefficients& coefficients);
-
-// The canonical equation as a string, e.g. "X^2/9 + Y^2/4 = 1" (Json), "X²/9 + Y²/4 = 1"
-// (Text), "\frac{X^2}{9} + \frac{Y^2}{4} = 1" (Latex).
-std::string CanonicalEquation(const Solution& solution, Syntax syntax);
 
 }  // namespace conic::solve

@@ -205,13 +205,14 @@ TEST(AsInt64Test, FitsExactlyTheSignedWordRange) {
 }
 
 BoostRational ToBoost(const Rational& r) {
-  return BoostRational(exact::ToBoost(r.num()), exact::ToBoost(r.den()));
+  return BoostRational(exact::ToBoost(Numerator(r)), exact::ToBoost(Denominator(r)));
 }
 
 // Lowest terms with a positive denominator, the value Boost computes.
 ::testing::AssertionResult Same(const Rational& got, const BoostRational& want) {
-  if (ToBoost(got) != want || exact::ToBoost(got.num()) != boost::multiprecision::numerator(want) ||
-      exact::ToBoost(got.den()) != boost::multiprecision::denominator(want)) {
+  if (ToBoost(got) != want ||
+      exact::ToBoost(Numerator(got)) != boost::multiprecision::numerator(want) ||
+      exact::ToBoost(Denominator(got)) != boost::multiprecision::denominator(want)) {
     return ::testing::AssertionFailure() << "got " << got << ", want " << want.str();
   }
   return ::testing::AssertionSuccess();
@@ -268,7 +269,7 @@ TEST(RationalTest, ReducedOnConstruction) {
   };
   for (const Case& c : cases) EXPECT_EQ(Rational(c.text).str(), c.printed) << c.text;
   EXPECT_TRUE(Rational(Integer(kMin), Integer(-1)).IsInteger());
-  EXPECT_FALSE(Rational(Integer(kMin), Integer(-1)).num().IsSmall());
+  EXPECT_FALSE(Numerator(Rational(Integer(kMin), Integer(-1))).IsSmall());
 }
 
 }  // namespace

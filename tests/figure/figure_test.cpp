@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "figure/scene.h"
+#include "solve/print.h"
 
 namespace conic::figure {
 namespace {

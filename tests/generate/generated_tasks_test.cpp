@@ -6,6 +6,7 @@
 
 #include "generate/equation_text.h"
 #include "generate/generator.h"
+#include "solve/print.h"
 #include "solve/solution.h"
 #include "support/solution_facts.h"
 
@@ -63,7 +64,7 @@ std::string CheckTask(const Task& task, Level level) {
     // level 5/13, 12/13, 8/17, 15/17, 7/25, 24/25): r² is the square of one of those r.
     if (s.cos_phi.IsZero() || s.sin_phi.IsZero()) fail("no rotation");
     const exact::Surd cos2 = s.cos_phi.Square();
-    const Rational r2 = denominator(cos2.a());
+    const Rational r2 = Denominator(cos2.a());
     const bool medium = r2 == 2 || r2 == 5 || r2 == 10 || r2 == 25;
     const bool hard = r2 == 169 || r2 == 289 || r2 == 625;
     if (!cos2.IsRational() || !(medium || (level == Level::kHard && hard)))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generate/generator.h"
+#include "solve/print.h"
 #include "solve/solution.h"
 
 namespace conic::generate {

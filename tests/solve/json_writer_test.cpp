@@ -232,7 +232,7 @@ TEST(JsonWriter, RationalsAsTheExactTypePrintsThem) {
   for (const char* v : values) {
     const Rational r(v);
     EXPECT_EQ(JsonRational(r), exact::Print(r, Syntax::Json)) << v;
-    EXPECT_EQ(NearestDouble(r), exact::ToDouble(r)) << v;
+    EXPECT_EQ(JsonDouble(r), exact::ToDouble(r)) << v;
   }
 }
 

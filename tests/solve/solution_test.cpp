@@ -1,5 +1,6 @@
 // Solve against textbook tasks with their published answers, and the independent facts (see
 // support/solution_facts.h) on each of them.
+#include "solve/print.h"
 #include "solve/solution.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "input/read_coefficients.h"
 #include "reduction/classify.h"
 #include "reduction/principal_axes.h"
+#include "solve/print.h"
 #include "solve/solution.h"
 #include "support/solution_facts.h"
 
