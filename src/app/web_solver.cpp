@@ -19,9 +19,8 @@
 #include "generate/kind.h"
 #include "generate/sheet.h"
 #include "lang/lang.h"
-#include "solve/equation_parser.h"
 #include "solve/print.h"
-#include "solve/solution.h"
+#include "solve/solve_text.h"
 
 namespace {
 
@@ -45,19 +44,6 @@ std::string_view Uncommented(std::string_view line) {
   return line;
 }
 
-// The solution of an equation, or the message that says why there is none.
-struct Solved {
-  std::optional<conic::solve::Solution> solution;
-  std::string message;
-};
-
-Solved SolveInput(std::string_view input, conic::lang::Language language) {
-  const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
-  if (!parsed.coefficients) return {std::nullopt, conic::lang::Text(language, parsed.error)};
-  const conic::solve::EquationCoefficients& k = *parsed.coefficients;
-  return {conic::solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]}), {}};
-}
-
 }  // namespace
 
 extern "C" {
@@ -71,10 +57,10 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, const char* form
   const conic::lang::Language language = LanguageOf(language_code);
   const solve::Format format = solve::FormatFromName(format_name).value_or(solve::Format::kText);
   const std::string_view text = Uncommented(input);
-  Solved solved = SolveInput(text, language);
-  if (!solved.solution) return Answer(solved.message, 1);
+  const solve::SolvedText solved = solve::SolveText(text);
+  if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   return Answer(solve::DocumentBegin(format, language) +
-                    solve::PrintSolution(*solved.solution, format, language, {1, text}) +
+                    solve::PrintSolution(solved.solution, format, language, {1, text}) +
                     solve::DocumentEnd(format, language),
                 0);
 }
@@ -84,9 +70,9 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, const char* lan
                                               int width, int height) {
   const conic::lang::Language language = LanguageOf(language_code);
   // The page takes its input as conic solve does, comment and all.
-  Solved solved = SolveInput(Uncommented(input), language);
-  if (!solved.solution) return Answer(solved.message, 1);
-  return Answer(conic::figure::RenderFigureSvg(*solved.solution, {width, height, language}), 0);
+  const conic::solve::SolvedText solved = conic::solve::SolveText(Uncommented(input));
+  if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
+  return Answer(conic::figure::RenderFigureSvg(solved.solution, {width, height, language}), 0);
 }
 
 // conic generate --kind KINDS --count N --variants V --level LEVEL --seed SEED --format FORMAT
