@@ -22,7 +22,8 @@ UsageError UnknownOption(const CommandSpec& spec, std::string_view word) {
   for (const OptionSpec& option : spec.options) known.push_back(option.name);
   const std::string id = std::string(spec.command) + ".cli.";
   const std::string quoted = lang::QuoteInput(word);
-  if (const std::optional<std::string_view> meant = NearestWord(word.substr(0, word.find('=')), known))
+  if (const std::optional<std::string_view> meant =
+          NearestWord(word.substr(0, word.find('=')), known))
     return {id + "did_you_mean", {quoted, std::string(*meant)}};
   return {id + "unknown_option", {quoted}};
 }
@@ -48,7 +49,7 @@ CommandLine::CommandLine(const CommandSpec& spec, int argc, char** argv)
     for (const OptionSpec& option : spec.options) {
       if (word == option.name || (!option.alias.empty() && word == option.alias)) {
         given = {&option, std::string(word), {}};
-        if (option.takes_value) {
+        if (!option.value.empty()) {
           if (i + 1 >= argc) {
             if (!error_) error_ = UsageError{id + "missing_value", {given.written}};
             return;
@@ -57,9 +58,10 @@ CommandLine::CommandLine(const CommandSpec& spec, int argc, char** argv)
         }
         break;
       }
-      if (option.takes_value && word.size() > option.name.size() &&
+      if (!option.value.empty() && word.size() > option.name.size() &&
           word.starts_with(option.name) && word[option.name.size()] == '=') {
-        given = {&option, std::string(option.name), std::string(word.substr(option.name.size() + 1))};
+        given = {&option, std::string(option.name),
+                 std::string(word.substr(option.name.size() + 1))};
         break;
       }
     }
@@ -83,6 +85,42 @@ CommandLine::CommandLine(const CommandSpec& spec, int argc, char** argv)
     }
     options_.push_back(std::move(given));
   }
+}
+
+std::string UsageText(const CommandSpec& spec, lang::Language language) {
+  const std::string codes = lang::Language::Codes();
+  // The characters of UTF-8 text, for the column.
+  const auto width = [](std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+  };
+  std::vector<std::string> names;
+  std::size_t column = 0;
+  for (const OptionSpec& option : spec.options) {
+    std::string name =
+        option.alias_in_usage && !option.alias.empty() ? std::string(option.alias) + ", " : "";
+    name += option.name;
+    if (!option.value.empty())
+      name += " " + lang::Text(language, "cli.value." + std::string(option.value));
+    column = std::max(column, width(name));
+    names.push_back(std::move(name));
+  }
+  column += 4;  // two blanks before the name, two after the widest
+  std::string options;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string text = lang::Text(
+        language,
+        std::string(spec.command) + ".option." + std::string(spec.options[i].name.substr(2)),
+        {codes});
+    options += "  " + names[i] + std::string(column - 2 - width(names[i]), ' ');
+    for (const char c : text) {
+      options += c;
+      if (c == '\n') options += std::string(column, ' ');
+    }
+    options += '\n';
+  }
+  return lang::Text(language, std::string(spec.command) + ".usage", {codes, options});
 }
 
 bool LooksLikeFileName(std::string_view word) {

@@ -21,11 +21,14 @@ struct UsageError {
   std::vector<std::string> args;
 };
 
+// One option. Its line in the usage is "<command>.option.<name>" (the name without its dashes),
+// beside the name and, for an option with a value, the value's name "cli.value.<value>".
 struct OptionSpec {
-  std::string_view name;   // "--format"
-  std::string_view alias;  // "-o", "-h", or empty
-  bool takes_value = false;
-  bool once = true;  // given twice is a usage error
+  std::string_view name;       // "--format"
+  std::string_view alias;      // "-o", "-h", or empty
+  std::string_view value;      // "format": the option takes a value; empty: a flag
+  bool once = true;            // given twice is a usage error
+  bool alias_in_usage = true;  // -o is listed beside --output; -h, which every command has, not
 };
 
 struct CommandSpec {
@@ -68,6 +71,10 @@ class CommandLine {
   std::optional<UsageError> error_;
   lang::Language language_;
 };
+
+// The usage of the command ("<command>.usage"), its options written from the table: each name
+// with its value's name, and its text beside them in one column, as wide as the widest needs.
+std::string UsageText(const CommandSpec& spec, lang::Language language);
 
 // Whether a word of the input reads as a file's name rather than a slip in an equation: it has a
 // folder ("data/tasks") or an extension ("tasks.txt"; "1.5" has none).

@@ -42,8 +42,8 @@ std::optional<int> ParseSide(const std::string& text) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--output", "-o", true}, {"--format", "", true}, {"--size", "", true},
-    {"--lang", "", true},     {"--help", "-h", false, false},
+    {"--output", "-o", "file"}, {"--format", "", "format"},         {"--size", "", "size"},
+    {"--lang", "", "language"}, {"--help", "-h", "", false, false},
 };
 constexpr CommandSpec kCommand{"figure", kOptions};
 
@@ -163,7 +163,8 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
       message += "\n" + lang::Text(messages, "figure.cli.no_such_file", {lang::QuoteInput(line)});
     throw Failure(kFigureBadEquation, message);
   }
-  return figure::RenderFigureSvg(solved.solution, {request.width, request.height, request.language});
+  return figure::RenderFigureSvg(solved.solution,
+                                 {request.width, request.height, request.language});
 }
 
 int RunFigureCommand(int argc, char** argv) {
@@ -180,10 +181,7 @@ int RunFigureCommand(int argc, char** argv) {
     return kUsage;
   }
   if (request.help) {
-    return WriteInUserCharset(stdout,
-                              lang::Text(language, "figure.usage", {lang::Language::Codes()}))
-               ? kSuccess
-               : kWriteFailed;
+    return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
   }
   if (!request.output && request.format != FigureFormat::kSvg && ::isatty(STDOUT_FILENO)) {
     WriteInUserCharset(stderr, lang::Text(language, "figure.cli.terminal",

@@ -69,9 +69,9 @@ std::vector<std::optional<generate::Kind>> ParseKinds(const std::string& value) 
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--kind", "", true},   {"--count", "", true},  {"--variants", "", true},
-    {"--seed", "", true},   {"--level", "", true},  {"--format", "", true},
-    {"--lang", "", true},   {"--answers", "", true}, {"--help", "-h", false, false},
+    {"--kind", "", "kind"},     {"--count", "", "count"},     {"--variants", "", "variants"},
+    {"--seed", "", "seed"},     {"--level", "", "level"},     {"--format", "", "format"},
+    {"--lang", "", "language"}, {"--answers", "", "answers"}, {"--help", "-h", "", false, false},
 };
 // Every word is an option: a set is made from its options alone.
 constexpr CommandSpec kCommand{"generate", kOptions, false};
@@ -156,10 +156,7 @@ int RunGenerateCommand(int argc, char** argv) {
   }
   const lang::Language language = options.messages;
   if (options.help) {
-    return WriteInUserCharset(stdout,
-                              lang::Text(language, "generate.usage", {lang::Language::Codes()}))
-               ? kSuccess
-               : kWriteFailed;
+    return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
   }
   // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep
   // it short to copy and exact in every JSON reader.

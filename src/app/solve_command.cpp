@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/line_reader.h"
 #include "app/command_line.h"
+#include "app/line_reader.h"
 #include "app/usage.h"
 #include "core/failure.h"
 #include "lang/lang.h"
@@ -33,9 +33,9 @@ struct Options {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--format", "", true},
-    {"--lang", "", true},
-    {"--help", "-h", false, false},
+    {"--format", "", "format"},
+    {"--lang", "", "language"},
+    {"--help", "-h", "", false, false},
 };
 constexpr CommandSpec kCommand{"solve", kOptions};
 
@@ -193,10 +193,8 @@ int RunSolveCommand(int argc, char** argv) {
     return kUsage;
   }
   if (options.help) {
-    return WriteInUserCharset(
-               stdout, lang::Text(options.messages, "solve.usage", {lang::Language::Codes()}))
-               ? kSuccess
-               : kWriteFailed;
+    return WriteInUserCharset(stdout, UsageText(kCommand, options.messages)) ? kSuccess
+                                                                             : kWriteFailed;
   }
   bool mistyped_file = false;
   if (!TakeNamedFile(options, mistyped_file)) return kReadFailed;
