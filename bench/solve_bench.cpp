@@ -26,10 +26,7 @@ const std::vector<std::string>& Equations() {
   return equations;
 }
 
-Coefficients Parsed(const std::string& line) {
-  const EquationCoefficients k = *ParseEquation(line).coefficients;
-  return {k[0], k[1], k[2], k[3], k[4], k[5]};
-}
+Coefficients Parsed(const std::string& line) { return *ParseEquation(line).coefficients; }
 
 void Parse(benchmark::State& state) {
   for (auto _ : state)

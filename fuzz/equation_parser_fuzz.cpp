@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   parsed = conic::solve::ParseEquation(input);
-  if (conic::solve::PlainCoefficients plain; conic::solve::ReadPlainLine(input, plain)) {
+  if (conic::solve::Coefficients plain; conic::solve::ReadPlainLine(input, plain)) {
     const conic::solve::ParsedEquation general = conic::solve::ParseEquationGeneral(input);
     // The shortcut also reads lines of no second order, which only the general parser refuses.
-    if (plain.IsSecondOrder() ? general.coefficients != plain.Exact()
+    if (plain.IsSecondOrder() ? general.coefficients != plain
                               : general.error.id != "solve.error.no_second_order")
       std::abort();
   }
@@ -114,11 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
   }
-  const conic::solve::EquationCoefficients& k = *parsed.coefficients;
-  if (k[0] == 0 && k[1] == 0 && k[2] == 0) std::abort();
+  const conic::solve::Coefficients& k = *parsed.coefficients;
+  if (!k.IsSecondOrder()) std::abort();
   std::ostringstream six;
   bool fits = true;
-  for (const conic::solve::Rational& r : k) {
+  for (const conic::solve::Rational& r : {k.A, k.B, k.C, k.D, k.E, k.F}) {
     fits = fits && FitsSyntax(r);
     six << r << ' ';
   }

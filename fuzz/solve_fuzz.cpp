@@ -10,20 +10,18 @@
 #include <string_view>
 
 #include "lang/catalogue.h"
-#include "solve/equation_parser.h"
 #include "solve/print.h"
-#include "solve/solution.h"
+#include "solve/solve_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Long enough for six coefficients near the parser's 256 bits written out in 18-digit parts;
   // longer lines only repeat what these reach, at the cost of the fuzzer's speed.
   if (size > 1024) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
-  if (!parsed.coefficients) return 0;
-  const conic::solve::EquationCoefficients& k = *parsed.coefficients;
   try {
-    const conic::solve::Solution s = conic::solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+    const conic::solve::SolvedText solved = conic::solve::SolveText(input);
+    if (!solved.solved()) return 0;
+    const conic::solve::Solution& s = solved.solution;
     for (const conic::lang::Catalogue* c : conic::lang::Catalogues()) {
       const conic::lang::Language language = *conic::lang::Language::FromCode(c->code);
       for (conic::solve::Format f : {conic::solve::Format::kText, conic::solve::Format::kMarkdown,

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/equation_text.h"
 #include "core/failure.h"
 #include "input/read_coefficients.h"
 #include "plot/draw_graph.h"
 #include "reduction/classify.h"
 #include "reduction/principal_axes.h"
-#include "report/equation_text.h"
 #include "report/print_reduction.h"
 
 namespace conic {
@@ -50,8 +50,10 @@ void RunProgram(Console& console, Graphics& graphics) {
   CurveState state;
   RunTextSide(state, console);
   const int16_t* typed = state.Entered;
-  graphics.SetTitle("conic: " +
-                    EquationText(typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]));
+  // The typed B, D and E are halves of the coefficients of xy, x and y.
+  graphics.SetTitle("conic: " + EquationText({typed[0], 2 * typed[1], typed[2], 2 * typed[3],
+                                              2 * typed[4], typed[5]},
+                                             Notation::kText));
   RunStage(console, "DrawGraph", [&] { DrawGraph(state, graphics); });
 }
 

@@ -9,21 +9,20 @@
 #include <cstdio>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/driver.h"
-#include "app/option_words.h"
 #include "app/usage.h"
 #include "core/failure.h"
 #include "figure/figure.h"
 #include "platform/native/atomic_file.h"
 #include "platform/native/input_file.h"
-#include "solve/equation_parser.h"
-#include "solve/solution.h"
+#include "solve/solve_text.h"
 
 namespace conic {
 namespace {
 
 [[noreturn]] void Usage(std::string id, std::vector<std::string> args = {}) {
-  throw FigureUsageError{{std::move(id), std::move(args)}};
+  throw UsageError{std::move(id), std::move(args)};
 }
 
 std::optional<FigureFormat> FormatNamed(std::string name) {
@@ -45,11 +44,11 @@ std::optional<int> ParseSide(const std::string& text) {
   return v;
 }
 
-// A word that starts with '-' but is a number of the equation (-3, -.5, -1/2), not an option.
-bool IsNegativeNumber(const std::string& arg) {
-  return arg.size() > 1 && arg[0] == '-' &&
-         (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
-}
+constexpr OptionSpec kOptions[] = {
+    {"--output", "-o", "file"},   {"--format", "", "format"}, {"--size", "", "size"},
+    {"--labels", "", "labels"},   {"--lang", "", "language"}, {"--help", "-h", "", false, false},
+};
+constexpr CommandSpec kCommand{"figure", kOptions};
 
 // Whether `path` names a terminal (/dev/stdout or /dev/stderr on one, /dev/tty): a PNG or PDF is
 // refused there as on standard output. Opening a terminal to ask changes nothing on it.
@@ -65,45 +64,32 @@ bool IsTerminal(const std::string& path) {
 
 }  // namespace
 
-FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
+FigureRequest ParseFigureArguments(const CommandLine& line) {
   FigureRequest r;
   std::optional<FigureFormat> format;
-  bool lang_given = false, size_given = false, labels_given = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= args.size()) Usage("figure.cli.missing_value", {arg});
-      return args[++i];
-    };
-    if (arg == "--") {
-      r.input.insert(r.input.end(), args.begin() + static_cast<long>(i) + 1, args.end());
-      break;
-    }
-    if (arg == "-h" || arg == "--help") {
+  for (const GivenOption& given : line.options()) {
+    const std::string& arg = given.written;
+    const auto value = [&] { return given.value; };
+    if (given.Is("--help")) {
       r.help = true;
-    } else if (arg == "-o" || arg == "--output") {
-      if (r.output) Usage("figure.cli.repeated", {arg});
+    } else if (given.Is("--output")) {
       r.output = value();
       if (r.output->empty()) Usage("figure.cli.missing_value", {arg});
-    } else if (arg == "--format") {
-      if (format) Usage("figure.cli.repeated", {arg});
+    } else if (given.Is("--format")) {
       const std::string name = value();
       format = FormatNamed(name);
       if (!format) Usage("figure.cli.bad_format", {lang::QuoteInput(name)});
-    } else if (arg == "--size") {
-      if (size_given) Usage("figure.cli.repeated", {arg});
-      size_given = true;
+    } else if (given.Is("--size")) {
       const std::string size = value();
       const std::size_t x = size.find_first_of("xX");
       const auto w = ParseSide(size.substr(0, x));
+      if (!w) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
       const auto h = x == std::string::npos ? std::optional<int>(std::max(100, (*w * 3 + 2) / 4))
                                             : ParseSide(size.substr(x + 1));
-      if (!w || !h) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
+      if (!h) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
       r.width = *w;
       r.height = *h;
-    } else if (arg == "--labels") {
-      if (labels_given) Usage("figure.cli.repeated", {arg});
-      labels_given = true;
+    } else if (given.Is("--labels")) {
       const std::string name = value();
       static constexpr std::pair<std::string_view, figure::Labels> kLabels[] = {
           {"full", figure::Labels::kFull},
@@ -113,23 +99,16 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
                                        [&](const auto& entry) { return entry.first == name; });
       if (found == std::end(kLabels)) Usage("figure.cli.bad_labels", {lang::QuoteInput(name)});
       r.labels = found->second;
-    } else if (arg == "--lang") {
-      if (lang_given) Usage("figure.cli.repeated", {arg});
-      lang_given = true;
+    } else if (given.Is("--lang")) {
       const std::string code = value();
       const auto language = lang::Language::FromCode(code);
       if (!language)
         Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
       r.language = *language;
-    } else if (arg.size() > 1 && arg[0] == '-' && !IsNegativeNumber(arg)) {
-      static constexpr std::string_view kOptions[] = {"--output", "--format", "--size",
-                                                      "--labels", "--lang",   "--help"};
-      const UsageError error = UnknownOption("figure", arg, kOptions);
-      Usage(error.id, error.args);
-    } else {
-      r.input.push_back(arg);
     }
   }
+  if (line.error()) throw *line.error();
+  r.input = line.input();
   if (r.help) return r;
   if (format) {
     r.format = *format;
@@ -148,10 +127,10 @@ FigureRequest ParseFigureArguments(const std::vector<std::string>& args) {
 
 namespace {
 
-// The one equation of the file at `path`, parsed, and its text in `line`; comments and blank
-// lines as in conic solve.
-solve::ParsedEquation EquationOfFile(const std::string& path, lang::Language messages,
-                                     std::string& line_text) {
+// The one equation of the file at `path`, parsed, and its text in `line_text`; comments and
+// blank lines as in conic solve.
+solve::SolvedText EquationOfFile(const std::string& path, lang::Language messages,
+                                 std::string& line_text) {
   // A line of an equation is short; a longer file is no single equation.
   constexpr std::size_t kMaxBytes = std::size_t{1} << 16;
   const std::string quoted = lang::QuoteInput(path, 200);
@@ -185,13 +164,13 @@ solve::ParsedEquation EquationOfFile(const std::string& path, lang::Language mes
                                                  {quoted, std::to_string(equations)}));
   }
   line_text = std::string(equation);
-  solve::ParsedEquation parsed = solve::ParseEquation(equation);
-  if (!parsed.coefficients) {
+  solve::SolvedText solved = solve::SolveText(equation);
+  if (!solved.solved()) {
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation_in_file",
                                                  {quoted, std::to_string(line_number),
-                                                  lang::Text(messages, parsed.error)}));
+                                                  lang::Text(messages, solved.error)}));
   }
-  return parsed;
+  return solved;
 }
 
 }  // namespace
@@ -202,25 +181,23 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
     if (!line.empty()) line += ' ';
     line += word;
   }
-  solve::ParsedEquation parsed = solve::ParseEquation(line);
-  if (!parsed.coefficients && request.input.size() == 1 && PathExists(line)) {
+  solve::SolvedText solved = solve::SolveText(line);
+  if (!solved.solved() && request.input.size() == 1 && PathExists(line)) {
     std::string file_line;
-    parsed = EquationOfFile(line, messages, file_line);
+    solved = EquationOfFile(line, messages, file_line);
     line = file_line;
   }
-  if (!parsed.coefficients) {
+  if (!solved.solved()) {
     std::string message =
-        lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, parsed.error)});
-    if (request.input.size() == 1 && parsed.error.id == "solve.error.not_a_number" &&
+        lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, solved.error)});
+    if (request.input.size() == 1 && solved.error.id == "solve.error.not_a_number" &&
         LooksLikeFileName(line))
       message += "\n" + lang::Text(messages, "figure.cli.no_such_file", {lang::QuoteInput(line)});
     throw Failure(kFigureBadEquation, message);
   }
-  const auto& k = *parsed.coefficients;
-  const solve::Solution solution = solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
   try {
     // librsvg reads numbers in single precision: it is given the world about the view's centre.
-    return figure::RenderFigureSvg(solution,
+    return figure::RenderFigureSvg(solved.solution,
                                    {request.width, request.height, request.language,
                                     request.format != FigureFormat::kSvg, request.labels, line});
   } catch (const figure::OutOfRange& e) {
@@ -230,28 +207,20 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
 }
 
 int RunFigureCommand(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
   // Messages come in the language asked for, wherever --lang stands, else in the locale's; a bad
   // --lang value is reported in the locale's language.
-  lang::Language language = UserLanguage();
-  for (std::size_t i = 0; i + 1 < args.size() && args[i] != "--"; ++i) {
-    if (args[i] == "--lang") {
-      if (auto l = lang::Language::FromCode(args[i + 1])) language = *l;
-    }
-  }
+  const CommandLine line(kCommand, argc, argv);
+  const lang::Language language = line.MessageLanguage();
   FigureRequest request;
   try {
-    request = ParseFigureArguments(args);
-  } catch (const FigureUsageError& error) {
-    WriteInUserCharset(stderr, lang::Text(language, error.message) + "\n" +
+    request = ParseFigureArguments(line);
+  } catch (const UsageError& error) {
+    WriteInUserCharset(stderr, lang::Text(language, error.id, error.args) + "\n" +
                                    lang::Text(language, "figure.cli.see_help") + "\n");
     return kUsage;
   }
   if (request.help) {
-    return WriteInUserCharset(stdout,
-                              lang::Text(language, "figure.usage", {lang::Language::Codes()}))
-               ? kSuccess
-               : kWriteFailed;
+    return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
   }
   if (request.format != FigureFormat::kSvg &&
       (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {

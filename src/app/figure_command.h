@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "figure/figure.h"
 #include "lang/lang.h"
 #include "platform/native/svg_render.h"
@@ -23,17 +24,11 @@ struct FigureRequest {
   bool help = false;
 };
 
-// A bad command line: the message (figure.cli.*), shown in the language the caller picks.
-struct FigureUsageError {
-  lang::Message message;
-};
-
-// The request of the command line `args` (the words after "figure"). A bad option throws a
-// FigureUsageError.
-FigureRequest ParseFigureArguments(const std::vector<std::string>& args);
+// The request of the command line. A bad option throws a UsageError (figure.cli.*).
+FigureRequest ParseFigureArguments(const CommandLine& line);
 
 // The SVG of the request's equation: its words, or the one equation of the file that a single
-// word names when it is no equation itself. Throws Failure(kBadEquation) for input that is no
+// word names when it is no equation itself. Throws Failure(kFigureBadEquation) for input that is no
 // equation of second order, with the same message as conic solve (in `messages`), and
 // Failure(kReadFailed) for a file that cannot be read.
 std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/option_words.h"
+#include "app/command_line.h"
 #include "app/usage.h"
 #include "core/failure.h"
 #include "generate/generator.h"
@@ -28,11 +28,6 @@ struct Options {
   lang::Language messages;       // of the help and the messages: --lang, else the locale's
   bool help = false;
 };
-
-bool TakeValue(const std::string& word, std::string_view name, int& i, int argc, char** argv,
-               std::string& value) {
-  return TakeOptionValue(word, name, i, argc, argv, value, "generate.cli.missing_value");
-}
 
 // A whole number of decimal digits no larger than `max`, or nothing.
 std::optional<std::uint64_t> ParseWhole(const std::string& text, std::uint64_t max) {
@@ -73,66 +68,59 @@ std::vector<std::optional<generate::Kind>> ParseKinds(const std::string& value) 
   }
 }
 
-Options ParseOptions(int argc, char** argv) {
+constexpr OptionSpec kOptions[] = {
+    {"--kind", "", "kind"},     {"--count", "", "count"},     {"--variants", "", "variants"},
+    {"--seed", "", "seed"},     {"--level", "", "level"},     {"--format", "", "format"},
+    {"--lang", "", "language"}, {"--answers", "", "answers"}, {"--help", "-h", "", false, false},
+};
+// Every word is an option: a set is made from its options alone.
+constexpr CommandSpec kCommand{"generate", kOptions, false};
+
+Options ParseOptions(const CommandLine& line) {
   Options options;
   options.messages = UserLanguage();
-  std::vector<std::string> seen;
-  const auto once = [&](std::string_view name) {
-    for (const std::string& s : seen)
-      if (s == name) throw UsageError{"generate.cli.repeated", {std::string(name)}};
-    seen.emplace_back(name);
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    std::string value;
-    if (word == "--help" || word == "-h") {
+  for (const GivenOption& given : line.options()) {
+    const std::string& value = given.value;
+    if (given.Is("--help")) {
       options.help = true;
-    } else if (TakeValue(word, "--kind", i, argc, argv, value)) {
-      once("--kind");
+    } else if (given.Is("--kind")) {
       options.request.kinds = ParseKinds(value);
-    } else if (TakeValue(word, "--count", i, argc, argv, value)) {
-      once("--count");
+    } else if (given.Is("--count")) {
       const std::optional<std::uint64_t> n = ParseWhole(value, kMaxCount);
       if (!n || *n == 0)
         throw UsageError{"generate.cli.bad_count",
                          {lang::QuoteInput(value), std::to_string(kMaxCount)}};
       options.request.count = static_cast<int>(*n);
-    } else if (TakeValue(word, "--variants", i, argc, argv, value)) {
-      once("--variants");
+    } else if (given.Is("--variants")) {
       const std::optional<std::uint64_t> n = ParseWhole(value, kMaxVariants);
       if (!n || *n == 0)
         throw UsageError{"generate.cli.bad_variants",
                          {lang::QuoteInput(value), std::to_string(kMaxVariants)}};
       options.request.variants = static_cast<int>(*n);
-    } else if (TakeValue(word, "--seed", i, argc, argv, value)) {
-      once("--seed");
+    } else if (given.Is("--seed")) {
       const std::optional<std::uint64_t> n = ParseWhole(value, UINT64_MAX);
       if (!n) throw UsageError{"generate.cli.bad_seed", {lang::QuoteInput(value)}};
       options.request.seed = *n;
       options.seed_given = true;
-    } else if (TakeValue(word, "--level", i, argc, argv, value)) {
-      once("--level");
+    } else if (given.Is("--level")) {
       const std::optional<generate::Level> level = generate::LevelFromName(value);
       if (!level)
         throw UsageError{"generate.cli.bad_level", {lang::QuoteInput(value), "easy|medium|hard"}};
       options.request.level = *level;
-    } else if (TakeValue(word, "--format", i, argc, argv, value)) {
-      once("--format");
+    } else if (given.Is("--format")) {
       const std::optional<solve::Format> format = solve::FormatFromName(value);
       if (!format)
         throw UsageError{"generate.cli.bad_format",
                          {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
       options.sheet.format = *format;
-    } else if (TakeValue(word, "--lang", i, argc, argv, value)) {
-      once("--lang");
+    } else if (given.Is("--lang")) {
       const std::optional<lang::Language> language = lang::Language::FromCode(value);
       if (!language)
         throw UsageError{"generate.cli.bad_lang",
                          {lang::QuoteInput(value), lang::Language::Codes()}};
       options.sheet.language = *language;
       options.messages = *language;
-    } else if (TakeValue(word, "--answers", i, argc, argv, value)) {
-      once("--answers");
+    } else if (given.Is("--answers")) {
       if (value == "only")
         options.sheet.answers = generate::Answers::kOnly;
       else if (value == "separate")
@@ -142,33 +130,12 @@ Options ParseOptions(int argc, char** argv) {
       else
         throw UsageError{"generate.cli.bad_answers",
                          {lang::QuoteInput(value), "only|separate|inline"}};
-    } else {
-      static constexpr std::string_view kOptions[] = {"--kind", "--count",   "--variants",
-                                                      "--seed", "--level",   "--format",
-                                                      "--lang", "--answers", "--help"};
-      throw UnknownOption("generate", word, kOptions);
     }
   }
+  if (line.error()) throw *line.error();
   if (static_cast<long>(options.request.count) * options.request.variants > kMaxTasks)
     throw UsageError{"generate.cli.too_many", {std::to_string(kMaxTasks)}};
   return options;
-}
-
-// The language to complain in before the options are known to be right: that of the first
-// valid --lang, or the default.
-lang::Language EarlyLanguage(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    std::string value;
-    if (word == "--lang" && i + 1 < argc)
-      value = argv[i + 1];
-    else if (word.rfind("--lang=", 0) == 0)
-      value = word.substr(7);
-    else
-      continue;
-    if (std::optional<lang::Language> language = lang::Language::FromCode(value)) return *language;
-  }
-  return UserLanguage();
 }
 
 int Refuse(lang::Language language, const std::string& message, int status) {
@@ -179,19 +146,17 @@ int Refuse(lang::Language language, const std::string& message, int status) {
 }  // namespace
 
 int RunGenerateCommand(int argc, char** argv) {
+  const CommandLine line(kCommand, argc, argv);
   Options options;
   try {
-    options = ParseOptions(argc, argv);
+    options = ParseOptions(line);
   } catch (const UsageError& e) {
-    const lang::Language language = EarlyLanguage(argc, argv);
+    const lang::Language language = line.MessageLanguage();
     return Refuse(language, lang::Text(language, e.id, e.args), kUsage);
   }
   const lang::Language language = options.messages;
   if (options.help) {
-    return WriteInUserCharset(stdout,
-                              lang::Text(language, "generate.usage", {lang::Language::Codes()}))
-               ? kSuccess
-               : kWriteFailed;
+    return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
   }
   // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep
   // it short to copy and exact in every JSON reader.

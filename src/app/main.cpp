@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_line.h"
 #include "app/driver.h"
 #include "app/figure_command.h"
 #include "app/generate_command.h"
-#include "app/option_words.h"
 #include "app/solve_command.h"
 #include "app/usage.h"
 #include "core/failure.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/line_reader.h"
-#include "app/option_words.h"
 #include "app/usage.h"
 #include "core/failure.h"
 #include "lang/lang.h"
 #include "platform/native/input_file.h"
 #include "solve/equation_parser.h"
 #include "solve/print.h"
-#include "solve/solution.h"
+#include "solve/solve_text.h"
 
 namespace conic {
 namespace {
@@ -32,81 +32,42 @@ struct Options {
   int input_words = 0;
 };
 
-// A word that names an option rather than starts the equation: "-1" and "-x^2 + 1 = y" are input.
-bool IsOptionWord(const std::string& w) {
-  if (w.size() < 2 || w[0] != '-') return false;
-  const char c = w[1];
-  if (!(c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return w.find_first_of(" \t^") == std::string::npos;
-}
+constexpr OptionSpec kOptions[] = {
+    {"--format", "", "format"},
+    {"--lang", "", "language"},
+    {"--help", "-h", "", false, false},
+};
+constexpr CommandSpec kCommand{"solve", kOptions};
 
-bool TakeValue(const std::string& word, std::string_view name, int& i, int argc, char** argv,
-               std::string& value) {
-  return TakeOptionValue(word, name, i, argc, argv, value, "solve.cli.missing_value");
-}
-
-Options ParseOptions(int argc, char** argv) {
+Options ParseOptions(const CommandLine& line) {
   Options options;
   options.messages = UserLanguage();
-  bool format_seen = false, lang_seen = false, options_end = false;
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    if (options_end || !IsOptionWord(word)) {
-      words.push_back(word);
-      continue;
-    }
-    std::string value;
-    if (word == "--") {
-      options_end = true;
-    } else if (word == "--help" || word == "-h") {
+  for (const GivenOption& given : line.options()) {
+    const std::string& value = given.value;
+    if (given.Is("--help")) {
       options.help = true;
-    } else if (TakeValue(word, "--format", i, argc, argv, value)) {
-      if (format_seen) throw UsageError{"solve.cli.repeated", {"--format"}};
-      format_seen = true;
+    } else if (given.Is("--format")) {
       std::optional<solve::Format> format = solve::FormatFromName(value);
       if (!format)
         throw UsageError{"solve.cli.bad_format",
                          {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
       options.format = *format;
-    } else if (TakeValue(word, "--lang", i, argc, argv, value)) {
-      if (lang_seen) throw UsageError{"solve.cli.repeated", {"--lang"}};
-      lang_seen = true;
+    } else if (given.Is("--lang")) {
       std::optional<lang::Language> language = lang::Language::FromCode(value);
       if (!language)
         throw UsageError{"solve.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
       options.language = *language;
       options.messages = *language;
-    } else {
-      static constexpr std::string_view kOptions[] = {"--format", "--lang", "--help"};
-      throw UnknownOption("solve", word, kOptions);
     }
   }
-  for (const std::string& w : words) {
+  if (line.error()) throw *line.error();
+  for (const std::string& w : line.input()) {
     if (options.have_input) options.input += ' ';
     options.input += w;
     options.have_input = true;
   }
-  options.input_words = static_cast<int>(words.size());
+  options.input_words = static_cast<int>(line.input().size());
   return options;
-}
-
-// The language to complain in before the options are known to be right: that of the first
-// valid --lang, or the default.
-lang::Language EarlyLanguage(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    if (word == "--") break;
-    std::string value;
-    if (word == "--lang" && i + 1 < argc)
-      value = argv[i + 1];
-    else if (word.rfind("--lang=", 0) == 0)
-      value = word.substr(7);
-    else
-      continue;
-    if (std::optional<lang::Language> language = lang::Language::FromCode(value)) return *language;
-  }
-  return UserLanguage();
 }
 
 // The equation of a line of input: the text before '#', or nothing when that is blank.
@@ -131,18 +92,14 @@ class Batch {
   // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
   void Equation(std::string_view text, int line) {
     try {
-      solve::ParsedEquation parsed = solve::ParseEquation(text);
-      if (!parsed.coefficients) {
+      const solve::SolvedText solved = solve::SolveText(text);
+      if (!solved.solved()) {
         rejected_ = true;
-        Reject(parsed.error, line);
+        Reject(solved.error, line);
       } else {
-        solve::EquationCoefficients& k = *parsed.coefficients;
-        const solve::Solution solution =
-            solve::Solve({std::move(k[0]), std::move(k[1]), std::move(k[2]), std::move(k[3]),
-                          std::move(k[4]), std::move(k[5])});
         const std::size_t size = out_.size();
         try {
-          solve::AppendSolution(out_, solution, options_.format, options_.language,
+          solve::AppendSolution(out_, solved.solution, options_.format, options_.language,
                                 {line > 0 ? line : 1, text});
         } catch (...) {
           out_.resize(size);  // no half of an answer
@@ -225,20 +182,19 @@ bool TakeNamedFile(Options& options, bool& mistyped) {
 }  // namespace
 
 int RunSolveCommand(int argc, char** argv) {
+  const CommandLine line(kCommand, argc, argv);
   Options options;
   try {
-    options = ParseOptions(argc, argv);
+    options = ParseOptions(line);
   } catch (const UsageError& e) {
-    const lang::Language language = EarlyLanguage(argc, argv);
+    const lang::Language language = line.MessageLanguage();
     WriteInUserCharset(stderr, lang::Text(language, e.id, e.args) + "\n" +
                                    lang::Text(language, "solve.cli.see_help") + "\n");
     return kUsage;
   }
   if (options.help) {
-    return WriteInUserCharset(
-               stdout, lang::Text(options.messages, "solve.usage", {lang::Language::Codes()}))
-               ? kSuccess
-               : kWriteFailed;
+    return WriteInUserCharset(stdout, UsageText(kCommand, options.messages)) ? kSuccess
+                                                                             : kWriteFailed;
   }
   bool mistyped_file = false;
   if (!TakeNamedFile(options, mistyped_file)) return kReadFailed;

@@ -19,9 +19,8 @@
 #include "generate/kind.h"
 #include "generate/sheet.h"
 #include "lang/lang.h"
-#include "solve/equation_parser.h"
 #include "solve/print.h"
-#include "solve/solution.h"
+#include "solve/solve_text.h"
 
 namespace {
 
@@ -45,19 +44,6 @@ std::string_view Uncommented(std::string_view line) {
   return line;
 }
 
-// The solution of an equation, or the message that says why there is none.
-struct Solved {
-  std::optional<conic::solve::Solution> solution;
-  std::string message;
-};
-
-Solved SolveInput(std::string_view input, conic::lang::Language language) {
-  const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
-  if (!parsed.coefficients) return {std::nullopt, conic::lang::Text(language, parsed.error)};
-  const conic::solve::EquationCoefficients& k = *parsed.coefficients;
-  return {conic::solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]}), {}};
-}
-
 }  // namespace
 
 extern "C" {
@@ -73,10 +59,10 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length
   const solve::Format format = solve::FormatFromName(format_name).value_or(solve::Format::kText);
   const std::string_view text =
       Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
-  Solved solved = SolveInput(text, language);
-  if (!solved.solution) return Answer(solved.message, 1);
+  const solve::SolvedText solved = solve::SolveText(text);
+  if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   return Answer(solve::DocumentBegin(format, language) +
-                    solve::PrintSolution(*solved.solution, format, language, {1, text}) +
+                    solve::PrintSolution(solved.solution, format, language, {1, text}) +
                     solve::DocumentEnd(format, language),
                 0);
 }
@@ -88,13 +74,13 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
   // The page takes its input as conic solve does, comment and all.
   const std::string_view text =
       Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
-  Solved solved = SolveInput(text, language);
-  if (!solved.solution) return Answer(solved.message, 1);
+  const conic::solve::SolvedText solved = conic::solve::SolveText(text);
+  if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   try {
     // The command's default labels, so that the page shows the command's picture byte for byte.
     return Answer(
         conic::figure::RenderFigureSvg(
-            *solved.solution, {width, height, language, false, conic::figure::Labels::kFull, text}),
+            solved.solution, {width, height, language, false, conic::figure::Labels::kFull, text}),
         0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);

@@ -47,30 +47,44 @@ constexpr Entry kEntries[] = {
     {"system.EFBIG", "the file is too large"},
     {"system.other", "system error {1}"},
 
+    // The values of the subcommands' options, as their usages name them.
+    {"cli.value.format", "FORMAT"},
+    {"cli.value.language", "LANGUAGE"},
+    {"cli.value.file", "FILE"},
+    {"cli.value.size", "W[xH]"},
+    {"cli.value.kind", "KIND"},
+    {"cli.value.count", "N"},
+    {"cli.value.variants", "V"},
+    {"cli.value.seed", "S"},
+    {"cli.value.level", "LEVEL"},
+    {"cli.value.answers", "WHERE"},
+    {"cli.value.labels", "LABELS"},
+
     // conic solve: the command line.
     {"solve.usage",
-     "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION | "
-     "FILE]\n"
+     "Usage: conic solve [--format text|markdown|latex|json] [--lang {1}] [--] [EQUATION | FILE]\n"
      "Reduces the equation of a second-order curve to canonical form and writes the solution\n"
      "step by step: the invariants, the kind of curve, the rotation, the translation, the\n"
      "canonical equation and the properties of the curve in the canonical and in the original\n"
      "coordinates, exactly and with decimals.\n"
      "\n"
      "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0 (separated\n"
-     "by blanks or commas), or the equation itself, e.g. \"5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = "
-     "0\".\n"
+     "by blanks or commas), or the equation itself, e.g. \"5x^2 + 4xy + 8y^2 - 32x - 56y + "
+     "80 = 0\".\n"
      "Numbers: integers, fractions p/q, finite decimals with a point, up to 18 digits. Without\n"
      "an EQUATION each non-empty line of standard input is one equation; # starts a comment.\n"
      "A single word that is no equation but names a file: the equations are read from that FILE.\n"
      "\n"
-     "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
-     "                   (one line of JSON per equation)\n"
-     "  --lang LANGUAGE  the language of the solution and the messages: {1} (default: the\n"
-     "                   solution in Russian, the messages and this help in the locale's)\n"
-     "  --help           show this text\n"
-     "\n"
+     "{2}\n"
      "Exit status: 0 every equation solved, 1 some line rejected, 2 a bad option, 100 the FILE\n"
      "or standard input cannot be read.\n"},
+    {"solve.option.format",
+     "text (the default), markdown, latex (a document for pdflatex) or json\n"
+     "(one line of JSON per equation)"},
+    {"solve.option.lang",
+     "the language of the solution and the messages: {1} (default: the\n"
+     "solution in Russian, the messages and this help in the locale's)"},
+    {"solve.option.help", "show this text"},
     {"solve.cli.unknown_option", "conic solve: unknown option '{1}'"},
     {"solve.cli.did_you_mean", "conic solve: unknown option '{1}': did you mean '{2}'?"},
     {"solve.cli.missing_value", "conic solve: option '{1}' needs a value"},
@@ -253,23 +267,27 @@ constexpr Entry kEntries[] = {
      "equation itself, as for conic solve. A single word that is no equation but names a file:\n"
      "the equation is read from that FILE (one line, besides blank ones and # comments).\n"
      "\n"
-     "  -o, --output FILE  write the picture to FILE; its format follows the extension (.svg,\n"
-     "                     .png, .pdf). Without -o the picture goes to standard output (PNG\n"
-     "                     and PDF only when that is not a terminal)\n"
-     "  --format FORMAT    svg, png or pdf, whatever the extension\n"
-     "  --size W[xH]       the picture in pixels, each side 100 to 8000 (default 800x600;\n"
-     "                     W alone gives a 4:3 picture). A PDF page has this size at 96 dpi\n"
-     "  --labels LABELS    full: every word (the default); marks: the points' coordinates and\n"
-     "                     the axes' letters alone, no heading, canonical equation or lines'\n"
-     "                     equations; none: nothing but the numbers on the axes\n"
-     "  --lang LANGUAGE    the language of the labels, the notes and the messages: {1}\n"
-     "                     (default: the picture in Russian, the messages and this help in the\n"
-     "                     locale's)\n"
-     "  --help             show this text\n"
-     "\n"
+     "{2}\n"
      "Exit status: 0 written, 1 a bad equation, 2 a bad option, 3 FILE cannot be written,\n"
      "4 the PNG or PDF cannot be rendered (librsvg is missing or failed), 100 the FILE of the\n"
      "equation cannot be read.\n"},
+    {"figure.option.output",
+     "write the picture to FILE; its format follows the extension (.svg,\n"
+     ".png, .pdf). Without -o the picture goes to standard output (PNG\n"
+     "and PDF only when that is not a terminal)"},
+    {"figure.option.format", "svg, png or pdf, whatever the extension"},
+    {"figure.option.size",
+     "the picture in pixels, each side 100 to 8000 (default 800x600;\n"
+     "W alone gives a 4:3 picture). A PDF page has this size at 96 dpi"},
+    {"figure.option.labels",
+     "full: every word (the default); marks: the points' coordinates and\n"
+     "the axes' letters alone, no heading, canonical equation or lines'\n"
+     "equations; none: nothing but the numbers on the axes"},
+    {"figure.option.lang",
+     "the language of the labels, the notes and the messages: {1}\n"
+     "(default: the picture in Russian, the messages and this help in the\n"
+     "locale's)"},
+    {"figure.option.help", "show this text"},
     {"figure.cli.unknown_option", "conic figure: unknown option '{1}'"},
     {"figure.cli.did_you_mean", "conic figure: unknown option '{1}': did you mean '{2}'?"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
@@ -334,30 +352,37 @@ constexpr Entry kEntries[] = {
      "Makes problem sets on reducing the equation of a second-order curve to canonical form,\n"
      "with the answers: the canonical equation, the frame and the properties of the curve.\n"
      "\n"
-     "  --kind KIND      the kind of curve, or several separated by commas, taking turns:\n"
-     "                   ellipse, hyperbola, parabola, point, intersecting_lines,\n"
-     "                   parallel_lines, coincident_lines, imaginary_ellipse,\n"
-     "                   imaginary_parallel_lines, or any (the default: a spread of kinds,\n"
-     "                   mostly ellipses, hyperbolas and parabolas)\n"
-     "  --count N        tasks per variant, 1 to 1000 (default 5)\n"
-     "  --variants V     the number of variants, 1 to 1000 (default 1); at most 10000 tasks\n"
-     "                   in all\n"
-     "  --seed S         the seed, 0 to 18446744073709551615; without it one is chosen at\n"
-     "                   random and printed in the key, so that the set can be made again\n"
-     "  --level LEVEL    easy (no rotation, 90° or 45°, integer centre and parameters,\n"
-     "                   coefficients within ±50), medium (tg φ = ±1, ±2, ±1/2, ±3, ±1/3, ±3/4,\n"
-     "                   ±4/3, centre in halves, within ±200; the default), hard (also ±5/12,\n"
-     "                   ±8/15, ±7/24 and their inverses, fractional centre and parameters,\n"
-     "                   within ±1000)\n"
-     "  --format FORMAT  text (the default), markdown, latex (a document for pdflatex) or json\n"
-     "                   (one line of JSON per task)\n"
-     "  --lang LANGUAGE  the language of the tasks and the messages: {1} (default: the tasks in\n"
-     "                   Russian, the messages and this help in the locale's)\n"
-     "  --answers WHERE  separate (an answer key at the end; the default), inline (after each\n"
-     "                   task) or only (the answers alone)\n"
-     "  --help           show this text\n"
-     "\n"
+     "{2}\n"
      "Exit status: 0 the set was made, 2 a bad option.\n"},
+    {"generate.option.kind",
+     "the kind of curve, or several separated by commas, taking turns:\n"
+     "ellipse, hyperbola, parabola, point, intersecting_lines,\n"
+     "parallel_lines, coincident_lines, imaginary_ellipse,\n"
+     "imaginary_parallel_lines, or any (the default: a spread of kinds,\n"
+     "mostly ellipses, hyperbolas and parabolas)"},
+    {"generate.option.count", "tasks per variant, 1 to 1000 (default 5)"},
+    {"generate.option.variants",
+     "the number of variants, 1 to 1000 (default 1); at most 10000 tasks\n"
+     "in all"},
+    {"generate.option.seed",
+     "the seed, 0 to 18446744073709551615; without it one is chosen at\n"
+     "random and printed in the key, so that the set can be made again"},
+    {"generate.option.level",
+     "easy (no rotation, 90° or 45°, integer centre and parameters,\n"
+     "coefficients within ±50), medium (tg φ = ±1, ±2, ±1/2, ±3, ±1/3, ±3/4,\n"
+     "±4/3, centre in halves, within ±200; the default), hard (also ±5/12,\n"
+     "±8/15, ±7/24 and their inverses, fractional centre and parameters,\n"
+     "within ±1000)"},
+    {"generate.option.format",
+     "text (the default), markdown, latex (a document for pdflatex) or json\n"
+     "(one line of JSON per task)"},
+    {"generate.option.lang",
+     "the language of the tasks and the messages: {1} (default: the tasks in\n"
+     "Russian, the messages and this help in the locale's)"},
+    {"generate.option.answers",
+     "separate (an answer key at the end; the default), inline (after each\n"
+     "task) or only (the answers alone)"},
+    {"generate.option.help", "show this text"},
     {"generate.cli.unknown_option", "conic generate: unknown option '{1}'"},
     {"generate.cli.did_you_mean",
      "conic generate: unknown option '{1}': did you mean '{2}'?"},

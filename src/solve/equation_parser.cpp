@@ -380,8 +380,8 @@ class Parser {
   int depth_ = 0;
 };
 
-EquationCoefficients FromPolynomial(const Poly& p) {
-  return {p.c[kXX], p.c[kXY] / 2, p.c[kYY], p.c[kX] / 2, p.c[kY] / 2, p.c[kOne]};
+Coefficients FromPolynomial(const Poly& p) {
+  return OfTerms(p.c[kXX], p.c[kXY], p.c[kYY], p.c[kX], p.c[kY], p.c[kOne]);
 }
 
 // One word of the six-number form: [sign] decimal [/ integer].
@@ -441,8 +441,8 @@ std::size_t SeparatorAt(std::string_view s, std::size_t i) {
   return 0;
 }
 
-EquationCoefficients SixNumbers(std::string_view s) {
-  EquationCoefficients numbers;
+Coefficients SixNumbers(std::string_view s) {
+  std::array<Rational, 6> numbers;
   // The first run of words that are not numbers, as far as a message quotes it: a line of a
   // million words keeps no more of them than that.
   constexpr std::size_t kQuoted = 256;
@@ -482,10 +482,11 @@ EquationCoefficients SixNumbers(std::string_view s) {
            {std::to_string(count), lang::QuoteInput(DecimalCommaAt(s, comma))});
     Fail("solve.error.count", {std::to_string(count)});
   }
-  return numbers;
+  auto& [a, b, c, d, e, f] = numbers;
+  return {std::move(a), std::move(b), std::move(c), std::move(d), std::move(e), std::move(f)};
 }
 
-EquationCoefficients Equation(std::string_view s) {
+Coefficients Equation(std::string_view s) {
   // A first pass over the tokens finds the '=' and any character or number that is wrong, which
   // the message names before anything wrong in the order of the tokens.
   constexpr std::size_t kNone = std::string_view::npos;
@@ -519,10 +520,6 @@ std::string_view WithoutByteOrderMark(std::string_view line) {
   return line;
 }
 
-bool IsSecondOrder(const EquationCoefficients& k) {
-  return !(k[0].is_zero() && k[1].is_zero() && k[2].is_zero());
-}
-
 ParsedEquation TooLong() {
   return {std::nullopt, {"solve.error.too_long", {std::to_string(kMaxLineLength)}}};
 }
@@ -532,8 +529,8 @@ ParsedEquation TooLong() {
 ParsedEquation ParseEquation(std::string_view line) {
   if (line.size() > kMaxLineLength) return TooLong();
   line = WithoutByteOrderMark(line);
-  if (PlainCoefficients plain; ReadPlainLine(line, plain) && plain.IsSecondOrder())
-    return {plain.Exact(), {}};
+  if (Coefficients plain; ReadPlainLine(line, plain) && plain.IsSecondOrder())
+    return {std::move(plain), {}};
   return ParseEquationGeneral(line);
 }
 
@@ -543,8 +540,8 @@ ParsedEquation ParseEquationGeneral(std::string_view line) {
   try {
     if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) Fail("solve.error.empty");
     const bool equation = line.find('=') != std::string_view::npos || LooksLikeEquation(line);
-    EquationCoefficients k = equation ? Equation(line) : SixNumbers(line);
-    if (!IsSecondOrder(k)) Fail("solve.error.no_second_order");
+    Coefficients k = equation ? Equation(line) : SixNumbers(line);
+    if (!k.IsSecondOrder()) Fail("solve.error.no_second_order");
     return {std::move(k), {}};
   } catch (const ParseError& e) {
     return {std::nullopt, e.message};

@@ -5,24 +5,21 @@
 // number is a rational, 0.25 is 1/4.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "exact/number.h"
 #include "lang/lang.h"
+#include "solve/coefficients.h"
 
 namespace conic::solve {
 
 using Rational = exact::Rational;
 
-// A, B, C, D, E, F in the dialogue's convention: the xy, x and y coefficients halved.
-using EquationCoefficients = std::array<Rational, 6>;
-
 // The coefficients, or the message saying what is wrong with the line.
 struct ParsedEquation {
-  std::optional<EquationCoefficients> coefficients;
+  std::optional<Coefficients> coefficients;
   lang::Message error;  // set when there are no coefficients
 };
 

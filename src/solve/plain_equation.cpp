@@ -6,6 +6,13 @@
 namespace conic::solve {
 namespace {
 
+// A plain line's coefficients as machine integers, A..F in the dialogue's order. For equation
+// text B, D and E are still the whole coefficients of xy, x and y, to be halved.
+struct PlainCoefficients {
+  std::array<int64_t, 6> k;
+  bool whole = false;
+};
+
 // Most bytes are above ' ', so one comparison settles them.
 constexpr uint64_t kBlanks = 1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\n';
 bool IsBlank(char c) {
@@ -213,18 +220,16 @@ bool PlainEquation(std::string_view line, PlainCoefficients& out) {
   return true;
 }
 
-Rational Half(int64_t n) { return n % 2 == 0 ? Rational(n / 2) : Rational(n, 2); }
-
 }  // namespace
 
-EquationCoefficients PlainCoefficients::Exact() const {
-  if (!whole) return {k[0], k[1], k[2], k[3], k[4], k[5]};
-  return {k[0], Half(k[1]), k[2], Half(k[3]), Half(k[4]), k[5]};
-}
-
-bool ReadPlainLine(std::string_view line, PlainCoefficients& out) {
+bool ReadPlainLine(std::string_view line, Coefficients& out) {
+  PlainCoefficients plain;
   // Equation text leaves the six-number reader at its first letter, a few bytes in.
-  return SixIntegers(line, out) || PlainEquation(line, out);
+  if (!SixIntegers(line, plain) && !PlainEquation(line, plain)) return false;
+  const std::array<int64_t, 6>& k = plain.k;
+  out = plain.whole ? OfTerms(k[0], k[1], k[2], k[3], k[4], k[5])
+                    : Coefficients{k[0], k[1], k[2], k[3], k[4], k[5]};
+  return true;
 }
 
 }  // namespace conic::solve

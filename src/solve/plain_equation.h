@@ -6,26 +6,14 @@
 // the same coefficients.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "solve/equation_parser.h"
 
 namespace conic::solve {
 
-// A plain line's coefficients as machine integers, A..F in the dialogue's order. For equation
-// text B, D and E are still the whole coefficients of xy, x and y, to be halved.
-struct PlainCoefficients {
-  std::array<int64_t, 6> k;
-  bool whole = false;
-
-  bool IsSecondOrder() const { return k[0] != 0 || k[1] != 0 || k[2] != 0; }
-  EquationCoefficients Exact() const;
-};
-
 // Whether the line has one of the two plain forms; if so, its coefficients are in `out` (else
-// `out` may hold anything).
-bool ReadPlainLine(std::string_view line, PlainCoefficients& out);
+// `out` may hold anything). A plain line may be of no second order: the caller judges that.
+bool ReadPlainLine(std::string_view line, Coefficients& out);
 
 }  // namespace conic::solve

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exact/root.h"
+#include "solve/coefficients.h"
 
 namespace conic::solve {
 
@@ -23,11 +24,6 @@ using exact::Rational;
 using exact::Root;
 using exact::Surd;
 using exact::Syntax;
-
-// Half coefficients: B, D and E are halves of the coefficients of xy, x and y.
-struct Coefficients {
-  Rational A, B, C, D, E, F;
-};
 
 enum class Kind : uint8_t {
   Ellipse,  // a circle too (Solution::is_circle)

@@ -225,6 +225,54 @@ class HelpOption(unittest.TestCase):
             "conic: неизвестный или неполный параметр '--bogus'\nИспользование: conic"))
 
 
+class SubcommandCommandLines(unittest.TestCase):
+    """solve, figure and generate read their options by one table: the same spellings, the same
+    mistakes answered in the same words, in the same language."""
+    COMMANDS = ("solve", "figure", "generate")
+    # What each command needs besides its options to write its output.
+    REST = {"solve": ["--", "1", "0", "1", "0", "0", "-1"],
+            "figure": ["--", "1", "0", "1", "0", "0", "-1"],
+            "generate": ["--seed", "7", "--count", "2"]}
+    FORMAT = {"solve": "json", "figure": "svg", "generate": "json"}
+
+    def test_a_value_is_the_next_word_or_follows_an_equals_sign(self):
+        for command in self.COMMANDS:
+            for option, value in (("--lang", "en"), ("--format", self.FORMAT[command])):
+                with self.subTest(command=command, option=option):
+                    spaced = run([command, option, value] + self.REST[command], stdin=b"")
+                    joined = run([command, f"{option}={value}"] + self.REST[command], stdin=b"")
+                    self.assertEqual(spaced.returncode, 0, spaced.stderr)
+                    self.assertNotEqual(spaced.stdout, b"")
+                    self.assertEqual((joined.returncode, joined.stdout, joined.stderr),
+                                     (0, spaced.stdout, b""))
+
+    def test_the_same_mistakes_get_the_same_words_in_the_same_language(self):
+        locales = {"C": c_environment(), "ru": c_environment(LANG="ru_RU.UTF-8")}
+        for command in self.COMMANDS:
+            cases = (
+                # args, environment, the first line of the message
+                (["--bogus"], "C", f"conic {command}: unknown option '--bogus'"),
+                (["--bogus"], "ru", f"conic {command}: неизвестный параметр '--bogus'"),
+                # --lang decides wherever it stands, even after the mistake.
+                (["--bogus", "--lang", "en"], "ru", f"conic {command}: unknown option '--bogus'"),
+                (["--bogus", "--lang=ru"], "C", f"conic {command}: неизвестный параметр '--bogus'"),
+                (["--lang=en", "--lang", "en"], "C", f"conic {command}: option '--lang' is given twice"),
+                (["--format=x", "--format", "x"], "C",
+                 f"conic {command}: unknown format 'x' (one of: "),
+                (["--lang"], "C", f"conic {command}: option '--lang' needs a value"),
+                (["--lagn=en"], "C",
+                 f"conic {command}: unknown option '--lagn=en': did you mean '--lang'?"),
+            )
+            for args, locale, first in cases:
+                with self.subTest(command=command, args=args, locale=locale):
+                    r = run([command] + args, stdin=b"", env=locales[locale])
+                    lines = r.stderr.decode().split("\n")
+                    self.assertEqual((r.returncode, r.stdout), (2, b""))
+                    self.assertTrue(lines[0].startswith(first), r.stderr.decode())
+                    self.assertEqual(len(lines), 3, r.stderr.decode())
+                    self.assertIn(f"conic {command} --help", lines[1])
+
+
 class UnknownCommand(unittest.TestCase):
     def test_a_mistyped_command_is_answered_with_the_nearest(self):
         cases = [

@@ -39,13 +39,13 @@ TEST(EquationTextTest, TheParserOfSolveReadsItBack) {
   const Polynomial poly = Poly({5, 3, -8, -31, 1, 80});
   const solve::ParsedEquation parsed = solve::ParseEquation(EquationText(poly, Notation::kText));
   ASSERT_TRUE(parsed.coefficients);
-  const solve::EquationCoefficients& c = *parsed.coefficients;
-  EXPECT_EQ(c[0], 5);
-  EXPECT_EQ(c[1], solve::Rational(3, 2));
-  EXPECT_EQ(c[2], -8);
-  EXPECT_EQ(c[3], solve::Rational(-31, 2));
-  EXPECT_EQ(c[4], solve::Rational(1, 2));
-  EXPECT_EQ(c[5], 80);
+  const solve::Coefficients& c = *parsed.coefficients;
+  EXPECT_EQ(c.A, 5);
+  EXPECT_EQ(c.B, solve::Rational(3, 2));
+  EXPECT_EQ(c.C, -8);
+  EXPECT_EQ(c.D, solve::Rational(-31, 2));
+  EXPECT_EQ(c.E, solve::Rational(1, 2));
+  EXPECT_EQ(c.F, 80);
 }
 
 }  // namespace

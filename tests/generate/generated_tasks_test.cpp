@@ -16,8 +16,7 @@ namespace {
 using exact::Root;
 
 solve::Coefficients Halved(const Polynomial& p) {
-  return {Rational(p[0]),     Rational(p[1]) / 2, Rational(p[2]),
-          Rational(p[3]) / 2, Rational(p[4]) / 2, Rational(p[5])};
+  return solve::OfTerms(p[0], p[1], p[2], p[3], p[4], p[5]);
 }
 
 bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.p().a()); }

@@ -10,9 +10,9 @@ namespace conic::solve {
 namespace {
 
 // "A B C D E F" as the coefficients' exact values, each "p" or "p/q".
-std::string Show(const EquationCoefficients& k) {
+std::string Show(const Coefficients& k) {
   std::ostringstream out;
-  for (std::size_t i = 0; i < k.size(); ++i) out << (i ? " " : "") << k[i];
+  out << k.A << ' ' << k.B << ' ' << k.C << ' ' << k.D << ' ' << k.E << ' ' << k.F;
   return out.str();
 }
 
@@ -188,7 +188,7 @@ TEST(EquationParser, DeepNestingIsRefusedNotOverflowed) {
   const std::string signs = "x^2 = " + std::string(100000, '-') + "1";
   ASSERT_TRUE(ParseEquation(signs).coefficients);
   // An even number of minus signs: x^2 = 1, so F = -1.
-  EXPECT_EQ((*ParseEquation(signs).coefficients)[5], -1);
+  EXPECT_EQ(ParseEquation(signs).coefficients->F, -1);
   const std::string allowed = std::string(64, '(') + "x" + std::string(64, ')') + "^2 = 1";
   EXPECT_TRUE(ParseEquation(allowed).coefficients);
 }
@@ -208,10 +208,10 @@ TEST(EquationParser, NestedBigProductsAreBoundedInMemory) {
   EXPECT_EQ(ParseEquation(nested(8)).error.id, "solve.error.too_complex");
 }
 
-std::optional<EquationCoefficients> Plain(std::string_view line) {
-  PlainCoefficients k;
+std::optional<Coefficients> Plain(std::string_view line) {
+  Coefficients k;
   if (!ReadPlainLine(line, k)) return std::nullopt;
-  return k.Exact();
+  return k;
 }
 
 // The shortcut for plain lines must read exactly what the general parser reads, and hand every

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "solve/equation_parser.h"
+#include "solve/solve_text.h"
 #include "support/golden.h"
 
 namespace conic::solve {
@@ -66,10 +66,12 @@ const char* Extension(Format format) {
 }
 
 std::string Render(const Case& c) {
-  const ParsedEquation parsed = ParseEquation(c.input);
-  EXPECT_TRUE(parsed.coefficients) << c.input;
-  const EquationCoefficients& k = *parsed.coefficients;
-  const Solution s = Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+  const SolvedText solved = SolveText(c.input);
+  if (!solved.solved()) {
+    ADD_FAILURE() << c.input << ": " << solved.error.id;
+    return {};
+  }
+  const Solution& s = solved.solution;
   const lang::Language language = *lang::Language::FromCode(c.lang);
   return DocumentBegin(c.format, language) + PrintSolution(s, c.format, language, {1, c.input}) +
          DocumentEnd(c.format, language);
