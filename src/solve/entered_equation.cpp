@@ -1,8 +1,9 @@
 #include "solve/entered_equation.h"
 
-#include <array>
 #include <utility>
 #include <vector>
+
+#include "solve/typed_aliases.h"
 
 namespace conic::solve {
 
@@ -10,24 +11,6 @@ namespace {
 
 using exact::Syntax;
 
-// The characters beyond ASCII that an equation may be typed with, and what they stand for: a
-// blank, a minus, a product, a superscript power, or the Cyrillic х and у for x and y.
-constexpr std::array<std::pair<std::string_view, char>, 14> kAliases{{
-    {"\u2212", '-'},
-    {"\u2013", '-'},
-    {"\u00B7", '*'},
-    {"\u22C5", '*'},
-    {"\u00D7", '*'},
-    {"\u2219", '*'},
-    {"\u00B2", '2'},
-    {"\u00B3", '3'},
-    {"\u00A0", ' '},
-    {"\u2009", ' '},
-    {"\u202F", ' '},
-    {"\u2005", ' '},
-    {"\u0445", 'x'},
-    {"\u0443", 'y'},
-}};
 
 enum class Kind { kNumber, kVariable, kOperator, kPower, kOpen, kClose };
 

@@ -6,6 +6,7 @@
 
 #include "solve/expansion.h"
 #include "solve/plain_equation.h"
+#include "solve/typed_aliases.h"
 
 namespace conic::solve {
 namespace {
@@ -78,29 +79,6 @@ std::optional<Rational> DecimalValue(std::string_view s) {
   return d == 1 ? Rational(exact::Integer(n)) : Rational(exact::Integer(n), exact::Integer(d));
 }
 
-// The UTF-8 characters the equation text may hold besides ASCII, as problem books, PDFs and web
-// pages write them.
-struct Alias {
-  std::string_view utf8;
-  char ascii;  // ' ' blank, '-' minus, '*' times, '2'/'3' a superscript power, 'x'/'y' a variable
-};
-constexpr Alias kAliases[] = {
-    {"\u2212", '-'},
-    {"\u2013", '-'},
-    {"\u00B7", '*'},
-    {"\u22C5", '*'},
-    {"\u00D7", '*'},
-    {"\u2219", '*'},
-    {"\u00B2", '2'},
-    {"\u00B3", '3'},
-    {"\u00A0", ' '},
-    {"\u2009", ' '},
-    {"\u202F", ' '},
-    {"\u2005", ' '},
-    // The Cyrillic х and у, typed on a Russian keyboard layout, look exactly like x and y.
-    {"\u0445", 'x'},
-    {"\u0443", 'y'},
-};
 
 // One UTF-8 character (or a single byte that is none) starting at s[i], for a message.
 std::string CharacterAt(std::string_view s, std::size_t i) {

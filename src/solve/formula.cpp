@@ -10,17 +10,6 @@ namespace {
 
 bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
 
-// Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
-bool IsOneFraction(const std::string& latex) {
-  if (latex.rfind("\\frac{", 0) != 0) return false;
-  int depth = 0, groups = 0;
-  for (std::size_t i = 5; i < latex.size(); ++i) {
-    if (latex[i] == '{' && depth++ == 0) ++groups;
-    if (latex[i] == '}' && --depth == 0 && groups == 2) return i + 1 == latex.size();
-  }
-  return false;
-}
-
 // The signs of the terms a root prints as: its rational part, its √d part and its radicals of u.
 // Whether it prints as more than one term, and whether all of those are negative.
 struct TermSigns {
@@ -61,6 +50,16 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }
 
 }  // namespace
+
+bool IsOneFraction(const std::string& latex) {
+  if (latex.rfind("\\frac{", 0) != 0) return false;
+  int depth = 0, groups = 0;
+  for (std::size_t i = 5; i < latex.size(); ++i) {
+    if (latex[i] == '{' && depth++ == 0) ++groups;
+    if (latex[i] == '}' && --depth == 0 && groups == 2) return i + 1 == latex.size();
+  }
+  return false;
+}
 
 Formula::Formula(Syntax syntax, lang::Language language, bool line_breaks)
     : syntax(syntax),

@@ -63,6 +63,9 @@ struct Formula {
   std::string TextbookEquation(const Line& line) const;
 };
 
+// Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
+bool IsOneFraction(const std::string& latex);
+
 // The same line scaled by a rational factor so that every rational part of its coefficients is
 // an integer, the integers have no common factor, and the first nonzero coefficient is positive:
 // (1/2)x − (3/2)y + (√5 − 1)/2 = 0 becomes x − 3y + √5 − 1 = 0.

@@ -60,17 +60,6 @@ std::size_t Width(std::string_view s) {
 
 Root Abs(const Root& r) { return r.Sign() < 0 ? -r : r; }
 
-// Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
-bool IsOneFraction(const std::string& latex) {
-  if (latex.rfind("\\frac{", 0) != 0) return false;
-  int depth = 0, groups = 0;
-  for (std::size_t i = 5; i < latex.size(); ++i) {
-    if (latex[i] == '{' && depth++ == 0) ++groups;
-    if (latex[i] == '}' && --depth == 0 && groups == 2) return i + 1 == latex.size();
-  }
-  return false;
-}
-
 bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
 
 // Whether LaTeX holds something taller than a line: a fraction or a root.
