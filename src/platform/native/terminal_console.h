@@ -50,8 +50,6 @@ class TerminalConsole : public Console {
   bool IsTerminal() const { return input_is_terminal_; }
   // The descriptor keys come from: readable when WaitKeyFor(0) would find one not yet read.
   int InputDescriptor() const { return input_.fd(); }
-  // True when the answers are read with the line editor.
-  bool HasLineEditor() const { return editor_ != nullptr; }
   // Waits up to timeout_ms (0: only looks, negative: forever) for a key, as WaitKey does, and
   // returns true when one arrived or the input has ended. The terminal is in key mode only for
   // the length of the call, unless a KeyModeScope holds it there.
