@@ -240,10 +240,16 @@ std::optional<GridSpan> SpanOf(double lo, double hi, double step) {
   return GridSpan{first, last < first ? 0 : static_cast<int>(last - first) + 1};
 }
 
-}  // namespace
+// The text above and under the plot, and the band of the picture left to the plot.
+struct TextBands {
+  double caption_font = 0;
+  CaptionLayout caption, note, heading;
+  double caption_pitch = 0, note_pitch = 0, heading_pitch = 0;
+  Box plot;
+};
 
-std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
-  const Metrics m = ChooseMetrics(width, height);
+TextBands LayOutText(const Scene& scene, const Metrics& m, int width, int height) {
+  TextBands t;
   // The caption and the note, each laid out to the width less a margin of half an em a side: the
   // exact equation where it takes at most three lines and a fifth of the height, else the one
   // with decimals. A line of the caption takes 1.6 em of the text's size, scaled as it is.
@@ -258,7 +264,7 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     caption =
         LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
   }
-  const CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
+  CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
   // The heading above the plot, laid out as the note is; left out where it would take more than
   // two lines or a tenth of the picture's height.
   CaptionLayout heading = LayOutCaption(scene.heading, width - m.font, m.font, 0.6 * m.font);
@@ -271,10 +277,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
   const double lines_height = static_cast<double>(caption.lines.size()) * caption_pitch +
                               static_cast<double>(note.lines.size()) * note_pitch;
   const double band = lines_height == 0 ? 0 : lines_height + 0.6 * m.font;
-  Box plot;
-  plot.Include({0, heading_band});
-  plot.Include({static_cast<double>(width), std::max(heading_band + 1, height - band)});
+  t.plot.Include({0, heading_band});
+  t.plot.Include({static_cast<double>(width), std::max(heading_band + 1, height - band)});
+  t.caption_font = caption_font;
+  t.caption = std::move(caption);
+  t.note = std::move(note);
+  t.heading = std::move(heading);
+  t.caption_pitch = caption_pitch;
+  t.note_pitch = note_pitch;
+  t.heading_pitch = heading_pitch;
+  return t;
+}
 
+// The view that holds the curve, the marks, the frame's origin and whatever else the scene asks
+// to see.
+View ChooseSceneView(const Scene& scene, const Box& plot) {
   std::vector<Vec> interest = CurveInterest(scene.curve, scene.frame);
   Box shape;
   for (Vec v : interest) shape.Include(v);
@@ -286,11 +303,21 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
     if (!(std::fabs(v.x) < 1e100) || !(std::fabs(v.y) < 1e100))
       throw OutOfRange("figure.range.size");
   }
-  const View view = ChooseView(interest, plot, shape);
+  View view = ChooseView(interest, plot, shape);
   if (const char* problem = ViewProblem(view)) throw OutOfRange(problem);
-  const Box& world = view.world;
+  return view;
+}
 
-  // The grid in entered units: one step for both axes, or each its own where the scales differ.
+// The grid in entered units: one step for both axes, or each its own where the scales differ.
+struct Grid {
+  GridStep across_x, across_y;
+  double step_x = 1, step_y = 1;
+  std::optional<GridSpan> x, y;
+  bool ok() const { return x.has_value() && y.has_value(); }
+};
+
+Grid ChooseGrid(const View& view, const Box& plot, int width, int height) {
+  const Box& world = view.world;
   const GridStep grid = ChooseGridStep(std::max(world.Width(), world.Height()),
                                        std::max(5, static_cast<int>(std::max(width, height) / 70)));
   const GridStep grid_across_x =
@@ -300,333 +327,435 @@ std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centr
           ? ChooseGridStep(world.Height(), std::max(5, static_cast<int>(plot.Height() / 70)))
           : grid;
   const double step_x = grid_across_x.step, step_y = grid_across_y.step;
-  const std::optional<GridSpan> grid_x = SpanOf(world.x0, world.x1, step_x);
-  const std::optional<GridSpan> grid_y = SpanOf(world.y0, world.y1, step_y);
-  const bool grid_ok = grid_x && grid_y;
+  return {grid_across_x,
+          grid_across_y,
+          step_x,
+          step_y,
+          SpanOf(world.x0, world.x1, step_x),
+          SpanOf(world.y0, world.y1, step_y)};
+}
 
-  WorldUnits units{{0, 0}, 1, 1, view.world_decimals, view.unequal && !centred};
-  std::string units_scale = view.scale_text;  // the scales of the world transform
-  std::string units_scale_y = view.scale_y_text;
+// How world coordinates are written, and the scales of the world transform in those units.
+struct Units {
+  WorldUnits world;
+  std::string scale, scale_y;
+};
+
+Units ChooseUnits(const View& view, const Grid& grid, bool centred) {
+  Units u{{{0, 0}, 1, 1, view.world_decimals, view.unequal && !centred},
+          view.scale_text,
+          view.scale_y_text};
   if (centred) {
-    if (grid_ok) {
-      units.anchor = {(grid_x->first + std::floor(grid_x->count / 2.0)) * step_x,
-                      (grid_y->first + std::floor(grid_y->count / 2.0)) * step_y};
+    if (grid.ok()) {
+      u.world.anchor = {(grid.x->first + std::floor(grid.x->count / 2.0)) * grid.step_x,
+                        (grid.y->first + std::floor(grid.y->count / 2.0)) * grid.step_y};
     }
     // The power of ten that makes a unit between a tenth of a pixel and a pixel.
     double factor = 1;
     while (view.scale / factor >= 10) factor *= 10;
     while (view.scale / factor < 1) factor /= 10;
-    units.factor = factor;
+    u.world.factor = factor;
     // y in the same pixels as x, so that the transform is uniform.
-    units.factor_y = view.unequal ? view.scale_y / (view.scale / factor) : factor;
-    units.decimals = 3;
-    units_scale = units_scale_y = FormatSignificant(view.scale / factor, 6);
+    u.world.factor_y = view.unequal ? view.scale_y / (view.scale / factor) : factor;
+    u.world.decimals = 3;
+    u.scale = u.scale_y = FormatSignificant(view.scale / factor, 6);
+  }
+  return u;
+}
+
+// One scene written as SVG, a step at a time in the order the picture is painted; what the
+// drawing steps ink is kept for the labels to keep off.
+class SceneSvg {
+ public:
+  SceneSvg(const Scene& scene, const Metrics& m, const TextBands& text, const View& view,
+           const Grid& grid, const Units& units, int width, int height)
+      : scene_(scene),
+        m_(m),
+        text_(text),
+        view_(view),
+        world_(view.world),
+        plot_(text.plot),
+        grid_(grid),
+        units_(units),
+        width_(width),
+        height_(height),
+        w_(view, units.world, out_),
+        x_axis_(world_.y0 < 0 && world_.y1 > 0),
+        y_axis_(world_.x0 < 0 && world_.x1 > 0) {}
+
+  std::string Write() {
+    WriteOpening();
+    DrawGrid();
+    DrawEnteredAxes();
+    DrawCanonicalAxes();
+    DrawBasisVectors();
+    DrawCurveAndMarks();
+    out_.Close("g");
+    out_.Close("g");
+    PlaceLabels();
+    WriteHeadingAndCaption();
+    out_.Close("svg");
+    return out_.str();
   }
 
-  SvgWriter out;
-  Writer w(view, units, out);
-  const std::string wpx = std::to_string(width), hpx = std::to_string(height);
-  out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  out.Open("svg", Attr("xmlns", "http://www.w3.org/2000/svg") + Attr("version", "1.1") +
-                      Attr("width", wpx) + Attr("height", hpx) +
-                      Attr("viewBox", "0 0 " + wpx + " " + hpx));
-  if (!scene.title.empty()) out.Text("title", "", scene.title);
-  out.Text("style", Attr("type", "text/css"), "\n" + Style(m, w, units.pixel_strokes));
-  out.Open("defs");
-  out.Open("clipPath", Attr("id", "plot"));
-  out.Empty("rect", Attr("x", "0") + Attr("y", w.Px(plot.y0)) + Attr("width", wpx) +
-                        Attr("height", w.Px(plot.y1 - plot.y0)));
-  out.Close("clipPath");
-  out.Close("defs");
-  out.Empty("rect", Attr("class", "background") + Attr("x", "0") + Attr("y", "0") +
-                        Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
-
-  out.Open("g", Attr("clip-path", "url(#plot)"));
-  out.Open("g", Attr("class", "world") +
-                    Attr("transform",
-                         "matrix(" + units_scale + " 0 0 -" + units_scale_y + " " +
-                             FormatFixed(view.tx + view.scale * units.anchor.x, 3) + " " +
-                             FormatFixed(view.ty - view.scale_y * units.anchor.y, 3) + ")"));
-
-  if (grid_ok) {
-    out.Open("g", Attr("class", "grid"));
-    for (int k = 0; k < grid_x->count; ++k) {
-      const double x = (grid_x->first + k) * step_x;
-      w.Line("", {x, world.y0}, {x, world.y1});
-    }
-    for (int k = 0; k < grid_y->count; ++k) {
-      const double y = (grid_y->first + k) * step_y;
-      w.Line("", {world.x0, y}, {world.x1, y});
-    }
-    out.Close("g");
-  }
-
-  // The entered axes with arrowheads and tick marks.
-  const double tick_x = 4 / view.scale_y, tick_y = 4 / view.scale;  // across each axis
-  const bool x_axis = world.y0 < 0 && world.y1 > 0;
-  const bool y_axis = world.x0 < 0 && world.x1 > 0;
-  out.Open("g", Attr("class", "axes"));
-  std::string axes_d;
-  if (x_axis) {
-    w.Line("x-axis", {world.x0, 0}, {world.x1, 0});
-    axes_d += w.Arrowhead({world.x1, 0}, {1, 0}, 10) + " ";
-    if (grid_ok) {
-      for (int k = 0; k < grid_x->count; ++k) {
-        const double i = grid_x->first + k;
-        if (i != 0) w.Line("tick", {i * step_x, -tick_x}, {i * step_x, tick_x});
-      }
-    }
-  }
-  if (y_axis) {
-    w.Line("y-axis", {0, world.y0}, {0, world.y1});
-    axes_d += w.Arrowhead({0, world.y1}, {0, 1}, 10);
-    if (grid_ok) {
-      for (int k = 0; k < grid_y->count; ++k) {
-        const double i = grid_y->first + k;
-        if (i != 0) w.Line("tick", {-tick_y, i * step_y}, {tick_y, i * step_y});
-      }
-    }
-  }
-  if (!axes_d.empty()) {
-    out.Empty("path", Attr("class", "arrow") + Attr("d", axes_d));
-  }
-  out.Close("g");
-
-  // What is drawn in world coordinates, for the labels to keep off.
-  // The curve and the entered axes weigh ten times a thin or dashed line: where a label must
-  // cross something, it crosses those last.
+ private:
+  // A drawn segment in world coordinates. The curve and the entered axes weigh ten times a thin
+  // or dashed line: where a label must cross something, it crosses those last.
   struct Ink {
     Vec a, b;
     double weight = 1;
   };
-  constexpr double kHeavy = LabelPlacer::kHeavyInk;
+  static constexpr double kHeavy = LabelPlacer::kHeavyInk;
   // The frame's unit vectors weigh less: a label beside O′ may touch them rather than an axis.
-  constexpr double kFrameInk = kHeavy / 2;
-  std::vector<Ink> ink;
-  if (x_axis) ink.push_back({{world.x0, 0}, {world.x1, 0}, kHeavy});
-  if (y_axis) ink.push_back({{0, world.y0}, {0, world.y1}, kHeavy});
+  static constexpr double kFrameInk = kHeavy / 2;
   struct LabelledLine {
     Vec a, b;  // its ends in the view
     const std::string* label;
   };
-  std::vector<LabelledLine> labelled_lines;
-  auto draw_line = [&](std::string_view cls, const Line& line) {
-    if (auto ends = ClipLine(line, world)) {
-      w.Line(cls, ends->first, ends->second);
-      ink.push_back({ends->first, ends->second});
-      if (!line.label.empty()) labelled_lines.push_back({ends->first, ends->second, &line.label});
-    }
-  };
 
-  // The canonical frame's axes, the axes of symmetry among them drawn as such.
-  for (const Line& line : scene.lines) {
-    if (line.kind == LineKind::kAxis) draw_line("axis", line);
+  // The document, its style, the clip of the plot, the background, and the world's transform.
+  void WriteOpening() {
+    const std::string wpx = std::to_string(width_), hpx = std::to_string(height_);
+    out_.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    out_.Open("svg", Attr("xmlns", "http://www.w3.org/2000/svg") + Attr("version", "1.1") +
+                         Attr("width", wpx) + Attr("height", hpx) +
+                         Attr("viewBox", "0 0 " + wpx + " " + hpx));
+    if (!scene_.title.empty()) out_.Text("title", "", scene_.title);
+    out_.Text("style", Attr("type", "text/css"), "\n" + Style(m_, w_, units_.world.pixel_strokes));
+    out_.Open("defs");
+    out_.Open("clipPath", Attr("id", "plot"));
+    out_.Empty("rect", Attr("x", "0") + Attr("y", w_.Px(plot_.y0)) + Attr("width", wpx) +
+                           Attr("height", w_.Px(plot_.y1 - plot_.y0)));
+    out_.Close("clipPath");
+    out_.Close("defs");
+    out_.Empty("rect", Attr("class", "background") + Attr("x", "0") + Attr("y", "0") +
+                           Attr("width", wpx) + Attr("height", hpx) + Attr("fill", "#fff"));
+
+    out_.Open("g", Attr("clip-path", "url(#plot)"));
+    out_.Open("g",
+              Attr("class", "world") +
+                  Attr("transform",
+                       "matrix(" + units_.scale + " 0 0 -" + units_.scale_y + " " +
+                           FormatFixed(view_.tx + view_.scale * units_.world.anchor.x, 3) + " " +
+                           FormatFixed(view_.ty - view_.scale_y * units_.world.anchor.y, 3) + ")"));
   }
-  const Frame& frame = scene.frame;
-  if (scene.show_frame) {
-    for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
-      bool is_symmetry_axis = false;
-      for (const Line& line : scene.lines) {
-        if (line.kind == LineKind::kAxis && std::fabs(line.a * dir.x + line.b * dir.y) < 1e-12 &&
-            std::fabs(line.a * frame.origin.x + line.b * frame.origin.y + line.c) <=
-                1e-9 * (std::fabs(line.c) + 1)) {
-          is_symmetry_axis = true;
+
+  void DrawGrid() {
+    if (!grid_.ok()) return;
+    out_.Open("g", Attr("class", "grid"));
+    for (int k = 0; k < grid_.x->count; ++k) {
+      const double x = (grid_.x->first + k) * grid_.step_x;
+      w_.Line("", {x, world_.y0}, {x, world_.y1});
+    }
+    for (int k = 0; k < grid_.y->count; ++k) {
+      const double y = (grid_.y->first + k) * grid_.step_y;
+      w_.Line("", {world_.x0, y}, {world_.x1, y});
+    }
+    out_.Close("g");
+  }
+
+  // The entered axes with arrowheads and tick marks.
+  void DrawEnteredAxes() {
+    const double tick_x = 4 / view_.scale_y, tick_y = 4 / view_.scale;  // across each axis
+    out_.Open("g", Attr("class", "axes"));
+    std::string axes_d;
+    if (x_axis_) {
+      w_.Line("x-axis", {world_.x0, 0}, {world_.x1, 0});
+      axes_d += w_.Arrowhead({world_.x1, 0}, {1, 0}, 10) + " ";
+      if (grid_.ok()) {
+        for (int k = 0; k < grid_.x->count; ++k) {
+          const double i = grid_.x->first + k;
+          if (i != 0) w_.Line("tick", {i * grid_.step_x, -tick_x}, {i * grid_.step_x, tick_x});
         }
       }
-      if (is_symmetry_axis) continue;
-      draw_line("frame-axis", {LineKind::kAxis, dir.y, -dir.x,
-                               -(dir.y * frame.origin.x - dir.x * frame.origin.y)});
+    }
+    if (y_axis_) {
+      w_.Line("y-axis", {0, world_.y0}, {0, world_.y1});
+      axes_d += w_.Arrowhead({0, world_.y1}, {0, 1}, 10);
+      if (grid_.ok()) {
+        for (int k = 0; k < grid_.y->count; ++k) {
+          const double i = grid_.y->first + k;
+          if (i != 0) w_.Line("tick", {-tick_y, i * grid_.step_y}, {tick_y, i * grid_.step_y});
+        }
+      }
+    }
+    if (!axes_d.empty()) {
+      out_.Empty("path", Attr("class", "arrow") + Attr("d", axes_d));
+    }
+    out_.Close("g");
+    if (x_axis_) ink_.push_back({{world_.x0, 0}, {world_.x1, 0}, kHeavy});
+    if (y_axis_) ink_.push_back({{0, world_.y0}, {0, world_.y1}, kHeavy});
+  }
+
+  void DrawLine(std::string_view cls, const Line& line) {
+    if (auto ends = ClipLine(line, world_)) {
+      w_.Line(cls, ends->first, ends->second);
+      ink_.push_back({ends->first, ends->second});
+      if (!line.label.empty()) labelled_lines_.push_back({ends->first, ends->second, &line.label});
     }
   }
 
-  for (const Line& line : scene.lines) {
-    if (line.kind != LineKind::kAxis && line.kind != LineKind::kLine) {
-      draw_line(LineClass(line.kind), line);
+  // The canonical frame's axes, the axes of symmetry among them drawn as such; then the
+  // directrices and the other thin lines of the scene.
+  void DrawCanonicalAxes() {
+    for (const Line& line : scene_.lines) {
+      if (line.kind == LineKind::kAxis) DrawLine("axis", line);
+    }
+    const Frame& frame = scene_.frame;
+    if (scene_.show_frame) {
+      for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
+        bool is_symmetry_axis = false;
+        for (const Line& line : scene_.lines) {
+          if (line.kind == LineKind::kAxis && std::fabs(line.a * dir.x + line.b * dir.y) < 1e-12 &&
+              std::fabs(line.a * frame.origin.x + line.b * frame.origin.y + line.c) <=
+                  1e-9 * (std::fabs(line.c) + 1)) {
+            is_symmetry_axis = true;
+          }
+        }
+        if (is_symmetry_axis) continue;
+        DrawLine("frame-axis", {LineKind::kAxis, dir.y, -dir.x,
+                                -(dir.y * frame.origin.x - dir.x * frame.origin.y)});
+      }
+    }
+
+    for (const Line& line : scene_.lines) {
+      if (line.kind != LineKind::kAxis && line.kind != LineKind::kLine) {
+        DrawLine(LineClass(line.kind), line);
+      }
     }
   }
 
   // The basis vectors of the canonical frame: a unit long where that is between 40 pixels and a
   // third of the view, else held to that range, so that they read as arrows at any scale (they
   // then show the directions of X and Y, not their unit).
-  if (scene.show_frame) {
-    out.Open("g", Attr("class", "frame"));
+  void DrawBasisVectors() {
+    if (!scene_.show_frame) return;
+    const Frame& frame = scene_.frame;
+    out_.Open("g", Attr("class", "frame"));
     std::string heads;
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
       // Pixels per unit along dir, and a third of the view in units along it.
-      double per_unit = view.scale, third = std::min(world.Width(), world.Height()) / 3;
-      if (view.unequal) {
-        per_unit = std::sqrt(view.scale * dir.x * view.scale * dir.x +
-                             view.scale_y * dir.y * view.scale_y * dir.y);
-        third = std::min(plot.Width(), plot.Height()) / 3 / per_unit;
+      double per_unit = view_.scale, third = std::min(world_.Width(), world_.Height()) / 3;
+      if (view_.unequal) {
+        per_unit = std::sqrt(view_.scale * dir.x * view_.scale * dir.x +
+                             view_.scale_y * dir.y * view_.scale_y * dir.y);
+        third = std::min(plot_.Width(), plot_.Height()) / 3 / per_unit;
       }
       const double length = std::max(std::min(1.0, third), std::min(40 / per_unit, third));
       const Vec tip = frame.origin + length * dir;
-      if (!world.Contains(tip)) {
+      if (!world_.Contains(tip)) {
         // O′ near the edge of the view (or off it): drawn up to the edge, with no head.
-        if (auto exit = ForwardExit(frame.origin, dir, world)) {
-          w.Line("unit", frame.origin, *exit);
-          ink.push_back({frame.origin, *exit, kFrameInk});
+        if (auto exit = ForwardExit(frame.origin, dir, world_)) {
+          w_.Line("unit", frame.origin, *exit);
+          ink_.push_back({frame.origin, *exit, kFrameInk});
         }
         continue;
       }
       const double head = std::min(10.0, 0.4 * length * per_unit);
       const Vec base = tip - (head / per_unit) * dir;
-      w.Line("unit", frame.origin, base);
-      ink.push_back({frame.origin, tip, kFrameInk});
-      heads += w.Arrowhead(tip, dir, head) + " ";
+      w_.Line("unit", frame.origin, base);
+      ink_.push_back({frame.origin, tip, kFrameInk});
+      heads += w_.Arrowhead(tip, dir, head) + " ";
     }
-    if (!heads.empty()) out.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
-    out.Close("g");
+    if (!heads.empty()) out_.Empty("path", Attr("class", "frame-arrow") + Attr("d", heads));
+    out_.Close("g");
   }
 
-  const double tolerance = 0.05 / view.fine();
-  for (const Branch& branch :
-       CurveBranches(scene.curve, frame, world, tolerance, 1 / view.fine())) {
-    w.Path("curve", PathData(branch, w));
-    const auto& p = branch.points;
-    for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
-      const Vec mid = 0.125 * (p[i] + p[i + 3]) + 0.375 * (p[i + 1] + p[i + 2]);
-      ink.push_back({p[i], mid, kHeavy});
-      ink.push_back({mid, p[i + 3], kHeavy});
+  // The curve, the lines drawn over it, and the marks on top.
+  void DrawCurveAndMarks() {
+    const double tolerance = 0.05 / view_.fine();
+    for (const Branch& branch :
+         CurveBranches(scene_.curve, scene_.frame, world_, tolerance, 1 / view_.fine())) {
+      w_.Path("curve", PathData(branch, w_));
+      const auto& p = branch.points;
+      for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
+        const Vec mid = 0.125 * (p[i] + p[i + 3]) + 0.375 * (p[i + 1] + p[i + 2]);
+        ink_.push_back({p[i], mid, kHeavy});
+        ink_.push_back({mid, p[i + 3], kHeavy});
+      }
     }
+    for (const Line& line : scene_.lines) {
+      if (line.kind == LineKind::kLine) DrawLine("line", line);
+    }
+    if (scene_.point_curve) w_.Circle("curve-point", scene_.frame.origin, 2 * m_.mark);
+    for (const Mark& mark : scene_.marks) w_.Circle(MarkClass(mark.kind), mark.at, m_.mark);
   }
-  for (const Line& line : scene.lines) {
-    if (line.kind == LineKind::kLine) draw_line("line", line);
-  }
-  if (scene.point_curve) w.Circle("curve-point", frame.origin, 2 * m.mark);
-  for (const Mark& mark : scene.marks) w.Circle(MarkClass(mark.kind), mark.at, m.mark);
-  out.Close("g");
-  out.Close("g");
 
   // Text, in picture pixels: marks first (they matter most), then the frame letters, then ticks
   // where they still fit.
-  LabelPlacer placer(width, plot.y1, m.font, plot.y0);
-  for (const Mark& mark : scene.marks) {
-    const Vec p = view.ToPixel(mark.at);
-    Box box;
-    box.Include({p.x - m.mark - 1, p.y - m.mark - 1});
-    box.Include({p.x + m.mark + 1, p.y + m.mark + 1});
-    placer.AddObstacle(box);
-    placer.AddMark(p);
+  void PlaceLabels() {
+    LabelPlacer placer(width_, plot_.y1, m_.font, plot_.y0);
+    for (const Mark& mark : scene_.marks) {
+      const Vec p = view_.ToPixel(mark.at);
+      Box box;
+      box.Include({p.x - m_.mark - 1, p.y - m_.mark - 1});
+      box.Include({p.x + m_.mark + 1, p.y + m_.mark + 1});
+      placer.AddObstacle(box);
+      placer.AddMark(p);
+    }
+    AddInk(placer);
+    out_.Open("g", Attr("class", "labels"));
+    // First, so that the labels of the marks keep off it: in the top left corner.
+    if (view_.unequal && !scene_.unequal_scales.empty()) {
+      w_.Label("scale-note",
+               placer.PlaceAt(scene_.unequal_scales, {0.5 * m_.font, plot_.y0 + 1.3 * m_.font},
+                              Anchor::kStart, false));
+    }
+    PlaceAxisLetters(placer);
+    for (const Mark& mark : scene_.marks) {
+      if (mark.label.empty() || !world_.Contains(mark.at)) continue;
+      w_.Label("label", placer.PlaceBeside(mark.label, view_.ToPixel(mark.at), m_.mark + 3,
+                                           mark.label_approx));
+    }
+    PlaceFrameLetters(placer);
+    // The lines' equations where a place along them is free.
+    for (const LabelledLine& line : labelled_lines_) {
+      w_.Label("line-label",
+               placer.PlaceAlong(*line.label, view_.ToPixel(line.a), view_.ToPixel(line.b), 4));
+    }
+    PlaceTickLabels(placer);
+    out_.Close("g");
   }
+
   // The drawn lines and curves as a chain of small boxes: a label may cross one where nothing
   // better is free, but prefers not to.
-  for (const auto& [a, b, weight] : ink) {
-    const Vec pa = view.ToPixel(a), pb = view.ToPixel(b);
-    const double length = std::sqrt((pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y));
-    const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
-    for (int i = 0; i <= steps; ++i) {
-      const Vec q = pa + (static_cast<double>(i) / steps) * (pb - pa);
-      if (q.x < -10 || q.y < plot.y0 - 10 || q.x > width + 10 || q.y > plot.y1 + 10) continue;
-      Box box;
-      box.Include({q.x - 1.5, q.y - 1.5});
-      box.Include({q.x + 1.5, q.y + 1.5});
-      placer.AddInk(box, weight);
+  void AddInk(LabelPlacer& placer) const {
+    for (const auto& [a, b, weight] : ink_) {
+      const Vec pa = view_.ToPixel(a), pb = view_.ToPixel(b);
+      const double length =
+          std::sqrt((pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y));
+      const int steps = static_cast<int>(std::min(400.0, length / 5)) + 1;
+      for (int i = 0; i <= steps; ++i) {
+        const Vec q = pa + (static_cast<double>(i) / steps) * (pb - pa);
+        if (q.x < -10 || q.y < plot_.y0 - 10 || q.x > width_ + 10 || q.y > plot_.y1 + 10) continue;
+        Box box;
+        box.Include({q.x - 1.5, q.y - 1.5});
+        box.Include({q.x + 1.5, q.y + 1.5});
+        placer.AddInk(box, weight);
+      }
     }
   }
-  out.Open("g", Attr("class", "labels"));
-  // First, so that the labels of the marks keep off it: in the top left corner.
-  if (view.unequal && !scene.unequal_scales.empty()) {
-    w.Label("scale-note",
-            placer.PlaceAt(scene.unequal_scales, {0.5 * m.font, plot.y0 + 1.3 * m.font},
-                           Anchor::kStart, false));
+
+  void PlaceAxisLetters(LabelPlacer& placer) {
+    const double f = m_.font;
+    if (x_axis_ && scene_.letters) {
+      // Above the arrowhead's end, or below it where the curve runs there.
+      const Vec end = view_.ToPixel({world_.x1, 0});
+      w_.Label("axis-label", placer.PlaceAtFirstFree(
+                                 "x",
+                                 {end + Vec{-0.9 * f, -0.6 * f}, end + Vec{-0.9 * f, 1.4 * f},
+                                  end + Vec{-2.2 * f, -0.6 * f}, end + Vec{-2.2 * f, 1.4 * f}},
+                                 Anchor::kMiddle));
+    }
+    if (y_axis_ && scene_.letters) {
+      const Vec end = view_.ToPixel({0, world_.y1});
+      w_.Label("axis-label",
+               placer.PlaceAtFirstFree("y",
+                                       {end + Vec{0.8 * f, 1.1 * f}, end + Vec{-0.8 * f, 1.1 * f},
+                                        end + Vec{0.8 * f, 2.4 * f}, end + Vec{-0.8 * f, 2.4 * f}},
+                                       Anchor::kMiddle));
+    }
   }
-  if (x_axis && scene.letters) {
-    // Above the arrowhead's end, or below it where the curve runs there.
-    const Vec end = view.ToPixel({world.x1, 0});
-    w.Label("axis-label",
-            placer.PlaceAtFirstFree(
-                "x",
-                {end + Vec{-0.9 * m.font, -0.6 * m.font}, end + Vec{-0.9 * m.font, 1.4 * m.font},
-                 end + Vec{-2.2 * m.font, -0.6 * m.font}, end + Vec{-2.2 * m.font, 1.4 * m.font}},
-                Anchor::kMiddle));
-  }
-  if (y_axis && scene.letters) {
-    const Vec end = view.ToPixel({0, world.y1});
-    w.Label("axis-label",
-            placer.PlaceAtFirstFree(
-                "y",
-                {end + Vec{0.8 * m.font, 1.1 * m.font}, end + Vec{-0.8 * m.font, 1.1 * m.font},
-                 end + Vec{0.8 * m.font, 2.4 * m.font}, end + Vec{-0.8 * m.font, 2.4 * m.font}},
-                Anchor::kMiddle));
-  }
-  for (const Mark& mark : scene.marks) {
-    if (mark.label.empty() || !world.Contains(mark.at)) continue;
-    w.Label("label",
-            placer.PlaceBeside(mark.label, view.ToPixel(mark.at), m.mark + 3, mark.label_approx));
-  }
-  if (scene.show_frame) {
-    if (!scene.origin_label.empty() && world.Contains(frame.origin)) {
-      w.Label("frame-label",
-              placer.PlaceBeside(scene.origin_label, view.ToPixel(frame.origin), m.mark + 3));
+
+  void PlaceFrameLetters(LabelPlacer& placer) {
+    if (!scene_.show_frame) return;
+    const Frame& frame = scene_.frame;
+    if (!scene_.origin_label.empty() && world_.Contains(frame.origin)) {
+      w_.Label("frame-label",
+               placer.PlaceBeside(scene_.origin_label, view_.ToPixel(frame.origin), m_.mark + 3));
     }
     const char* names[] = {"X", "Y"};
     int n = 0;
     for (Vec dir : {frame.AxisX(), frame.AxisY()}) {
-      if (!scene.letters) break;
-      if (auto exit = ForwardExit(frame.origin, dir, world)) {
-        const Vec p = view.ToPixel(*exit);
-        const Vec inward{-dir.x * 1.2 * m.font, dir.y * 1.2 * m.font};
-        w.Label("frame-label", placer.PlaceBeside(names[n], p + inward, 4));
+      if (!scene_.letters) break;
+      if (auto exit = ForwardExit(frame.origin, dir, world_)) {
+        const Vec p = view_.ToPixel(*exit);
+        const Vec inward{-dir.x * 1.2 * m_.font, dir.y * 1.2 * m_.font};
+        w_.Label("frame-label", placer.PlaceBeside(names[n], p + inward, 4));
       }
       ++n;
     }
   }
-  // The lines' equations where a place along them is free.
-  for (const LabelledLine& line : labelled_lines) {
-    w.Label("line-label",
-            placer.PlaceAlong(*line.label, view.ToPixel(line.a), view.ToPixel(line.b), 4));
-  }
-  if (grid_ok) {
-    // Along the axis where it is in view, else along the bottom and left edges.
-    const double tick_font = 0.8 * m.font;
+
+  // Along the axis where it is in view, else along the bottom and left edges; each only where
+  // it still fits.
+  void PlaceTickLabels(const LabelPlacer& placer) {
+    if (!grid_.ok()) return;
+    const double tick_font = 0.8 * m_.font;
     const double x_row =
-        x_axis ? view.ToPixel({0, 0}).y + 1.15 * tick_font : plot.y1 - 0.4 * tick_font;
-    const double y_col = y_axis ? view.ToPixel({0, 0}).x - 0.4 * tick_font : 0.4 * tick_font + 2;
+        x_axis_ ? view_.ToPixel({0, 0}).y + 1.15 * tick_font : plot_.y1 - 0.4 * tick_font;
+    const double y_col = y_axis_ ? view_.ToPixel({0, 0}).x - 0.4 * tick_font : 0.4 * tick_font + 2;
     LabelPlacer tick_placer = placer;
-    for (int k = 0; k < grid_x->count; ++k) {
-      const double i = grid_x->first + k;
-      if (i == 0 && y_axis) continue;
-      const std::string text = TickText(i * step_x, grid_across_x.decimals);
-      w.Label("tick", tick_placer.PlaceAt(text, {view.ToPixel({i * step_x, 0}).x, x_row},
-                                          Anchor::kMiddle, true));
+    for (int k = 0; k < grid_.x->count; ++k) {
+      const double i = grid_.x->first + k;
+      if (i == 0 && y_axis_) continue;
+      const std::string text = TickText(i * grid_.step_x, grid_.across_x.decimals);
+      w_.Label("tick", tick_placer.PlaceAt(text, {view_.ToPixel({i * grid_.step_x, 0}).x, x_row},
+                                           Anchor::kMiddle, true));
     }
-    for (int k = 0; k < grid_y->count; ++k) {
-      const double i = grid_y->first + k;
-      if (i == 0 && x_axis) continue;
-      const std::string text = TickText(i * step_y, grid_across_y.decimals);
-      w.Label("tick",
-              tick_placer.PlaceAt(text, {y_col, view.ToPixel({0, i * step_y}).y + 0.35 * tick_font},
-                                  y_axis ? Anchor::kEnd : Anchor::kStart, true));
+    for (int k = 0; k < grid_.y->count; ++k) {
+      const double i = grid_.y->first + k;
+      if (i == 0 && x_axis_) continue;
+      const std::string text = TickText(i * grid_.step_y, grid_.across_y.decimals);
+      w_.Label("tick", tick_placer.PlaceAt(
+                           text, {y_col, view_.ToPixel({0, i * grid_.step_y}).y + 0.35 * tick_font},
+                           y_axis_ ? Anchor::kEnd : Anchor::kStart, true));
     }
   }
-  out.Close("g");
 
   // The heading above the plot; the caption under it, then the note. A shrunk line carries its
   // size inline (which wins over the class's).
-  for (std::size_t i = 0; i < heading.lines.size(); ++i) {
-    std::string attrs = Attr("class", "heading") + Attr("x", w.Px(width / 2.0)) +
-                        Attr("y", w.Px(heading_pitch * (static_cast<double>(i) + 1.45 / 1.6))) +
-                        Attr("text-anchor", "middle");
-    if (heading.font != m.font) attrs += Attr("style", "font-size:" + w.Px(heading.font) + "px");
-    out.Text("text", attrs, heading.lines[i]);
-  }
-  double top = plot.y1;
-  for (const auto& [layout, cls, full, pitch] :
-       {std::tuple{static_cast<const CaptionLayout*>(&caption), "caption", caption_font,
-                   caption_pitch},
-        std::tuple{&note, "note", m.font, note_pitch}}) {
-    for (const std::string& line : layout->lines) {
-      std::string attrs = Attr("class", cls) + Attr("x", w.Px(width / 2.0)) +
-                          Attr("y", w.Px(top + pitch * (1.45 / 1.6))) +
-                          Attr("text-anchor", "middle");
-      if (layout->font != full) attrs += Attr("style", "font-size:" + w.Px(layout->font) + "px");
-      out.Text("text", attrs, line);
-      top += pitch;
+  void WriteHeadingAndCaption() {
+    const CaptionLayout& heading = text_.heading;
+    for (std::size_t i = 0; i < heading.lines.size(); ++i) {
+      std::string attrs =
+          Attr("class", "heading") + Attr("x", w_.Px(width_ / 2.0)) +
+          Attr("y", w_.Px(text_.heading_pitch * (static_cast<double>(i) + 1.45 / 1.6))) +
+          Attr("text-anchor", "middle");
+      if (heading.font != m_.font)
+        attrs += Attr("style", "font-size:" + w_.Px(heading.font) + "px");
+      out_.Text("text", attrs, heading.lines[i]);
+    }
+    double top = plot_.y1;
+    for (const auto& [layout, cls, full, pitch] :
+         {std::tuple{&text_.caption, "caption", text_.caption_font, text_.caption_pitch},
+          std::tuple{&text_.note, "note", m_.font, text_.note_pitch}}) {
+      for (const std::string& line : layout->lines) {
+        std::string attrs = Attr("class", cls) + Attr("x", w_.Px(width_ / 2.0)) +
+                            Attr("y", w_.Px(top + pitch * (1.45 / 1.6))) +
+                            Attr("text-anchor", "middle");
+        if (layout->font != full) attrs += Attr("style", "font-size:" + w_.Px(layout->font) + "px");
+        out_.Text("text", attrs, line);
+        top += pitch;
+      }
     }
   }
-  out.Close("svg");
-  return out.str();
+
+  const Scene& scene_;
+  const Metrics& m_;
+  const TextBands& text_;
+  const View& view_;
+  const Box& world_;
+  const Box& plot_;
+  const Grid& grid_;
+  const Units& units_;
+  int width_, height_;
+  SvgWriter out_;
+  Writer w_;
+  bool x_axis_, y_axis_;
+  std::vector<Ink> ink_;
+  std::vector<LabelledLine> labelled_lines_;
+};
+
+}  // namespace
+
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
+  const Metrics m = ChooseMetrics(width, height);
+  const TextBands text = LayOutText(scene, m, width, height);
+  const View view = ChooseSceneView(scene, text.plot);
+  const Grid grid = ChooseGrid(view, text.plot, width, height);
+  const Units units = ChooseUnits(view, grid, centred);
+  return SceneSvg(scene, m, text, view, grid, units, width, height).Write();
 }
 
 }  // namespace conic::figure
