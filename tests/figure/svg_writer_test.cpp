@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 namespace conic::figure {
 namespace {
 
@@ -35,6 +40,23 @@ TEST(FormatFixed, WritesWhatTheDoubleHoldsPastTheMachineWord) {
   EXPECT_EQ(FormatFixed(-9000000000000000.0, 3), "-9000000000000000");
   EXPECT_EQ(FormatFixed(70000000000000.125, 5), "70000000000000.12");  // its ulp is 1/64
   EXPECT_EQ(FormatFixed(123456789012345.67, 5), "123456789012345.7");
+}
+
+// From 2^53 up every double is an integer, and the digits written are that integer: read back,
+// they give the same double at any exponent and any number of places.
+TEST(FormatFixed, AWholeDoubleReadsBackToItself) {
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  for (int exponent = 53; exponent <= 1023; exponent += 10) {
+    for (const double sign : {1.0, -1.0}) {
+      const double v = sign * std::ldexp(mantissa(random), exponent);
+      for (const int places : {0, 3, 17}) {
+        const std::string text = FormatFixed(v, places);
+        EXPECT_EQ(text.find('.'), std::string::npos) << text;
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+      }
+    }
+  }
 }
 
 TEST(FormatSignificant, FixedDecimalsOrAnExponentBelowThem) {
