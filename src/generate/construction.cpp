@@ -32,7 +32,7 @@ Canonical CanonicalOf(Kind kind, const Rational& a_squared, const Rational& b_sq
 
 namespace {
 
-// The six coefficients of x², xy, y², x, y and 1, rational, in the order of Polynomial.
+// The six coefficients of x², xy, y², x, y and 1, rational, in the order of solve::OfTerms.
 std::array<Rational, 6> Terms(const Construction& c) {
   const Canonical& e = c.canonical;
   const long m = c.rotation.m, n = c.rotation.n, r2 = c.rotation.r_squared();
@@ -81,7 +81,12 @@ exact::Surd Construction::P() const {
   return exact::Surd(p_r) * exact::Surd::Sqrt(r2) / exact::Surd(Rational(r2));
 }
 
-Polynomial Expand(const Construction& c) { return Primitive(Terms(c)); }
+std::optional<solve::Coefficients> Expand(const Construction& c, long bound) {
+  const std::array<Integer, 6> t = Primitive(Terms(c));
+  for (const Integer& v : t)
+    if (abs(v) > bound) return std::nullopt;
+  return solve::OfTerms(t[0], t[1], t[2], t[3], t[4], t[5]);
+}
 
 QuadraticPart QuadraticPartOf(const Construction& c) {
   const std::array<Rational, 6> q = Terms(c);

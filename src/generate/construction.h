@@ -4,11 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "exact/number.h"
 #include "exact/surd.h"
 #include "generate/kind.h"
-#include "generate/polynomial.h"
+#include "solve/coefficients.h"
 
 namespace conic::generate {
 
@@ -45,9 +46,11 @@ struct Construction {
   exact::Surd P() const;
 };
 
-// The equation of the construction with integer coefficients, divided by their greatest common
-// divisor, and with the first non-zero coefficient positive.
-Polynomial Expand(const Construction& construction);
+// The equation of the construction with its terms' coefficients integer, divided by their
+// greatest common divisor, and the first non-zero one positive; none when one of those whole
+// coefficients is beyond ±bound. The bound is checked here, on the whole numbers, so a candidate
+// that misses it never becomes a Coefficients.
+std::optional<solve::Coefficients> Expand(const Construction& construction, long bound);
 
 // The coefficients of x², xy and y² alone, made integer and divided by their common divisor: no
 // centre can make those of Expand smaller, so a shape whose quadratic part is out of bounds on a

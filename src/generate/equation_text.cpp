@@ -1,20 +1,27 @@
 #include "generate/equation_text.h"
 
 #include <cassert>
-#include <cstdint>
 #include <limits>
 
 namespace conic::generate {
 
-std::string EquationText(const Polynomial& poly, Notation notation) {
-  std::array<std::int64_t, 6> terms;
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    // The levels keep every coefficient within ±1000.
-    assert(poly[i].IsSmall() && poly[i].Small() != std::numeric_limits<std::int64_t>::min() &&
-           "a task's coefficient beyond a machine word");
-    terms[i] = poly[i].Small();
-  }
-  return conic::EquationText(terms, notation);
+namespace {
+
+std::int64_t Whole(const exact::Rational& v) {
+  assert(v.IsInteger() && exact::Numerator(v).IsSmall() &&
+         exact::Numerator(v).Small() != std::numeric_limits<std::int64_t>::min() &&
+         "a task's coefficient that is not a whole number within a machine word");
+  return exact::Numerator(v).Small();
+}
+
+}  // namespace
+
+std::array<std::int64_t, 6> WholeTerms(const solve::Coefficients& e) {
+  return {Whole(e.A), Whole(2 * e.B), Whole(e.C), Whole(2 * e.D), Whole(2 * e.E), Whole(e.F)};
+}
+
+std::string EquationText(const solve::Coefficients& equation, Notation notation) {
+  return conic::EquationText(WholeTerms(equation), notation);
 }
 
 }  // namespace conic::generate

@@ -261,7 +261,7 @@ std::optional<Reach> CentreReach(const Construction& c, Level level, long bound)
 // Drawing in this order gives every frame its share, however few shapes it admits, and every
 // admitted shape its share, however few centres it admits.
 Task DrawTask(Kind kind, Level level, RotationBag& rotations, Random& rng,
-              std::set<Polynomial>& seen) {
+              std::set<solve::Coefficients>& seen) {
   const long bound = CoefficientBound(level);
   Task task;
   task.kind = kind;
@@ -279,8 +279,11 @@ Task DrawTask(Kind kind, Level level, RotationBag& rotations, Random& rng,
       if (!reach) continue;
     }
     DrawCentre(level, *reach, rng, c);
-    task.equation = Expand(c);
-    if (WithinBound(task.equation, bound) && seen.insert(task.equation).second) return task;
+    std::optional<solve::Coefficients> equation = Expand(c, bound);
+    if (equation && seen.insert(*equation).second) {
+      task.equation = std::move(*equation);
+      return task;
+    }
   }
   throw TooFewTasks(kind, level);
 }
@@ -367,7 +370,7 @@ ProblemSet Generate(const Request& request) {
   assert(request.count > 0 && request.variants > 0 && !request.kinds.empty());
   Random rng(request.seed);
   const std::vector<Kind> kinds = KindsOfVariant(request, rng);
-  std::set<Polynomial> seen;
+  std::set<solve::Coefficients> seen;
   std::map<Kind, RotationBag> bags;
   ProblemSet set{request, {}};
   for (int v = 1; v <= request.variants; ++v) {

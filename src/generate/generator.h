@@ -28,7 +28,7 @@ struct Task {
   int variant = 1;  // 1 to V
   int number = 1;   // 1 to N within its variant
   Kind kind = Kind::Ellipse;
-  Polynomial equation;
+  solve::Coefficients equation;  // integer A, 2B, C, 2D, 2E and F (see Expand)
   Construction construction;
 };
 

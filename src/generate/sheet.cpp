@@ -44,8 +44,7 @@ class Writer {
 
  private:
   static solve::Solution Solve(const Task& task) {
-    const Polynomial& p = task.equation;
-    return solve::Solve(solve::OfTerms(p[0], p[1], p[2], p[3], p[4], p[5]));
+    return solve::Solve(task.equation);
   }
 
   std::string T(std::string_view id, std::initializer_list<std::string_view> args = {}) const {

@@ -2,6 +2,8 @@
 // answers the level promises, and the construction's own frame and parameters found again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "generate/equation_text.h"
@@ -14,10 +16,6 @@ namespace conic::generate {
 namespace {
 
 using exact::Root;
-
-solve::Coefficients Halved(const Polynomial& p) {
-  return solve::OfTerms(p[0], p[1], p[2], p[3], p[4], p[5]);
-}
 
 bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.p().a()); }
 
@@ -36,19 +34,18 @@ bool HasParameters(Kind kind) {
 
 // An empty string when the task holds what its level promises; else what does not hold.
 std::string CheckTask(const Task& task, Level level) {
-  const Polynomial& poly = task.equation;
-  const std::string where = EquationText(poly, Notation::kText) + ": ";
+  const std::string where = EquationText(task.equation, Notation::kText) + ": ";
   std::string failures;
   const auto fail = [&](const std::string& what) { failures += where + what + "\n"; };
 
   Integer gcd = 0;
-  for (const Integer& v : poly) {
-    if (abs(v) > CoefficientBound(level)) fail("a coefficient out of bounds");
-    gcd = exact::gcd(gcd, v);
+  for (std::int64_t v : WholeTerms(task.equation)) {
+    if (std::abs(v) > CoefficientBound(level)) fail("a coefficient out of bounds");
+    gcd = exact::gcd(gcd, Integer(v));
   }
   if (gcd != 1) fail("a common factor " + gcd.str());
 
-  const solve::Solution s = solve::Solve(Halved(poly));
+  const solve::Solution s = solve::Solve(task.equation);
   if (s.kind != task.kind) return failures + where + "solved as " + solve::JsonName(s.kind) + "\n";
   const std::string facts = solve::testing::CheckFacts(s);
   if (!facts.empty()) fail(facts);

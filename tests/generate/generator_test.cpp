@@ -9,13 +9,6 @@
 namespace conic::generate {
 namespace {
 
-Polynomial Poly(std::initializer_list<long> values) {
-  Polynomial poly;
-  int i = 0;
-  for (long v : values) poly[i++] = v;
-  return poly;
-}
-
 // The reference values of xoshiro256** seeded by splitmix64, computed apart from this code: a
 // change here would change every set made from a seed.
 TEST(RandomTest, GivesTheReferenceSequence) {
@@ -49,31 +42,34 @@ TEST(ExpandTest, PlacesTheCanonicalEquation) {
   Construction hyperbola;
   hyperbola.rotation = {1, 1};
   hyperbola.canonical = CanonicalOf(Kind::Hyperbola, 1, 1, 0);
-  EXPECT_EQ(Expand(hyperbola), Poly({0, 2, 0, 0, 0, -1}));
+  EXPECT_EQ(Expand(hyperbola, 1000), solve::OfTerms(0, 2, 0, 0, 0, -1));
 
   Construction ellipse;
   ellipse.x0 = 1;
   ellipse.y0 = -2;
   ellipse.canonical = CanonicalOf(Kind::Ellipse, 4, 1, 0);
-  EXPECT_EQ(Expand(ellipse), Poly({1, 0, 4, -2, 16, 13}));
+  EXPECT_EQ(Expand(ellipse, 1000), solve::OfTerms(1, 0, 4, -2, 16, 13));
+  // The bound is on the printed coefficients: 16y is 2E = 16, not E = 8.
+  EXPECT_EQ(Expand(ellipse, 16), solve::OfTerms(1, 0, 4, -2, 16, 13));
+  EXPECT_EQ(Expand(ellipse, 15), std::nullopt);
 
   Construction parabola;
   parabola.rotation = {3, 4};
   parabola.canonical = CanonicalOf(Kind::Parabola, 0, 0, 5);
-  EXPECT_EQ(Expand(parabola), Poly({16, -24, 9, -30, -40, 0}));
+  EXPECT_EQ(Expand(parabola, 1000), solve::OfTerms(16, -24, 9, -30, -40, 0));
 
   Construction irrational;
   irrational.rotation = {1, 2};
   irrational.p_r = 1;
   irrational.canonical = CanonicalOf(Kind::Parabola, 0, 0, irrational.p_r);
-  EXPECT_EQ(Expand(irrational), Poly({4, -4, 1, -2, -4, 0}));
+  EXPECT_EQ(Expand(irrational, 1000), solve::OfTerms(4, -4, 1, -2, -4, 0));
   EXPECT_EQ(irrational.P(), exact::Surd(0, Rational(1, 5), 5));
 
   // X²/4 − Y² = 1 on the frame turned by 90° is y²/4 − x² = 1, printed with a positive lead.
   Construction turned;
   turned.rotation = {0, 1};
   turned.canonical = CanonicalOf(Kind::Hyperbola, 4, 1, 0);
-  EXPECT_EQ(Expand(turned), Poly({4, 0, -1, 0, 0, 4}));
+  EXPECT_EQ(Expand(turned, 1000), solve::OfTerms(4, 0, -1, 0, 0, 4));
 }
 
 Request Make(std::vector<std::optional<Kind>> kinds, int count, int variants, Level level,
@@ -87,8 +83,8 @@ Request Make(std::vector<std::optional<Kind>> kinds, int count, int variants, Le
   return r;
 }
 
-std::vector<Polynomial> Equations(const ProblemSet& set) {
-  std::vector<Polynomial> all;
+std::vector<solve::Coefficients> Equations(const ProblemSet& set) {
+  std::vector<solve::Coefficients> all;
   for (const auto& variant : set.variants)
     for (const Task& task : variant) all.push_back(task.equation);
   return all;
@@ -118,8 +114,8 @@ TEST(GenerateTest, EveryVariantHasTheSameKindsAndNoTaskRepeats) {
       EXPECT_EQ(set.variants[v][i].number, static_cast<int>(i + 1));
     }
   }
-  const std::vector<Polynomial> all = Equations(set);
-  EXPECT_EQ(std::set<Polynomial>(all.begin(), all.end()).size(), all.size());
+  const std::vector<solve::Coefficients> all = Equations(set);
+  EXPECT_EQ(std::set<solve::Coefficients>(all.begin(), all.end()).size(), all.size());
 }
 
 TEST(GenerateTest, AListOfKindsTakesTurns) {

@@ -19,12 +19,6 @@ namespace {
 
 using exact::Syntax;
 
-solve::Solution SolveTask(const Task& task) {
-  const Polynomial& p = task.equation;
-  return solve::Solve({Rational(p[0]), Rational(p[1]) / 2, Rational(p[2]), Rational(p[3]) / 2,
-                       Rational(p[4]) / 2, Rational(p[5])});
-}
-
 // tg φ as the solution gives it, "90°" when cos φ = 0.
 std::string Tangent(const solve::Solution& s) {
   return s.tan_phi ? s.tan_phi->Print(Syntax::Json) : "90°";
@@ -56,7 +50,7 @@ struct Statistics {
   std::map<Kind, std::map<std::string, int>> tangents;   // per kind
   std::map<Kind, std::map<std::string, int>> canonical;  // per kind
   std::map<Kind, int> of_kind;
-  std::set<Polynomial> equations;
+  std::set<solve::Coefficients> equations;
 };
 
 // 100 variants of 30 tasks of the given kinds, taking turns.
@@ -70,7 +64,7 @@ Statistics ClassOf(Level level, std::vector<std::optional<Kind>> kinds) {
   Statistics stats;
   for (const auto& variant : Generate(request).variants) {
     for (const Task& task : variant) {
-      const solve::Solution s = SolveTask(task);
+      const solve::Solution s = solve::Solve(task.equation);
       ++stats.tasks;
       ++stats.of_kind[s.kind];
       ++stats.tangents[s.kind][Tangent(s)];
