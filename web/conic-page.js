@@ -317,9 +317,8 @@
   // The file name from the graph's title, "conic: 5x² + 8xy + 5y² − 9 = 0", in plain ASCII:
   // 5x^2+8xy+5y^2-9=0.png.
   function fileName(title) {
-    const equation = title.replace(/^conic:\s*/, '').replace(/²/g, '^2').replace(/\u2212/g, '-')
-      .replace(/\s+/g, '');
-    return equation ? `${equation}.png` : 'conic.png';
+    const equation = title.replace(/^conic:\s*/, '').replace(/²/g, '^2').replace(/\u2212/g, '-');
+    return window.conicSave.fileName(equation, 'png');
   }
 
   function savePng() {
@@ -329,15 +328,7 @@
     out.width = kWidth;
     out.height = kHeight;
     out.getContext('2d').putImageData(lastImage, 0, 0);
-    out.toBlob((blob) => {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = fileName(title);
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    }, 'image/png');
+    out.toBlob((blob) => window.conicSave.download(blob, fileName(title)), 'image/png');
   }
   document.getElementById('save-png').addEventListener('click', savePng);
   saveLast.addEventListener('click', savePng);

@@ -149,19 +149,26 @@
   let solverPromise = null;
   function solver() {
     if (!solverPromise) {
-      solverPromise = window.conicSolverScripts().then(() => createConicSolver({
-        locateFile: (file) => `${file}?v=${window.conicVersion}`,
-        instantiateWasm(imports, receive) {
-          const fromBytes = () => fetch(`conic-solver.wasm?v=${window.conicVersion}`)
-            .then((response) => response.arrayBuffer())
-            .then((bytes) => WebAssembly.instantiate(bytes, imports));
-          window.conicSolverWasm
-            .then((response) => WebAssembly.instantiateStreaming(response, imports))
-            .catch(fromBytes)
-            .then((made) => receive(made.instance, made.module))
-            .catch((error) => { document.body.dataset.loadError = String(error); });
-          return {};
-        },
+      // A wasm that cannot be had rejects the solver, as a script that cannot be loaded does:
+      // the module itself would wait for it for ever.
+      solverPromise = window.conicSolverScripts().then(() => new Promise((resolve, reject) => {
+        createConicSolver({
+          locateFile: (file) => `${file}?v=${window.conicVersion}`,
+          instantiateWasm(imports, receive) {
+            const fromBytes = () => fetch(`conic-solver.wasm?v=${window.conicVersion}`)
+              .then((response) => response.arrayBuffer())
+              .then((bytes) => WebAssembly.instantiate(bytes, imports));
+            window.conicSolverWasm
+              .then((response) => WebAssembly.instantiateStreaming(response, imports))
+              .catch(fromBytes)
+              .then((made) => receive(made.instance, made.module))
+              .catch((error) => {
+                document.body.dataset.loadError = String(error);
+                reject(error);
+              });
+            return {};
+          },
+        }).then(resolve, reject);
       })).then((module) => {
         // Each function returns the command's output, or (status 1) the message of a bad input.
         const call = (name, types, args) => {
@@ -191,23 +198,6 @@
     return solverPromise;
   }
 
-  // A file name from what the user typed: the equation without blanks, and only characters that
-  // every file system takes.
-  function fileStem(text) {
-    const stem = text.replace(/\s+/g, '').replace(/[^0-9A-Za-z^+\-=.,()*]/g, '_').slice(0, 80);
-    return stem || 'conic';
-  }
-
-  function download(blob, name) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }
-
   function mark(name) {
     if (!(name in timings)) timings[name] = performance.now();
     if (name === 'firstPrompt' || name === 'firstSolution') setTimeout(registerWorker, 0);
@@ -227,8 +217,6 @@
     },
     program,
     solver,
-    fileStem,
-    download,
     mark,
     timings,
   };

@@ -6,6 +6,7 @@
 
 (() => {
   const site = window.conicSite;
+  const save = window.conicSave;
   const form = document.getElementById('solve-form');
   const input = document.getElementById('equation');
   const message = document.getElementById('solution-message');
@@ -234,7 +235,8 @@
       solve(equation);
     }
     if (equation === null) input.focus();
-    site.solver();  // loading starts as the view is shown, for the first equation
+    // Loading starts as the view is shown, for the first equation; a failure is shown by solve.
+    site.solver().catch(() => {});
   });
   // The solution speaks the page's language, so it is made again in the other.
   site.onLanguage(() => {
@@ -248,23 +250,18 @@
 
   document.getElementById('copy-latex').addEventListener('click', async () => {
     if (!shown || !shown.latex) return;
-    try {
-      await navigator.clipboard.writeText(shown.latex);
-      say('copied');
-    } catch (error) {
-      say('copyFailed');
-    }
+    say(await save.copy(shown.latex) ? 'copied' : 'copyFailed');
   });
 
   document.getElementById('download-svg').addEventListener('click', () => {
     if (!shown || !shown.svg) return;
-    site.download(new Blob([shown.svg], { type: 'image/svg+xml' }), `${site.fileStem(shown.input)}.svg`);
+    save.download(new Blob([shown.svg], { type: 'image/svg+xml' }), save.fileName(shown.input, 'svg'));
   });
 
   document.getElementById('download-json').addEventListener('click', () => {
     if (!shown || !shown.json) return;
-    site.download(new Blob([shown.json], { type: 'application/json' }),
-                  `${site.fileStem(shown.input)}.json`);
+    save.download(new Blob([shown.json], { type: 'application/json' }),
+                  save.fileName(shown.input, 'json'));
   });
 
   // The figure at twice its size in pixels, so that it stays sharp when printed or zoomed.
@@ -283,7 +280,7 @@
       context.fillRect(0, 0, canvas.width, canvas.height);
       context.drawImage(image, 0, 0, canvas.width, canvas.height);
       const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-      site.download(blob, `${site.fileStem(shown.input)}.png`);
+      save.download(blob, save.fileName(shown.input, 'png'));
     } finally {
       URL.revokeObjectURL(url);
     }
@@ -303,12 +300,7 @@
         if (error && error.name === 'AbortError') return;
       }
     }
-    try {
-      await navigator.clipboard.writeText(url);
-      say('linkCopied');
-    } catch (error) {
-      say('copyFailed');
-    }
+    say(await save.copy(url) ? 'linkCopied' : 'copyFailed');
   });
 
   window.conicSolution = { get shown() { return shown; } };

@@ -5,6 +5,7 @@
 
 (() => {
   const site = window.conicSite;
+  const save = window.conicSave;
   const form = document.getElementById('generate-form');
   const sheet = document.getElementById('sheet');
   const output = document.getElementById('sheet-text');
@@ -34,7 +35,17 @@
 
   async function make() {
     if (!form.reportValidity()) return;
-    const solver = await site.solver();
+    let solver;
+    try {
+      solver = await site.solver();
+    } catch (error) {
+      made = null;
+      sheet.hidden = true;
+      message.textContent = site.text('loadFailed');
+      message.hidden = false;
+      document.body.dataset.sheet = 'error';
+      return;
+    }
     const chosen = options();
     const latex = solver.generate(chosen);
     status.textContent = '';
@@ -66,23 +77,19 @@
     if (!opened) {
       opened = true;
       if (!seedInput.value) newSeed();
-      site.solver();
+      site.solver().catch(() => {});  // a failure is shown when a sheet is asked for
     }
   });
 
   document.getElementById('copy-sheet').addEventListener('click', async () => {
     if (!made) return;
-    try {
-      await navigator.clipboard.writeText(made.latex);
-      status.textContent = site.text('copied');
-    } catch (error) {
-      status.textContent = site.text('copyFailed');
-    }
+    status.textContent = site.text(await save.copy(made.latex) ? 'copied' : 'copyFailed');
   });
   document.getElementById('download-sheet').addEventListener('click', () => {
     if (!made) return;
-    site.download(new Blob([made.latex], { type: 'application/x-tex' }),
-                  `conic-${made.options.level}-${made.options.seed}.tex`);
+    // The seed is digits and the level a word (the form checks both), so the rule keeps them.
+    save.download(new Blob([made.latex], { type: 'application/x-tex' }),
+                  save.fileName(`conic-${made.options.level}-${made.options.seed}`, 'tex'));
   });
   document.getElementById('print-sheet').addEventListener('click', () => window.print());
 

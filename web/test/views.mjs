@@ -311,6 +311,31 @@ test('the teacher\'s view makes the sheet of conic generate for the same seed', 
   await context.close();
 });
 
+// The solver's wasm does not come: each view says so in its message when it is asked for its
+// output, in the page's language, and shows nothing made.
+const kLoadFailures = [
+  { view: 'solution', open: () => linkTo('x^2 + y^2 = 1'), ask: null, message: '#solution-message',
+    shown: '#solution', done: 'body[data-solved="error"]' },
+  { view: 'teacher', open: () => `${baseUrl}#teacher`, ask: '#generate-form button[type="submit"]',
+    message: '#sheet-message', shown: '#sheet', done: 'body[data-sheet="error"]' },
+];
+
+test('a solver that cannot be loaded is said so by the solution and the teacher\'s view', async () => {
+  for (const { view, open, ask, message, shown, done } of kLoadFailures) {
+    const { context, page } = await newPage({ serviceWorkers: 'block' });
+    await page.route(/conic-solver\.wasm/, (route) => route.abort());
+    await page.goto(open());
+    if (ask) await page.click(ask);
+    await page.waitForSelector(done);
+    assert.equal(await page.locator(message).textContent(),
+                 'Не удалось загрузить программу. Обновите страницу.', view);
+    assert.ok(await page.locator(message).isVisible(), `${view}: the message is shown`);
+    assert.ok(await page.locator(shown).isHidden(), `${view}: nothing made is shown`);
+    assert.match(await page.evaluate(() => document.body.dataset.loadError), /./, view);
+    await context.close();
+  }
+});
+
 // --- Screens, offline, accessibility -------------------------------------------------------
 const kScreens = [
   { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
