@@ -10,8 +10,7 @@
 #include <string_view>
 
 #include "figure/figure.h"
-#include "solve/equation_parser.h"
-#include "solve/solution.h"
+#include "solve/solve_text.h"
 
 namespace {
 
@@ -30,10 +29,9 @@ void Check(const std::string& svg) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 200) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const conic::solve::ParsedEquation parsed = conic::solve::ParseEquation(input);
-  if (!parsed.coefficients) return 0;
-  const conic::solve::EquationCoefficients& k = *parsed.coefficients;
-  const conic::solve::Solution s = conic::solve::Solve({k[0], k[1], k[2], k[3], k[4], k[5]});
+  const conic::solve::SolvedText solved = conic::solve::SolveText(input);
+  if (!solved.solved()) return 0;
+  const conic::solve::Solution& s = solved.solution;
   const conic::lang::Language language = *conic::lang::Language::FromCode("en");
   struct Size {
     int width, height;
@@ -41,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Size picture : {Size{800, 600}, Size{100, 8000}}) {
     for (const bool centred : {false, true}) {
       try {
-        Check(
-            conic::figure::RenderFigureSvg(s, {picture.width, picture.height, language, centred}));
+        Check(conic::figure::RenderFigureSvg(
+            s, {picture.width, picture.height, language, centred, conic::figure::Labels::kFull,
+                input}));
       } catch (const conic::figure::OutOfRange&) {
         // Refused, with a message of its own: the command's exit 1.
       }
