@@ -239,19 +239,23 @@ thread_local SquareSeeds* current_seeds = nullptr;
 
 bool Fits64(const Integer& n) { return AsUint64(n).has_value(); }
 
+// Divides every factor p out of `rest`, each pair of them into `root` and an odd one left into
+// `kernel`.
+void StripPrime(uint64_t p, Integer& rest, Integer& root, Integer& kernel) {
+  int count = 0;
+  while (integer_modulus(rest, p) == 0) {
+    rest /= p;
+    ++count;
+  }
+  for (int i = 0; i + 1 < count; i += 2) root *= p;
+  if (count % 2 == 1) kernel *= p;
+}
+
 // A number beyond 64 bits with no seeds left to try: trial division to kTrialLimit, a 64-bit rest
 // split completely, a larger one kept whole unless it is a perfect square. root and kernel hold
 // what was taken out before.
 SquareSplit SplitByTrial(Integer rest, Integer root, Integer kernel) {
-  const auto strip = [&](uint64_t p) {
-    int count = 0;
-    while (integer_modulus(rest, p) == 0) {
-      rest /= p;
-      ++count;
-    }
-    for (int i = 0; i + 1 < count; i += 2) root *= p;
-    if (count % 2 == 1) kernel *= p;
-  };
+  const auto strip = [&](uint64_t p) { StripPrime(p, rest, root, kernel); };
   const auto finish64 = [&]() {
     const Split64 tail = SplitSquare64Memo(*AsUint64(rest));
     return SquareSplit{root * tail.root, kernel * tail.kernel};
@@ -329,15 +333,7 @@ SquareSplit SplitSquareBig(Integer rest) {
   const Integer s = sqrt(rest);
   if (s * s == rest) return {s, 1};
   Integer root = 1, kernel = 1;
-  const auto strip = [&](uint64_t p) {
-    int count = 0;
-    while (integer_modulus(rest, p) == 0) {
-      rest /= p;
-      ++count;
-    }
-    for (int i = 0; i + 1 < count; i += 2) root *= p;
-    if (count % 2 == 1) kernel *= p;
-  };
+  const auto strip = [&](uint64_t p) { StripPrime(p, rest, root, kernel); };
   if (current_seeds) {
     // Factors shared with a seed beyond 64 bits: the common factor of a line multiplied through
     // by a large number, for one.
