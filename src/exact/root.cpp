@@ -12,12 +12,6 @@
 
 namespace conic::exact {
 
-namespace {
-
-Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
-
-}  // namespace
-
 Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
   if (q.IsZero()) return Root(std::move(p));
   Root x;
@@ -409,7 +403,7 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
   CachedRadical* cached = one_radical ? &CachedOneRadical(q, u) : nullptr;
   const OneRadical* single = one_radical ? &cached->radical : nullptr;
   const Integer& q_den = one_radical ? single->denominator : q.den();
-  const Integer l = Lcm(p.den(), q_den);
+  const Integer l = lcm(p.den(), q_den);
   *denominator = l;
   const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
   Terms terms;
