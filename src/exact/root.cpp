@@ -370,39 +370,14 @@ OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
   return r;
 }
 
-// The same value is printed more than once (grouped, in several syntaxes): its radical is worked
-// out once.
-struct CachedRadical {
-  Surd q, u;
-  OneRadical radical;
-  Syntax syntax = Syntax::Text;
-  std::string printed;  // √w in `syntax`, empty until asked for
-};
-
-// The values of one solution share a few of these, used in turn: the last few are kept.
-CachedRadical& CachedOneRadical(const Surd& q, const Surd& u) {
-  constexpr std::size_t kKept = 16;
-  thread_local CachedRadical kept[kKept];
-  thread_local std::size_t next = 0;
-  for (CachedRadical& entry : kept) {
-    if (entry.q == q && entry.u == u) return entry;
-  }
-  CachedRadical& entry = kept[next];
-  next = (next + 1) % kKept;
-  entry.q = q;
-  entry.u = u;
-  entry.radical = OneRadicalOf(q, u);
-  entry.printed.clear();
-  return entry;
-}
-
-// The terms of p + q√u over their common denominator.
-Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
+// The terms of p + q√u over their common denominator; a nested radical's text is printed into
+// `radical`, which the terms point into.
+Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* radical) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
   const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
-  CachedRadical* cached = one_radical ? &CachedOneRadical(q, u) : nullptr;
-  const OneRadical* single = one_radical ? &cached->radical : nullptr;
-  const Integer& q_den = one_radical ? single->denominator : q.den();
+  OneRadical single;
+  if (one_radical) single = OneRadicalOf(q, u);
+  const Integer& q_den = one_radical ? single.denominator : q.den();
   const Integer l = lcm(p.den(), q_den);
   *denominator = l;
   const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
@@ -427,44 +402,18 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
       add_root_of(q.num_b() * sq * g, Quotient(d, g) * Quotient(k, g));
     }
   } else if (one_radical) {
-    if (cached->printed.empty() || cached->syntax != syntax) {
-      Terms inner;
-      if (!single->wa.is_zero()) inner.push_back({single->wa});
-      inner.push_back({single->wb, {}, d});
-      cached->printed = RadicalOpen(syntax);
-      AppendTerms(cached->printed, inner, 1, syntax);
-      cached->printed += RadicalClose(syntax);
-      cached->syntax = syntax;
-    }
-    add(single->coef * sq, cached->printed);
+    Terms inner;
+    if (!single.wa.is_zero()) inner.push_back({single.wa});
+    inner.push_back({single.wb, {}, d});
+    *radical = RadicalOpen(syntax);
+    AppendTerms(*radical, inner, 1, syntax);
+    *radical += RadicalClose(syntax);
+    add(single.coef * sq, *radical);
   } else {
-    // The values of one solution share a few radicands, used in turn: the last few are kept,
-    // each printed once per syntax.
-    struct Radical {
-      Surd u;
-      Syntax syntax;
-      std::string printed;
-    };
-    constexpr std::size_t kKept = 16;
-    thread_local Radical kept[kKept];
-    thread_local std::size_t next = 0;
-    Radical* found = nullptr;
-    for (Radical& r : kept) {
-      if (r.syntax == syntax && r.u == u) {
-        found = &r;
-        break;
-      }
-    }
-    if (!found) {
-      found = &kept[next];
-      next = (next + 1) % kKept;
-      found->u = u;
-      found->syntax = syntax;
-      found->printed = RadicalOpen(syntax);
-      AppendGeneral(found->printed, u, syntax);
-      found->printed += RadicalClose(syntax);
-    }
-    add(q.num_a() * sq, found->printed);
+    *radical = RadicalOpen(syntax);
+    AppendGeneral(*radical, u, syntax);
+    *radical += RadicalClose(syntax);
+    add(q.num_a() * sq, *radical);
   }
   return terms;
 }
@@ -627,7 +576,8 @@ void Root::Print(std::string& out, Syntax syntax) const {
 
 void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped) {
   Integer denominator;
-  const Terms terms = TermsOf(x, syntax, &denominator);
+  std::string radical;
+  const Terms terms = TermsOf(x, syntax, &denominator, &radical);
   if (grouped) {
     out += Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
   } else {
