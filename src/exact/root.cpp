@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -66,6 +67,27 @@ bool MaybeSquare(const Integer& n) {
   return !n.IsSmall() || ((0x0213u >> (static_cast<uint64_t>(n.Small()) & 15)) & 1) != 0;
 }
 
+// √u = w√k for u = a + b√d > 0, when it denests.
+struct Denested {
+  Surd w;
+  Integer kernel;
+};
+
+// √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square; `norm`
+// is the numerator of a^2 - b^2 d.
+std::optional<Denested> Denest(const Surd& u, const Integer& norm) {
+  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
+  const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
+  if (!may_denest || root_of_norm * root_of_norm != norm) return std::nullopt;
+  // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
+  // of b: with √x = f√k, √u = √k·(f + b√d/(2fk)). Only the identities, not the split of x,
+  // are used, so this holds however far the split got.
+  const Rational r = Rational(root_of_norm) / Rational(u.den());
+  const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
+  const Rational& f = sx.factor;
+  return Denested{Surd(f, u.b() / (Rational(2) * f * Rational(sx.kernel)), u.d()), sx.kernel};
+}
+
 }  // namespace
 
 Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
@@ -87,18 +109,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& d = u.d();
   CommonField(p, u);
   CommonField(q, u);
-  // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
-  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
-  const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
-  if (may_denest && root_of_norm * root_of_norm == norm) {
-    // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
-    // of b: with √x = f√k, √u = √k·(f + b√d/(2fk)). Only the identities, not the split of x,
-    // are used, so this holds however far the split got.
-    const Rational r = Rational(root_of_norm) / Rational(u.den());
-    const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
-    const Rational& f = sx.factor;
-    const Surd w(f, u.b() / (Rational(2) * f * Rational(sx.kernel)), d);
-    return Make(p, q * w, Surd(Rational(sx.kernel)));
+  if (const std::optional<Denested> denested = Denest(u, norm)) {
+    return Make(p, q * denested->w, Surd(Rational(denested->kernel)));
   }
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
   const Integer& l = u.den();
