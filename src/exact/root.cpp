@@ -342,43 +342,122 @@ Root Root::Inverse() const {
 
 namespace {
 
-// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
-// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
-struct OneRadical {
-  Integer coef;  // signed
-  Integer denominator;
-  Integer wa, wb;  // w = wa + wb√d
+// Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
+// intermediate results leave int64_t goes to the general printer, which gives the same bytes.
+struct Words {
+  bool ok = true;
+  std::int64_t Mul(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(x, y, &r)) ok = false;
+    return r;
+  }
+  std::int64_t Add(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(x, y, &r)) ok = false;
+    return r;
+  }
+  std::int64_t Div(std::int64_t x, std::int64_t y) {
+    if (y == 0 || (y == -1 && x == std::numeric_limits<std::int64_t>::min())) {
+      ok = false;
+      return 0;
+    }
+    return x / y;
+  }
+  // >= 0, as Gcd; gcd(0, 0) = 0.
+  std::int64_t Gcd(std::int64_t x, std::int64_t y) {
+    const std::uint64_t g = Gcd64(Magnitude(x), Magnitude(y));
+    if (g > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      ok = false;
+      return 1;
+    }
+    return static_cast<std::int64_t>(g);
+  }
 };
 
-OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
+// Exact arithmetic on Integer under the names of Words: one algorithm serves both.
+struct IntegerSteps {
+  static Integer Mul(const Integer& x, const Integer& y) { return x * y; }
+  static Integer Add(const Integer& x, const Integer& y) { return x + y; }
+  static Integer Div(const Integer& x, const Integer& y) { return Quotient(x, y); }
+  static Integer Gcd(const Integer& x, const Integer& y) { return exact::Gcd(x, y); }
+  // rest = root²·kernel with kernel squarefree.
+  static bool Split(const Integer& rest, Integer* root, Integer* kernel) {
+    SquareSplit split = SplitSquare(rest);
+    *root = std::move(split.root);
+    *kernel = std::move(split.kernel);
+    return true;
+  }
+  static constexpr bool ok = true;
+};
+
+// The same in machine words, false when a part leaves them.
+struct WordSteps : Words {
+  bool Split(std::int64_t rest, std::int64_t* root, std::int64_t* kernel) {
+    const SquareSplit split = SplitSquare(Integer(rest));
+    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
+    *root = split.root.Small();
+    *kernel = split.kernel.Small();
+    return true;
+  }
+};
+
+// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
+// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
+template <class N>
+struct OneRadicalIn {
+  N coef;  // signed
+  N denominator;
+  N wa, wb;  // w = wa + wb√d
+};
+using OneRadical = OneRadicalIn<Integer>;
+using SmallOneRadical = OneRadicalIn<std::int64_t>;
+
+// q = (qa + qb√d)/q_den, u = (ua + ub√d)/u_den, with q of sign q_sign: false when the arithmetic
+// `w` gives up.
+template <class Steps, class N>
+bool OneRadicalSteps(Steps& w, const N& q_a, const N& q_b, const N& q_den, const N& u_a,
+                     const N& u_b, const N& u_den, const N& d, int q_sign, OneRadicalIn<N>* r) {
   // q = cq·q'/δ and u = k·u'/l with q', u' primitive integral and k the content of u, already
   // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
   // primes that divide both norms (or d, or 2), so it is small and splits completely.
-  const Integer& d = u.d();
-  const Integer cq = Gcd(q.num_a(), q.num_b());  // gcds are >= 0 whatever the signs
-  const Integer qa = Quotient(q.num_a(), cq), qb = Quotient(q.num_b(), cq);
-  const Integer k = Gcd(u.num_a(), u.num_b());
-  const Integer ua = Quotient(u.num_a(), k), ub = Quotient(u.num_b(), k);
-  const Integer m = qa * qa + qb * qb * d, n = 2 * qa * qb;  // q'² = m + n√d
-  OneRadical r;
-  r.wa = m * ua + n * ub * d;
-  r.wb = m * ub + n * ua;
-  const Integer c = Gcd(r.wa, r.wb);
-  Integer root = 1, kernel = k;
-  const Integer rest = c * u.den();
+  const N cq = w.Gcd(q_a, q_b);  // gcds are >= 0 whatever the signs
+  const N qa = w.Div(q_a, cq), qb = w.Div(q_b, cq);
+  const N k = w.Gcd(u_a, u_b);
+  const N ua = w.Div(u_a, k), ub = w.Div(u_b, k);
+  const N m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));  // q'² = m + n√d
+  const N n = w.Mul(w.Mul(N(2), qa), qb);
+  N wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
+  N wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
+  const N c = w.Gcd(wa, wb);
+  N root = 1, kernel = k;
+  const N rest = w.Mul(c, u_den);
+  if (!w.ok || rest <= 0) return false;
   if (rest != 1) {
     // k·c'·l = root²·kernel, with k squarefree.
-    const SquareSplit split = SplitSquare(rest);
-    const Integer g = k == 1 ? Integer(1) : Gcd(k, split.kernel);
-    root = split.root * g;
-    kernel = Quotient(k, g) * Quotient(split.kernel, g);
+    N split_root, split_kernel;
+    if (!w.Split(rest, &split_root, &split_kernel)) return false;
+    const N g = k == 1 ? N(1) : w.Gcd(k, split_kernel);
+    root = w.Mul(split_root, g);
+    kernel = w.Mul(w.Div(k, g), w.Div(split_kernel, g));
   }
   if (c != 1 || kernel != 1) {
-    r.wa = Quotient(r.wa, c) * kernel;
-    r.wb = Quotient(r.wb, c) * kernel;
+    wa = w.Mul(w.Div(wa, c), kernel);
+    wb = w.Mul(w.Div(wb, c), kernel);
   }
-  r.coef = Integer(q.Sign()) * cq * root;
-  r.denominator = q.den() * u.den();
+  r->coef = w.Mul(w.Mul(N(q_sign), cq), root);
+  r->denominator = w.Mul(q_den, u_den);
+  r->wa = std::move(wa);
+  r->wb = std::move(wb);
+  return w.ok;
+}
+
+OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
+  IntegerSteps steps;
+  OneRadical r;
+  if (!OneRadicalSteps(steps, q.num_a(), q.num_b(), q.den(), u.num_a(), u.num_b(), u.den(), u.d(),
+                       q.Sign(), &r)) {
+    throw std::logic_error("one radical of a zero q²u");
+  }
   return r;
 }
 
@@ -430,38 +509,6 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* r
   return terms;
 }
 
-// Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
-// intermediate results leave int64_t goes to the general printer, which gives the same bytes.
-struct Words {
-  bool ok = true;
-  std::int64_t Mul(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(x, y, &r)) ok = false;
-    return r;
-  }
-  std::int64_t Add(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(x, y, &r)) ok = false;
-    return r;
-  }
-  std::int64_t Div(std::int64_t x, std::int64_t y) {
-    if (y == 0 || (y == -1 && x == std::numeric_limits<std::int64_t>::min())) {
-      ok = false;
-      return 0;
-    }
-    return x / y;
-  }
-  // >= 0, as Gcd; gcd(0, 0) = 0.
-  std::int64_t Gcd(std::int64_t x, std::int64_t y) {
-    const std::uint64_t g = Gcd64(Magnitude(x), Magnitude(y));
-    if (g > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      ok = false;
-      return 1;
-    }
-    return static_cast<std::int64_t>(g);
-  }
-};
-
 bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
   if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
     return false;
@@ -469,12 +516,6 @@ bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
   *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
   return true;
 }
-
-struct SmallOneRadical {
-  std::int64_t coef;  // signed
-  std::int64_t denominator;
-  std::int64_t wa, wb;  // w = wa + wb√d
-};
 
 // Surd::Sign, in machine words while a^2 and b^2 d fit.
 int SmallSign(const Surd& value, const SmallSurd& s) {
@@ -487,39 +528,11 @@ int SmallSign(const Surd& value, const SmallSurd& s) {
   return a2 > b2d ? sa : sb;
 }
 
-// OneRadicalOf step by step in machine words.
+// OneRadicalOf in machine words.
 bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
                        SmallOneRadical* r) {
-  Words w;
-  const std::int64_t d = u.d;
-  const std::int64_t cq = w.Gcd(q.a, q.b);
-  const std::int64_t qa = w.Div(q.a, cq), qb = w.Div(q.b, cq);
-  const std::int64_t k = w.Gcd(u.a, u.b);
-  const std::int64_t ua = w.Div(u.a, k), ub = w.Div(u.b, k);
-  const std::int64_t m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));
-  const std::int64_t n = w.Mul(w.Mul(2, qa), qb);
-  std::int64_t wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
-  std::int64_t wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
-  const std::int64_t c = w.Gcd(wa, wb);
-  std::int64_t root = 1, kernel = k;
-  const std::int64_t rest = w.Mul(c, u.c);
-  if (!w.ok || rest <= 0) return false;
-  if (rest != 1) {
-    const SquareSplit split = SplitSquare(Integer(rest));
-    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
-    const std::int64_t g = k == 1 ? 1 : w.Gcd(k, split.kernel.Small());
-    root = w.Mul(split.root.Small(), g);
-    kernel = w.Mul(w.Div(k, g), w.Div(split.kernel.Small(), g));
-  }
-  if (c != 1 || kernel != 1) {
-    wa = w.Mul(w.Div(wa, c), kernel);
-    wb = w.Mul(w.Div(wb, c), kernel);
-  }
-  r->coef = w.Mul(w.Mul(SmallSign(q_value, q), cq), root);
-  r->denominator = w.Mul(q.c, u.c);
-  r->wa = wa;
-  r->wb = wb;
-  return w.ok;
+  WordSteps steps;
+  return OneRadicalSteps(steps, q.a, q.b, q.c, u.a, u.b, u.c, u.d, SmallSign(q_value, q), r);
 }
 
 // Print for a root whose parts and terms all fit in machine words; false, with nothing written,
