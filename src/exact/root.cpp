@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -11,12 +12,6 @@
 #include "exact/square_split.h"
 
 namespace conic::exact {
-
-namespace {
-
-Integer Lcm(const Integer& x, const Integer& y) { return Quotient(x, Gcd(x, y)) * y; }
-
-}  // namespace
 
 Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
   if (q.IsZero()) return Root(std::move(p));
@@ -72,6 +67,27 @@ bool MaybeSquare(const Integer& n) {
   return !n.IsSmall() || ((0x0213u >> (static_cast<uint64_t>(n.Small()) & 15)) & 1) != 0;
 }
 
+// √u = w√k for u = a + b√d > 0, when it denests.
+struct Denested {
+  Surd w;
+  Integer kernel;
+};
+
+// √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square; `norm`
+// is the numerator of a^2 - b^2 d.
+std::optional<Denested> Denest(const Surd& u, const Integer& norm) {
+  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
+  const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
+  if (!may_denest || root_of_norm * root_of_norm != norm) return std::nullopt;
+  // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
+  // of b: with √x = f√k, √u = √k·(f + b√d/(2fk)). Only the identities, not the split of x,
+  // are used, so this holds however far the split got.
+  const Rational r = Rational(root_of_norm) / Rational(u.den());
+  const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
+  const Rational& f = sx.factor;
+  return Denested{Surd(f, u.b() / (Rational(2) * f * Rational(sx.kernel)), u.d()), sx.kernel};
+}
+
 }  // namespace
 
 Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
@@ -93,18 +109,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& d = u.d();
   CommonField(p, u);
   CommonField(q, u);
-  // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square.
-  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
-  const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
-  if (may_denest && root_of_norm * root_of_norm == norm) {
-    // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
-    // of b: with √x = f√k, √u = √k·(f + b√d/(2fk)). Only the identities, not the split of x,
-    // are used, so this holds however far the split got.
-    const Rational r = Rational(root_of_norm) / Rational(u.den());
-    const RationalRoot sx = SqrtOfRational((u.a() + r) / 2);
-    const Rational& f = sx.factor;
-    const Surd w(f, u.b() / (Rational(2) * f * Rational(sx.kernel)), d);
-    return Make(p, q * w, Surd(Rational(sx.kernel)));
+  if (const std::optional<Denested> denested = Denest(u, norm)) {
+    return Make(p, q * denested->w, Surd(Rational(denested->kernel)));
   }
   // Integer parts with their square content taken out: √u = s√(k(a'' + b''√d)).
   const Integer& l = u.den();
@@ -336,145 +342,6 @@ Root Root::Inverse() const {
 
 namespace {
 
-// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
-// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
-struct OneRadical {
-  Integer coef;  // signed
-  Integer denominator;
-  Integer wa, wb;  // w = wa + wb√d
-};
-
-OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
-  // q = cq·q'/δ and u = k·u'/l with q', u' primitive integral and k the content of u, already
-  // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
-  // primes that divide both norms (or d, or 2), so it is small and splits completely.
-  const Integer& d = u.d();
-  const Integer cq = Gcd(q.num_a(), q.num_b());  // gcds are >= 0 whatever the signs
-  const Integer qa = Quotient(q.num_a(), cq), qb = Quotient(q.num_b(), cq);
-  const Integer k = Gcd(u.num_a(), u.num_b());
-  const Integer ua = Quotient(u.num_a(), k), ub = Quotient(u.num_b(), k);
-  const Integer m = qa * qa + qb * qb * d, n = 2 * qa * qb;  // q'² = m + n√d
-  OneRadical r;
-  r.wa = m * ua + n * ub * d;
-  r.wb = m * ub + n * ua;
-  const Integer c = Gcd(r.wa, r.wb);
-  Integer root = 1, kernel = k;
-  const Integer rest = c * u.den();
-  if (rest != 1) {
-    // k·c'·l = root²·kernel, with k squarefree.
-    const SquareSplit split = SplitSquare(rest);
-    const Integer g = k == 1 ? Integer(1) : Gcd(k, split.kernel);
-    root = split.root * g;
-    kernel = Quotient(k, g) * Quotient(split.kernel, g);
-  }
-  if (c != 1 || kernel != 1) {
-    r.wa = Quotient(r.wa, c) * kernel;
-    r.wb = Quotient(r.wb, c) * kernel;
-  }
-  r.coef = Integer(q.Sign()) * cq * root;
-  r.denominator = q.den() * u.den();
-  return r;
-}
-
-// The same value is printed more than once (grouped, in several syntaxes): its radical is worked
-// out once.
-struct CachedRadical {
-  Surd q, u;
-  OneRadical radical;
-  Syntax syntax = Syntax::Text;
-  std::string printed;  // √w in `syntax`, empty until asked for
-};
-
-// The values of one solution share a few of these, used in turn: the last few are kept.
-CachedRadical& CachedOneRadical(const Surd& q, const Surd& u) {
-  constexpr std::size_t kKept = 16;
-  thread_local CachedRadical kept[kKept];
-  thread_local std::size_t next = 0;
-  for (CachedRadical& entry : kept) {
-    if (entry.q == q && entry.u == u) return entry;
-  }
-  CachedRadical& entry = kept[next];
-  next = (next + 1) % kKept;
-  entry.q = q;
-  entry.u = u;
-  entry.radical = OneRadicalOf(q, u);
-  entry.printed.clear();
-  return entry;
-}
-
-// The terms of p + q√u over their common denominator.
-Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator) {
-  const Surd &p = x.p(), &q = x.q(), &u = x.u();
-  const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
-  CachedRadical* cached = one_radical ? &CachedOneRadical(q, u) : nullptr;
-  const OneRadical* single = one_radical ? &cached->radical : nullptr;
-  const Integer& q_den = one_radical ? single->denominator : q.den();
-  const Integer l = Lcm(p.den(), q_den);
-  *denominator = l;
-  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
-  Terms terms;
-  // The radicals' texts stay where they are kept; integer radicands are printed in place.
-  auto add = [&](Integer coef, std::string_view radical) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), radical});
-  };
-  auto add_root_of = [&](Integer coef, Integer k) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), {}, std::move(k)});
-  };
-  add(p.num_a() * sp, {});
-  const Integer& d = !p.num_b().is_zero() ? p.d() : q.d();
-  if (!p.num_b().is_zero()) add_root_of(p.num_b() * sp, d);
-  if (q.IsZero()) return terms;
-  if (u.IsRational()) {
-    const Integer& k = u.num_a();
-    add_root_of(q.num_a() * sq, k);
-    if (!q.num_b().is_zero()) {
-      // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
-      const Integer g = Gcd(d, k);
-      add_root_of(q.num_b() * sq * g, Quotient(d, g) * Quotient(k, g));
-    }
-  } else if (one_radical) {
-    if (cached->printed.empty() || cached->syntax != syntax) {
-      Terms inner;
-      if (!single->wa.is_zero()) inner.push_back({single->wa});
-      inner.push_back({single->wb, {}, d});
-      cached->printed = RadicalOpen(syntax);
-      AppendTerms(cached->printed, inner, 1, syntax);
-      cached->printed += RadicalClose(syntax);
-      cached->syntax = syntax;
-    }
-    add(single->coef * sq, cached->printed);
-  } else {
-    // The values of one solution share a few radicands, used in turn: the last few are kept,
-    // each printed once per syntax.
-    struct Radical {
-      Surd u;
-      Syntax syntax;
-      std::string printed;
-    };
-    constexpr std::size_t kKept = 16;
-    thread_local Radical kept[kKept];
-    thread_local std::size_t next = 0;
-    Radical* found = nullptr;
-    for (Radical& r : kept) {
-      if (r.syntax == syntax && r.u == u) {
-        found = &r;
-        break;
-      }
-    }
-    if (!found) {
-      found = &kept[next];
-      next = (next + 1) % kKept;
-      found->u = u;
-      found->syntax = syntax;
-      found->printed = RadicalOpen(syntax);
-      AppendGeneral(found->printed, u, syntax);
-      found->printed += RadicalClose(syntax);
-    }
-    add(q.num_a() * sq, found->printed);
-  }
-  return terms;
-}
-
 // Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
 // intermediate results leave int64_t goes to the general printer, which gives the same bytes.
 struct Words {
@@ -507,6 +374,141 @@ struct Words {
   }
 };
 
+// Exact arithmetic on Integer under the names of Words: one algorithm serves both.
+struct IntegerSteps {
+  static Integer Mul(const Integer& x, const Integer& y) { return x * y; }
+  static Integer Add(const Integer& x, const Integer& y) { return x + y; }
+  static Integer Div(const Integer& x, const Integer& y) { return Quotient(x, y); }
+  static Integer Gcd(const Integer& x, const Integer& y) { return exact::Gcd(x, y); }
+  // rest = root²·kernel with kernel squarefree.
+  static bool Split(const Integer& rest, Integer* root, Integer* kernel) {
+    SquareSplit split = SplitSquare(rest);
+    *root = std::move(split.root);
+    *kernel = std::move(split.kernel);
+    return true;
+  }
+  static constexpr bool ok = true;
+};
+
+// The same in machine words, false when a part leaves them.
+struct WordSteps : Words {
+  bool Split(std::int64_t rest, std::int64_t* root, std::int64_t* kernel) {
+    const SquareSplit split = SplitSquare(Integer(rest));
+    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
+    *root = split.root.Small();
+    *kernel = split.kernel.Small();
+    return true;
+  }
+};
+
+// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
+// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
+template <class N>
+struct OneRadicalIn {
+  N coef;  // signed
+  N denominator;
+  N wa, wb;  // w = wa + wb√d
+};
+using OneRadical = OneRadicalIn<Integer>;
+using SmallOneRadical = OneRadicalIn<std::int64_t>;
+
+// q = (qa + qb√d)/q_den, u = (ua + ub√d)/u_den, with q of sign q_sign: false when the arithmetic
+// `w` gives up.
+template <class Steps, class N>
+bool OneRadicalSteps(Steps& w, const N& q_a, const N& q_b, const N& q_den, const N& u_a,
+                     const N& u_b, const N& u_den, const N& d, int q_sign, OneRadicalIn<N>* r) {
+  // q = cq·q'/δ and u = k·u'/l with q', u' primitive integral and k the content of u, already
+  // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
+  // primes that divide both norms (or d, or 2), so it is small and splits completely.
+  const N cq = w.Gcd(q_a, q_b);  // gcds are >= 0 whatever the signs
+  const N qa = w.Div(q_a, cq), qb = w.Div(q_b, cq);
+  const N k = w.Gcd(u_a, u_b);
+  const N ua = w.Div(u_a, k), ub = w.Div(u_b, k);
+  const N m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));  // q'² = m + n√d
+  const N n = w.Mul(w.Mul(N(2), qa), qb);
+  N wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
+  N wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
+  const N c = w.Gcd(wa, wb);
+  N root = 1, kernel = k;
+  const N rest = w.Mul(c, u_den);
+  if (!w.ok || rest <= 0) return false;
+  if (rest != 1) {
+    // k·c'·l = root²·kernel, with k squarefree.
+    N split_root, split_kernel;
+    if (!w.Split(rest, &split_root, &split_kernel)) return false;
+    const N g = k == 1 ? N(1) : w.Gcd(k, split_kernel);
+    root = w.Mul(split_root, g);
+    kernel = w.Mul(w.Div(k, g), w.Div(split_kernel, g));
+  }
+  if (c != 1 || kernel != 1) {
+    wa = w.Mul(w.Div(wa, c), kernel);
+    wb = w.Mul(w.Div(wb, c), kernel);
+  }
+  r->coef = w.Mul(w.Mul(N(q_sign), cq), root);
+  r->denominator = w.Mul(q_den, u_den);
+  r->wa = std::move(wa);
+  r->wb = std::move(wb);
+  return w.ok;
+}
+
+OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
+  IntegerSteps steps;
+  OneRadical r;
+  if (!OneRadicalSteps(steps, q.num_a(), q.num_b(), q.den(), u.num_a(), u.num_b(), u.den(), u.d(),
+                       q.Sign(), &r)) {
+    throw std::logic_error("one radical of a zero q²u");
+  }
+  return r;
+}
+
+// The terms of p + q√u over their common denominator; a nested radical's text is printed into
+// `radical`, which the terms point into.
+Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* radical) {
+  const Surd &p = x.p(), &q = x.q(), &u = x.u();
+  const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
+  OneRadical single;
+  if (one_radical) single = OneRadicalOf(q, u);
+  const Integer& q_den = one_radical ? single.denominator : q.den();
+  const Integer l = lcm(p.den(), q_den);
+  *denominator = l;
+  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
+  Terms terms;
+  // The radicals' texts stay where they are kept; integer radicands are printed in place.
+  auto add = [&](Integer coef, std::string_view radical) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), radical});
+  };
+  auto add_root_of = [&](Integer coef, Integer k) {
+    if (!coef.is_zero()) terms.push_back({std::move(coef), {}, std::move(k)});
+  };
+  add(p.num_a() * sp, {});
+  const Integer& d = !p.num_b().is_zero() ? p.d() : q.d();
+  if (!p.num_b().is_zero()) add_root_of(p.num_b() * sp, d);
+  if (q.IsZero()) return terms;
+  if (u.IsRational()) {
+    const Integer& k = u.num_a();
+    add_root_of(q.num_a() * sq, k);
+    if (!q.num_b().is_zero()) {
+      // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
+      const Integer g = Gcd(d, k);
+      add_root_of(q.num_b() * sq * g, Quotient(d, g) * Quotient(k, g));
+    }
+  } else if (one_radical) {
+    Terms inner;
+    if (!single.wa.is_zero()) inner.push_back({single.wa});
+    inner.push_back({single.wb, {}, d});
+    *radical = RadicalOpen(syntax);
+    AppendTerms(*radical, inner, 1, syntax);
+    *radical += RadicalClose(syntax);
+    add(single.coef * sq, *radical);
+  } else {
+    *radical = RadicalOpen(syntax);
+    AppendGeneral(*radical, u, syntax);
+    *radical += RadicalClose(syntax);
+    add(q.num_a() * sq, *radical);
+  }
+  return terms;
+}
+
 bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
   if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
     return false;
@@ -514,12 +516,6 @@ bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
   *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
   return true;
 }
-
-struct SmallOneRadical {
-  std::int64_t coef;  // signed
-  std::int64_t denominator;
-  std::int64_t wa, wb;  // w = wa + wb√d
-};
 
 // Surd::Sign, in machine words while a^2 and b^2 d fit.
 int SmallSign(const Surd& value, const SmallSurd& s) {
@@ -532,39 +528,11 @@ int SmallSign(const Surd& value, const SmallSurd& s) {
   return a2 > b2d ? sa : sb;
 }
 
-// OneRadicalOf step by step in machine words.
+// OneRadicalOf in machine words.
 bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
                        SmallOneRadical* r) {
-  Words w;
-  const std::int64_t d = u.d;
-  const std::int64_t cq = w.Gcd(q.a, q.b);
-  const std::int64_t qa = w.Div(q.a, cq), qb = w.Div(q.b, cq);
-  const std::int64_t k = w.Gcd(u.a, u.b);
-  const std::int64_t ua = w.Div(u.a, k), ub = w.Div(u.b, k);
-  const std::int64_t m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));
-  const std::int64_t n = w.Mul(w.Mul(2, qa), qb);
-  std::int64_t wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
-  std::int64_t wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
-  const std::int64_t c = w.Gcd(wa, wb);
-  std::int64_t root = 1, kernel = k;
-  const std::int64_t rest = w.Mul(c, u.c);
-  if (!w.ok || rest <= 0) return false;
-  if (rest != 1) {
-    const SquareSplit split = SplitSquare(Integer(rest));
-    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
-    const std::int64_t g = k == 1 ? 1 : w.Gcd(k, split.kernel.Small());
-    root = w.Mul(split.root.Small(), g);
-    kernel = w.Mul(w.Div(k, g), w.Div(split.kernel.Small(), g));
-  }
-  if (c != 1 || kernel != 1) {
-    wa = w.Mul(w.Div(wa, c), kernel);
-    wb = w.Mul(w.Div(wb, c), kernel);
-  }
-  r->coef = w.Mul(w.Mul(SmallSign(q_value, q), cq), root);
-  r->denominator = w.Mul(q.c, u.c);
-  r->wa = wa;
-  r->wb = wb;
-  return w.ok;
+  WordSteps steps;
+  return OneRadicalSteps(steps, q.a, q.b, q.c, u.a, u.b, u.c, u.d, SmallSign(q_value, q), r);
 }
 
 // Print for a root whose parts and terms all fit in machine words; false, with nothing written,
@@ -633,7 +601,8 @@ void Root::Print(std::string& out, Syntax syntax) const {
 
 void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped) {
   Integer denominator;
-  const Terms terms = TermsOf(x, syntax, &denominator);
+  std::string radical;
+  const Terms terms = TermsOf(x, syntax, &denominator, &radical);
   if (grouped) {
     out += Grouped(PrintTerms(terms, denominator, syntax), IsOneFactor(terms, denominator));
   } else {
