@@ -21,6 +21,7 @@ RANKS = {
     "solve": 1,
     "figure": 2,
     "generate": 2,
+    "check": 2,
     "seams": 2,
     "input": 3,
     "reduction": 3,
