@@ -45,6 +45,13 @@ const char* JsonName(Kind kind);
 // (Text), "\frac{X^2}{9} + \frac{Y^2}{4} = 1" (Latex).
 std::string CanonicalEquation(const Solution& solution, Syntax syntax);
 
+// The decimal "value" the JSON writes beside a number's exact text: the nearest double of a
+// rational, the surd's or the root's own ToDouble() otherwise. Whatever else prints a number's
+// decimal for a program to read (the quiz of `conic generate --format moodle`) takes it from
+// here, so the two never differ by a digit.
+double JsonValue(const Surd& value);
+double JsonValue(const Root& value);
+
 // What a rejected line of input gives in the output itself: in JSON {"line": N, "error": "..."}
 // on a line of its own, nothing in the other formats (the message goes to standard error).
 std::string PrintRejected(int line, const std::string& message, Format format);

@@ -55,6 +55,14 @@ double JsonDouble(const Rational& r) {
   return RatioDouble(exact::Numerator(r), exact::Denominator(r));
 }
 
+double JsonValue(const Surd& s) {
+  return s.IsRational() ? RatioDouble(s.num_a(), s.den()) : s.ToDouble();
+}
+
+double JsonValue(const Root& r) {
+  return r.IsRational() ? JsonValue(r.p()) : r.ToDouble();
+}
+
 namespace {
 
 class Json {
@@ -137,13 +145,13 @@ class Json {
     if (s.IsRational()) return Ratio(s.num_a(), s.den());
     OpenNumber();
     s.Print(out_, Syntax::Json);
-    CloseNumber(s.ToDouble());
+    CloseNumber(JsonValue(s));
   }
   void Value(const Root& r) {
     if (r.IsRational()) return Ratio(r.p().num_a(), r.p().den());
     OpenNumber();
     r.Print(out_, Syntax::Json);
-    CloseNumber(r.ToDouble());
+    CloseNumber(JsonValue(r));
   }
   void Value(const Point& p) {
     Open('[');
