@@ -11,7 +11,7 @@ for group in "$@"; do
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy xvfb xdotool openbox
                      x11-utils imagemagick valgrind strace clang libclang-rt-14-dev librsvg2-bin
                      poppler-utils texlive-latex-base texlive-latex-recommended
-                     texlive-lang-cyrillic cm-super) ;;
+                     texlive-lang-cyrillic cm-super libxml2-utils) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
     web) packages+=(emscripten nodejs chromium librsvg2-bin)
          command -v npm >/dev/null || packages+=(npm) ;;

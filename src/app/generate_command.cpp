@@ -10,6 +10,7 @@
 #include "app/usage.h"
 #include "core/failure.h"
 #include "generate/generator.h"
+#include "generate/moodle.h"
 #include "generate/sheet.h"
 #include "lang/lang.h"
 
@@ -25,6 +26,7 @@ struct Options {
   generate::Request request;
   bool seed_given = false;
   generate::SheetOptions sheet;  // its language: --lang, else the default
+  bool moodle = false;           // --format moodle: a quiz rather than a sheet
   lang::Language messages;       // of the help and the messages: --lang, else the locale's
   bool help = false;
 };
@@ -109,10 +111,11 @@ Options ParseOptions(const CommandLine& line) {
       options.request.level = *level;
     } else if (given.Is("--format")) {
       const std::optional<solve::Format> format = solve::FormatFromName(value);
-      if (!format)
+      options.moodle = value == "moodle";
+      if (!format && !options.moodle)
         throw UsageError{"generate.cli.bad_format",
-                         {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
-      options.sheet.format = *format;
+                         {lang::QuoteInput(value), std::string(solve::kFormatNames) + "|moodle"}};
+      if (format) options.sheet.format = *format;
     } else if (given.Is("--lang")) {
       const std::optional<lang::Language> language = lang::Language::FromCode(value);
       if (!language)
@@ -164,7 +167,9 @@ int RunGenerateCommand(int argc, char** argv) {
 
   std::string text;
   try {
-    text = generate::RenderSheet(generate::Generate(options.request), options.sheet);
+    const generate::ProblemSet set = generate::Generate(options.request);
+    text = options.moodle ? generate::RenderMoodle(set, options.sheet.language)
+                          : generate::RenderSheet(set, options.sheet);
   } catch (const generate::TooFewTasks& e) {
     return Refuse(language,
                   lang::Text(language, "generate.cli.too_few",

@@ -347,8 +347,8 @@ constexpr Entry kEntries[] = {
     // conic generate: the command line.
     {"generate.usage",
      "Usage: conic generate [--kind KIND[,KIND...]] [--count N] [--variants V] [--seed S]\n"
-     "       [--level easy|medium|hard] [--format text|markdown|latex|json] [--lang {1}]\n"
-     "       [--answers only|separate|inline]\n"
+     "       [--level easy|medium|hard] [--format text|markdown|latex|json|moodle]\n"
+     "       [--lang {1}] [--answers only|separate|inline]\n"
      "Makes problem sets on reducing the equation of a second-order curve to canonical form,\n"
      "with the answers: the canonical equation, the frame and the properties of the curve.\n"
      "\n"
@@ -374,8 +374,9 @@ constexpr Entry kEntries[] = {
      "±8/15, ±7/24 and their inverses, fractional centre and parameters,\n"
      "within ±1000)"},
     {"generate.option.format",
-     "text (the default), markdown, latex (a document for pdflatex) or json\n"
-     "(one line of JSON per task)"},
+     "text (the default), markdown, latex (a document for pdflatex), json\n"
+     "(one line of JSON per task) or moodle (a Moodle XML quiz that grades\n"
+     "itself; --answers has no effect)"},
     {"generate.option.lang",
      "the language of the tasks and the messages: {1} (default: the tasks in\n"
      "Russian, the messages and this help in the locale's)"},
@@ -440,6 +441,39 @@ constexpr Entry kEntries[] = {
     {"generate.answer.line", "line"},
     {"generate.answer.point", "point"},
     {"generate.answer.no_points", "no real points"},
+
+    // conic generate --format moodle: the quiz's questions. HTML, the mathematics in \( … \).
+    {"generate.moodle.name", "Variant {1}, task {2}: {3}, seed {4}"},
+    {"generate.moodle.task", "Reduce the equation of the curve to canonical form and fill in the blanks:"},
+    {"generate.moodle.frame",
+     "The canonical \\(X\\) axis is the focal axis of an ellipse (\\(a \\ge b\\)) or of a hyperbola, "
+     "the axis of a parabola, or the direction of the lines; \\(O'\\) is the origin of the "
+     "canonical frame."},
+    {"generate.moodle.precision",
+     "Enter decimals; three significant figures are enough (a number within 0.5% of the value, "
+     "or within 0.001 of it, is right)."},
+    {"generate.moodle.kind", "The kind of curve: {1}"},
+    {"generate.moodle.tangent", "\\(\\tan\\varphi\\) of the canonical \\(X\\) axis: {1}"},
+    {"generate.moodle.axis", "The canonical \\(X\\) axis: {1}"},
+    {"generate.moodle.along_x", "along Ox (tan φ = 0)"},
+    {"generate.moodle.along_y", "along Oy (φ = ±90°)"},
+    {"generate.moodle.origin", "\\(O'\\): \\(x_0\\) = {1}, \\(y_0\\) = {2}"},
+    {"generate.moodle.squares",
+     "\\(a^2\\) = {1}, \\(b^2\\) = {2} (the canonical equation "
+     "\\(\\frac{X^2}{a^2} \\pm \\frac{Y^2}{b^2} = \\pm 1\\))"},
+    {"generate.moodle.parameter", "\\(p\\) = {1} (the canonical equation \\(Y^2 = 2pX\\))"},
+    {"generate.moodle.distance", "\\(a^2\\) = {1} (the canonical equation \\(Y^2 = \\pm a^2\\))"},
+    {"generate.moodle.focal", "\\(c\\) = {1}, \\(e\\) = {2}"},
+    {"generate.moodle.foci",
+     "The foci, the one with the larger \\(x\\) first (with equal \\(x\\), the larger \\(y\\)): "
+     "\\(F_1\\): \\(x\\) = {1}, \\(y\\) = {2}; \\(F_2\\): \\(x\\) = {3}, \\(y\\) = {4}"},
+    {"generate.moodle.focus", "The focus \\(F\\): \\(x\\) = {1}, \\(y\\) = {2}"},
+    {"generate.moodle.limits",
+     "Each blank was checked on its own, in the frame the question names: \\(\\tan\\varphi\\) of "
+     "the \\(X\\) axis, the foci in the stated order. An answer that is right in another frame "
+     "(\\(X\\) and \\(Y\\) swapped, the foci the other way round) is marked wrong here; "
+     "<code>conic check</code> and the practice view of the conic web page check a whole answer "
+     "in any right frame."},
 };
 
 }  // namespace

@@ -343,8 +343,8 @@ constexpr Entry kEntries[] = {
     // conic generate: the command line.
     {"generate.usage",
      "Использование: conic generate [--kind ВИД[,ВИД...]] [--count N] [--variants V] [--seed S]\n"
-     "       [--level easy|medium|hard] [--format text|markdown|latex|json] [--lang {1}]\n"
-     "       [--answers only|separate|inline]\n"
+     "       [--level easy|medium|hard] [--format text|markdown|latex|json|moodle]\n"
+     "       [--lang {1}] [--answers only|separate|inline]\n"
      "Составляет варианты задач на приведение уравнения кривой второго порядка к каноническому\n"
      "виду, с ответами: каноническим уравнением, системой координат и свойствами кривой.\n"
      "\n"
@@ -368,8 +368,9 @@ constexpr Entry kEntries[] = {
      "половинах, до ±200, по умолчанию), hard (ещё ±5/12, ±8/15, ±7/24 и\n"
      "обратные им, дробные центр и параметры, до ±1000)"},
     {"generate.option.format",
-     "text (по умолчанию), markdown, latex (документ для pdflatex) или json\n"
-     "(по одной строке JSON на задачу)"},
+     "text (по умолчанию), markdown, latex (документ для pdflatex), json\n"
+     "(по одной строке JSON на задачу) или moodle (тест Moodle XML,\n"
+     "проверяющий себя сам; --answers не действует)"},
     {"generate.option.lang",
      "язык заданий и сообщений: {1} (по умолчанию задания по-русски,\n"
      "сообщения и справка на языке локали)"},
@@ -435,6 +436,39 @@ constexpr Entry kEntries[] = {
     {"generate.answer.line", "прямая"},
     {"generate.answer.point", "точка"},
     {"generate.answer.no_points", "действительных точек нет"},
+
+    // conic generate --format moodle: вопросы теста. HTML, формулы в \( … \).
+    {"generate.moodle.name", "Вариант {1}, задача {2}: {3}, начальное число {4}"},
+    {"generate.moodle.task", "Приведите уравнение кривой к каноническому виду и заполните пропуски:"},
+    {"generate.moodle.frame",
+     "Каноническая ось \\(X\\) — фокальная ось эллипса (\\(a \\ge b\\)) или гиперболы, ось "
+     "параболы или направление прямых; \\(O'\\) — начало канонической системы координат."},
+    {"generate.moodle.precision",
+     "Числа вводите десятичными дробями; достаточно трёх значащих цифр (верно число, "
+     "отличающееся от точного значения не больше чем на 0,5 % или на 0,001)."},
+    {"generate.moodle.kind", "Вид кривой: {1}"},
+    {"generate.moodle.tangent",
+     "\\(\\operatorname{tg}\\varphi\\) канонической оси \\(X\\): {1}"},
+    {"generate.moodle.axis", "Каноническая ось \\(X\\): {1}"},
+    {"generate.moodle.along_x", "вдоль Ox (tg φ = 0)"},
+    {"generate.moodle.along_y", "вдоль Oy (φ = ±90°)"},
+    {"generate.moodle.origin", "\\(O'\\): \\(x_0\\) = {1}, \\(y_0\\) = {2}"},
+    {"generate.moodle.squares",
+     "\\(a^2\\) = {1}, \\(b^2\\) = {2} (каноническое уравнение "
+     "\\(\\frac{X^2}{a^2} \\pm \\frac{Y^2}{b^2} = \\pm 1\\))"},
+    {"generate.moodle.parameter", "\\(p\\) = {1} (каноническое уравнение \\(Y^2 = 2pX\\))"},
+    {"generate.moodle.distance", "\\(a^2\\) = {1} (каноническое уравнение \\(Y^2 = \\pm a^2\\))"},
+    {"generate.moodle.focal", "\\(c\\) = {1}, \\(e\\) = {2}"},
+    {"generate.moodle.foci",
+     "Фокусы, первым — с большим \\(x\\) (при равных \\(x\\) — с большим \\(y\\)): "
+     "\\(F_1\\): \\(x\\) = {1}, \\(y\\) = {2}; \\(F_2\\): \\(x\\) = {3}, \\(y\\) = {4}"},
+    {"generate.moodle.focus", "Фокус \\(F\\): \\(x\\) = {1}, \\(y\\) = {2}"},
+    {"generate.moodle.limits",
+     "Каждый пропуск проверялся отдельно, в той системе координат, которую называет вопрос: "
+     "\\(\\operatorname{tg}\\varphi\\) оси \\(X\\), фокусы в указанном порядке. Ответ, верный в "
+     "другой системе (\\(X\\) и \\(Y\\) переставлены, фокусы в обратном порядке), здесь засчитан "
+     "как неверный; <code>conic check</code> и режим тренировки на странице conic проверяют "
+     "ответ целиком в любой верной системе."},
 };
 
 }  // namespace

@@ -64,7 +64,7 @@ class GenerateCliTest(unittest.TestCase):
              "'18446744073709551616'"),
             (["--level", "expert"], "conic generate: неизвестный уровень 'expert' (возможны: easy|medium|hard)"),
             (["--format", "pdf", "--lang", "en"],
-             "conic generate: unknown format 'pdf' (one of: text|markdown|latex|json)"),
+             "conic generate: unknown format 'pdf' (one of: text|markdown|latex|json|moodle)"),
             (["--lang", "de"], "conic generate: неизвестный язык 'de' (возможны: ru|en)"),
             (["--answers", "none", "--lang", "en"],
              "conic generate: unknown value of --answers 'none' (one of: only|separate|inline)"),

@@ -1,0 +1,133 @@
+#include "generate/latex_html.h"
+
+#include <cassert>
+
+namespace conic::generate {
+
+namespace {
+
+void AppendEscaped(std::string& out, char c) {
+  switch (c) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    default:
+      out += c;
+  }
+}
+
+// A formula's TeX, HTML-escaped (a matrix's & stays & once the page reads it). \allowbreak, a
+// hint for pdflatex, goes: not every version of MathJax knows it.
+void AppendMath(std::string& out, std::string_view tex) {
+  constexpr std::string_view kBreak = "\\allowbreak";
+  for (std::size_t i = 0; i < tex.size(); ++i) {
+    if (tex.substr(i, kBreak.size()) == kBreak) {
+      i += kBreak.size() - 1;
+      if (i + 1 < tex.size() && tex[i + 1] == ' ') ++i;
+      continue;
+    }
+    AppendEscaped(out, tex[i]);
+  }
+}
+
+// Text between formulas: \\ a line break, ~ a no-break space, \% and its kind the character.
+void AppendText(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '~') {
+      out += "&nbsp;";
+    } else if (c == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+      out += "<br>";
+      ++i;
+    } else if (c == '\\' && i + 1 < text.size() && std::string_view("%&#_").find(text[i + 1]) !=
+                                                        std::string_view::npos) {
+      AppendEscaped(out, text[++i]);
+    } else {
+      AppendEscaped(out, c);
+    }
+  }
+}
+
+void AppendInline(std::string& out, std::string_view latex) {
+  std::size_t i = 0;
+  while (i < latex.size()) {
+    const std::size_t open = latex.find('$', i);
+    if (open == std::string_view::npos) {
+      AppendText(out, latex.substr(i));
+      return;
+    }
+    const std::size_t close = latex.find('$', open + 1);
+    assert(close != std::string_view::npos && "a formula the printer did not close with $");
+    AppendText(out, latex.substr(i, open - i));
+    out += "\\(";
+    AppendMath(out, latex.substr(open + 1, close - open - 1));
+    out += "\\)";
+    i = close + 1;
+  }
+}
+
+// The argument of "\name{…}" that opens `paragraph` and takes all of it, braces balanced; empty
+// when the paragraph is something else.
+std::string_view Argument(std::string_view paragraph, std::string_view name) {
+  if (paragraph.substr(0, name.size()) != name || paragraph.back() != '}') return {};
+  int depth = 0;
+  for (std::size_t i = name.size(); i < paragraph.size(); ++i) {
+    if (paragraph[i] == '{') ++depth;
+    if (paragraph[i] == '}' && --depth == 0)
+      return i + 1 == paragraph.size() ? paragraph.substr(name.size() + 1, i - name.size() - 1)
+                                       : std::string_view();
+  }
+  return {};
+}
+
+void AppendParagraph(std::string& out, std::string_view paragraph) {
+  while (!paragraph.empty() && paragraph.front() == '\n') paragraph.remove_prefix(1);
+  while (!paragraph.empty() && paragraph.back() == '\n') paragraph.remove_suffix(1);
+  if (paragraph.empty()) return;
+  if (std::string_view title = Argument(paragraph, "\\section*"); !title.empty()) {
+    out += "<h3>";
+    AppendInline(out, title);
+    out += "</h3>\n";
+  } else if (std::string_view title = Argument(paragraph, "\\subsection*"); !title.empty()) {
+    out += "<h4>";
+    AppendInline(out, title);
+    out += "</h4>\n";
+  } else if (paragraph.substr(0, 2) == "\\[") {
+    assert(paragraph.substr(paragraph.size() - 2) == "\\]" && "a display the printer left open");
+    out += "<div>\\[";
+    AppendMath(out, paragraph.substr(2, paragraph.size() - 4));
+    out += "\\]</div>\n";
+  } else {
+    out += "<p>";
+    AppendInline(out, paragraph);
+    out += "</p>\n";
+  }
+}
+
+}  // namespace
+
+std::string LatexToHtml(std::string_view latex) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < latex.size()) {
+    std::size_t end = latex.find("\n\n", start);
+    if (end == std::string_view::npos) end = latex.size();
+    AppendParagraph(out, latex.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+std::string InlineLatexToHtml(std::string_view latex) {
+  std::string out;
+  AppendInline(out, latex);
+  return out;
+}
+
+}  // namespace conic::generate
