@@ -1,8 +1,10 @@
 // A class's problem set: 30 variants of 5 tasks with the answer key, at each level, as text and
-// as JSON (the key solves every task; JSON adds the whole solution object of each).
+// as JSON (the key solves every task; JSON adds the whole solution object of each), and as the
+// Moodle quiz (each question also carries the whole solution, in LaTeX made HTML).
 #include <benchmark/benchmark.h>
 
 #include "generate/generator.h"
+#include "generate/moodle.h"
 #include "generate/sheet.h"
 
 namespace {
@@ -29,6 +31,21 @@ BENCHMARK(BM_GenerateClass)
                     static_cast<int>(Level::kHard)},
                    {static_cast<int>(Format::kText), static_cast<int>(Format::kJson)}})
     ->Unit(benchmark::kMillisecond);
+
+void BM_GenerateMoodleQuiz(benchmark::State& state) {
+  conic::generate::Request request;
+  request.count = 5;
+  request.variants = 30;
+  request.level = static_cast<Level>(state.range(0));
+  const conic::lang::Language language;
+  std::uint64_t seed = 0;
+  for (auto _ : state) {
+    request.seed = seed++;
+    std::string text = conic::generate::RenderMoodle(conic::generate::Generate(request), language);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_GenerateMoodleQuiz)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The generator alone, without solving and printing the key.
 void BM_GenerateTasksOnly(benchmark::State& state) {

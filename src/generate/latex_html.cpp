@@ -1,5 +1,6 @@
 #include "generate/latex_html.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace conic::generate {
@@ -23,34 +24,48 @@ void AppendEscaped(std::string& out, char c) {
 }
 
 // A formula's TeX, HTML-escaped (a matrix's & stays & once the page reads it). \allowbreak, a
-// hint for pdflatex, goes: not every version of MathJax knows it.
+// hint for pdflatex, goes: not every version of MathJax knows it. The runs between the
+// characters that change go out in one piece.
 void AppendMath(std::string& out, std::string_view tex) {
   constexpr std::string_view kBreak = "\\allowbreak";
-  for (std::size_t i = 0; i < tex.size(); ++i) {
+  std::size_t i = 0;
+  while (i < tex.size()) {
+    const std::size_t special = std::min(tex.find_first_of("&<>\\", i), tex.size());
+    out.append(tex.data() + i, special - i);
+    if (special == tex.size()) break;
+    i = special;
     if (tex.substr(i, kBreak.size()) == kBreak) {
-      i += kBreak.size() - 1;
-      if (i + 1 < tex.size() && tex[i + 1] == ' ') ++i;
+      i += kBreak.size();
+      if (i < tex.size() && tex[i] == ' ') ++i;
       continue;
     }
-    AppendEscaped(out, tex[i]);
+    AppendEscaped(out, tex[i++]);
   }
 }
 
 // Text between formulas: \\ a line break, ~ a no-break space, \% and its kind the character.
 void AppendText(std::string& out, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t special = std::min(text.find_first_of("~\\&<>", i), text.size());
+    out.append(text.data() + i, special - i);
+    if (special == text.size()) break;
+    i = special;
     const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     if (c == '~') {
       out += "&nbsp;";
-    } else if (c == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+    } else if (c == '\\' && next == '\\') {
       out += "<br>";
       ++i;
-    } else if (c == '\\' && i + 1 < text.size() && std::string_view("%&#_").find(text[i + 1]) !=
-                                                        std::string_view::npos) {
-      AppendEscaped(out, text[++i]);
+    } else if (c == '\\' && next != '\0' &&
+               std::string_view("%&#_").find(next) != std::string_view::npos) {
+      AppendEscaped(out, next);
+      ++i;
     } else {
       AppendEscaped(out, c);
     }
+    ++i;
   }
 }
 

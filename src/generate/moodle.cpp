@@ -35,14 +35,16 @@ std::string XmlText(std::string_view text) {
 
 std::string Cdata(std::string_view html) {
   std::string out = "<![CDATA[";
-  for (std::size_t i = 0; i < html.size(); ++i) {
-    // "]]" ends this section and ">" opens the next, so no "]]>" ever stands in one.
-    if (html.substr(i, 3) == "]]>") {
-      out += "]]]]><![CDATA[>";
-      i += 2;
-      continue;
+  // "]]" ends one section and ">" opens the next, so that no "]]>" stands in one.
+  for (std::size_t start = 0;;) {
+    const std::size_t end = html.find("]]>", start);
+    if (end == std::string_view::npos) {
+      out += html.substr(start);
+      break;
     }
-    out += html[i];
+    out += html.substr(start, end - start);
+    out += "]]]]><![CDATA[>";
+    start = end + 3;
   }
   return out + "]]>";
 }
@@ -130,10 +132,10 @@ class Question {
       std::string s = std::to_string(n);
       return std::string(std::to_string(largest).size() - s.size(), '0') + s;
     };
-    return T("generate.moodle.name",
-             {padded(task_.variant, set_.request.variants), padded(task_.number, set_.request.count),
-              T("generate.kind." + std::string(KindName(task_.kind))),
-              std::to_string(set_.request.seed)});
+    return T("generate.moodle.name", {padded(task_.variant, set_.request.variants),
+                                      padded(task_.number, set_.request.count),
+                                      T("generate.kind." + std::string(KindName(task_.kind))),
+                                      std::to_string(set_.request.seed)});
   }
 
   void Line(const std::string& html) { html_ += "<p>" + html + "</p>\n"; }
@@ -197,9 +199,7 @@ class Question {
   // The quadratic part of equal eigenvalues (a circle, or a point or an imaginary ellipse of the
   // same shape) has every frame turned any way, and intersecting lines have two, their
   // bisectors; the other kinds have one X axis.
-  bool HasOneAxis() const {
-    return s_.kind != Kind::IntersectingLines && s_.lambda1 != s_.lambda2;
-  }
+  bool HasOneAxis() const { return s_.kind != Kind::IntersectingLines && s_.lambda1 != s_.lambda2; }
 
   // Any point of the middle line serves the parallel-line kinds as O′.
   bool HasOrigin() const {
@@ -269,8 +269,8 @@ class Question {
 std::string RenderMoodle(const ProblemSet& set, lang::Language language) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   out += "  <question type=\"category\">\n    <category>\n      <text>" +
-         moodle::XmlText("$course$/conic/" + std::string(LevelName(set.request.level)) +
-                         "/seed " + std::to_string(set.request.seed)) +
+         moodle::XmlText("$course$/conic/" + std::string(LevelName(set.request.level)) + "/seed " +
+                         std::to_string(set.request.seed)) +
          "</text>\n    </category>\n  </question>\n";
   for (const auto& variant : set.variants)
     for (const Task& task : variant) out += Question(set, task, language).Xml();

@@ -22,11 +22,19 @@ TEST(MoodleTest, Escapes) {
 // 0.5% of the value, at least 0.001, rounded up to two significant digits.
 TEST(MoodleTest, Tolerance) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0.001"},         {0.1, "0.001"},   {0.21, "0.0011"}, {-3, "0.015"},
-      {2.8284271247461903, "0.015"},          {19.9, "0.1"},    {123.456, "0.62"},
-      {1000, "5"},          {-4321, "22"},    {0.3333333333333333, "0.0017"},
+      {0, "0.001"},
+      {0.1, "0.001"},
+      {0.21, "0.0011"},
+      {-3, "0.015"},
+      {2.8284271247461903, "0.015"},
+      {19.9, "0.1"},
+      {123.456, "0.62"},
+      {1000, "5"},
+      {-4321, "22"},
+      {0.3333333333333333, "0.0017"},
   };
-  for (const auto& [value, tolerance] : cases) EXPECT_EQ(moodle::Tolerance(value), tolerance) << value;
+  for (const auto& [value, tolerance] : cases)
+    EXPECT_EQ(moodle::Tolerance(value), tolerance) << value;
 }
 
 TEST(MoodleTest, LatexToHtml) {
@@ -80,10 +88,11 @@ TEST(MoodleTest, FramesTheGeneratorDoesNotMake) {
   EXPECT_NE(upright.find("{1:MULTICHOICE:along Ox (tan φ = 0)~=along Oy (φ = ±90°)}"),
             std::string::npos)
       << upright;
-  EXPECT_NE(upright.find("\\(F_1\\): \\(x\\) = {1:NUMERICAL:=0:0.001}, \\(y\\) = "
-                         "{1:NUMERICAL:=2.23606797749979:0.012}; \\(F_2\\): \\(x\\) = "
-                         "{1:NUMERICAL:=0:0.001}, \\(y\\) = {1:NUMERICAL:=-2.23606797749979:0.012}"),
-            std::string::npos)
+  EXPECT_NE(
+      upright.find("\\(F_1\\): \\(x\\) = {1:NUMERICAL:=0:0.001}, \\(y\\) = "
+                   "{1:NUMERICAL:=2.23606797749979:0.012}; \\(F_2\\): \\(x\\) = "
+                   "{1:NUMERICAL:=0:0.001}, \\(y\\) = {1:NUMERICAL:=-2.23606797749979:0.012}"),
+      std::string::npos)
       << upright;
 
   // y² = −8x opens to the left, φ = 180°: its axis is along Ox all the same.
