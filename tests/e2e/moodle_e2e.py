@@ -242,7 +242,7 @@ def generate(options):
 
 
 class MoodleQuizTest(unittest.TestCase):
-    def quiz(self, level, language, seed, variants=2):
+    def quiz(self, level, language, seed, variants=6):
         options = ["--kind", ",".join(KINDS), "--count", len(KINDS), "--variants", variants,
                    "--level", level, "--seed", seed, "--lang", language]
         xml = generate(options + ["--format", "moodle"])
@@ -267,13 +267,15 @@ class MoodleQuizTest(unittest.TestCase):
 
         names = [q.findtext("name/text") for q in questions]
         self.assertEqual(len(set(names)), len(names), "question names repeat")
+        asked = []
         for question, task, name in zip(questions, tasks, names):
             with self.subTest(level=level, language=language, name=name):
                 self.assertEqual(question.get("type"), "cloze")
                 for part in (str(task["variant"]), str(task["number"]), str(seed),
                              NAMES[language][task["kind"]]):
                     self.assertIn(part, name)
-                self.check_question(question, task, language)
+                asked += self.check_question(question, task, language)
+        return asked
 
     def check_question(self, question, task, language):
         self.assertEqual(question.find("questiontext").get("format"), "html")
@@ -312,6 +314,7 @@ class MoodleQuizTest(unittest.TestCase):
         # The whole solution of this equation follows the key, its canonical equation among
         # its steps.
         self.assertIn(f"\\({tex}\\)</h3>", feedback.findtext("text"))
+        return expected
 
     def check_number(self, blank, label, answer):
         self.assertEqual(blank.kind, "NUMERICAL", label)
@@ -341,8 +344,12 @@ class MoodleQuizTest(unittest.TestCase):
                 self.assertFalse(blanks[a].grade(other), labels[a])
 
     def test_every_kind_at_every_level_grades_the_key(self):
+        asked = []
         for n, level in enumerate(LEVELS):
-            self.check_quiz(level, "en", 2026 + n)
+            asked += self.check_quiz(level, "en", 2026 + n)
+        # Both answers of the choice the easy level's upright frames bring.
+        self.assertIn(("axis", "x"), asked)
+        self.assertIn(("axis", "y"), asked)
 
     def test_the_russian_quiz(self):
         self.check_quiz("medium", "ru", 11)
