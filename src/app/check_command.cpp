@@ -298,7 +298,7 @@ int RunCheckCommand(int argc, char** argv) {
   } catch (const FileReadError& e) {
     run.Say({"check.cli.file_failed",
              {e.path() == "-" ? lang::Text(options.messages, "check.cli.standard_input")
-                              : lang::QuoteInput(e.path(), 200),
+                              : "'" + lang::QuoteInput(e.path(), 200) + "'",
               SystemErrorReason(options.messages, e.error())}});
     return kReadFailed;
   } catch (const std::exception& e) {
