@@ -303,13 +303,13 @@ AnswerFile ReadAnswerFile(std::string_view text, AnswerFormat format, bool keyed
   return file;
 }
 
-const KeyTask* Key::Find(int variant, int number) const {
+const KeyTask* SetKey::Find(int variant, int number) const {
   const auto found = index.find({variant, number});
   return found == index.end() ? nullptr : &tasks[found->second];
 }
 
-Key ReadKey(std::string_view text) {
-  Key key;
+SetKey ReadSetKey(std::string_view text) {
+  SetKey key;
   text = WithoutByteOrderMark(text);
   int line = 0;
   for (std::size_t start = 0; start < text.size();) {

@@ -58,7 +58,7 @@ struct KeyTask {
   std::string equation;  // as the set prints it, for solve::SolveText
 };
 
-struct Key {
+struct SetKey {
   std::vector<KeyTask> tasks;
   // Why the text is no key (the first line that is not a task, a task given twice); the key is
   // then of no use.
@@ -69,7 +69,7 @@ struct Key {
   const KeyTask* Find(int variant, int number) const;
 };
 
-Key ReadKey(std::string_view text);
+SetKey ReadSetKey(std::string_view text);
 
 // The cells of CSV `text`, row by row, each row with the line it starts on. A row whose quote
 // is never closed ends the text and is reported in `unclosed_line` (0 when all are closed).
