@@ -200,7 +200,7 @@ void CheckOneAnswer(const Options& options, Run& run) {
 // The solutions of a key's tasks, each solved once, when an answer first asks for it.
 class SolvedKey {
  public:
-  explicit SolvedKey(check::Key key) : key_(std::move(key)) {}
+  explicit SolvedKey(check::SetKey key) : key_(std::move(key)) {}
 
   // The task of variant `variant` numbered `number`: nullptr for one the key has not; `error`
   // is set for one whose equation has no solution.
@@ -213,7 +213,7 @@ class SolvedKey {
   }
 
  private:
-  check::Key key_;
+  check::SetKey key_;
   std::map<std::pair<int, int>, std::unique_ptr<solve::SolvedText>> solved_;
 };
 
@@ -222,7 +222,7 @@ class SolvedKey {
 bool CheckAnswerFile(const Options& options, Run& run) {
   std::optional<SolvedKey> key;
   if (options.key) {
-    check::Key read = check::ReadKey(ReadInput(*options.key));
+    check::SetKey read = check::ReadSetKey(ReadInput(*options.key));
     if (!read.errors.empty()) {
       run.SayAbout(*options.key, read.errors.front());
       run.Refused();

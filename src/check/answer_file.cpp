@@ -8,7 +8,7 @@
 namespace conic::check {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // the fields in the order given
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Variants and numbers beyond any set `conic generate` makes are slips, not tasks.
@@ -26,6 +26,14 @@ lang::Message AtLine(std::string id, int line, std::vector<std::string> more = {
 
 bool Blank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// A value as one line: a line break inside a cell (a spreadsheet's Alt+Enter between the items
+// of a list) or a JSON string reads as a blank, as it would between the items on one line.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
 }
 
 // A whole number from 1 to kMaxWhole, written as digits with blanks around them.
@@ -71,7 +79,7 @@ bool ReadJsonAnswer(const Json& object, int line, Answer& answer, lang::Message&
     const auto add = [&](const Json& item) {
       const std::optional<std::string> text = TextOf(item);
       if (!text) return false;
-      if (!Blank(*text)) answer.fields.push_back({*field, *text});
+      if (!Blank(*text)) answer.fields.push_back({*field, OneLine(*text)});
       return true;
     };
     bool readable = true;
@@ -225,7 +233,7 @@ void ReadCsvAnswers(std::string_view text, bool keyed, AnswerFile& file) {
     }
     for (std::size_t i = 0; i < row->cells.size(); ++i)
       if (columns.fields[i] && !Blank(row->cells[i]))
-        record.answer.fields.push_back({*columns.fields[i], row->cells[i]});
+        record.answer.fields.push_back({*columns.fields[i], OneLine(row->cells[i])});
     file.records.push_back(std::move(record));
   }
   if (table.unclosed_line > 0)

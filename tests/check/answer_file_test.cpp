@@ -60,7 +60,7 @@ TEST(AnswerFileTest, CsvAnswersToTasks) {
       "Task,a,Foci,foci\r\n"
       "x^2/9 + y^2/4 = 1,3,\"(√5; 0)\",\"(-√5, 0)\"\r\n"
       "\r\n"
-      "\"x^2 - y^2 = 1\",,\"(√2; 0); (−√2; 0)\",\r\n",
+      "\"x^2 - y^2 = 1\",,\"(√2; 0);\r\n(−√2; 0)\",\r\n",
       AnswerFormat::Csv, false);
   EXPECT_TRUE(file.errors.empty());
   ASSERT_EQ(file.records.size(), 2u);
@@ -71,7 +71,7 @@ TEST(AnswerFileTest, CsvAnswersToTasks) {
                 {Field::A, "3"}, {Field::Foci, "(√5; 0)"}, {Field::Foci, "(-√5, 0)"}}));
   EXPECT_EQ(file.records[1].line, 4);
   EXPECT_EQ(FieldsOf(file.records[1].answer),
-            (std::vector<std::pair<Field, std::string>>{{Field::Foci, "(√2; 0); (−√2; 0)"}}));
+            (std::vector<std::pair<Field, std::string>>{{Field::Foci, "(√2; 0);  (−√2; 0)"}}));
 }
 
 TEST(AnswerFileTest, CsvOfAClassWithSemicolonsAndRussianHeaders) {
@@ -183,7 +183,7 @@ TEST(AnswerFileTest, FormatByTheFileName) {
 }
 
 TEST(ReadKeyTest, TasksByVariantAndNumber) {
-  const Key key = ReadKey(
+  const SetKey key = ReadSetKey(
       "{\"seed\": 3, \"variant\": 1, \"number\": 1, \"equation\": \"x² + 4y² − 4 = 0\"}\n"
       "{\"seed\": 3, \"variant\": 2, \"number\": 1, \"equation\": \"y² − 4x = 0\"}\n");
   EXPECT_TRUE(key.errors.empty());
@@ -209,7 +209,7 @@ TEST(ReadKeyTest, WhatIsNoKey) {
        {"check.key.repeated", {"2", "1", "1", "1"}}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ReadKey(c.text).errors, std::vector<lang::Message>{c.error}) << c.text;
+    EXPECT_EQ(ReadSetKey(c.text).errors, std::vector<lang::Message>{c.error}) << c.text;
 }
 
 }  // namespace

@@ -71,10 +71,17 @@ def answer_of(solution):
     return answer
 
 
+# The fields the score counts beside the kind, the canonical equation and the frame.
+SCORED = {"ellipse": ["a", "b", "c", "eccentricity", "foci", "directrices"],
+          "hyperbola": ["a", "b", "c", "eccentricity", "foci", "directrices", "asymptotes"],
+          "parabola": ["p", "foci", "directrices"], "point": ["centre"],
+          "intersecting_lines": ["lines"], "parallel_lines": ["lines"],
+          "coincident_lines": ["lines"]}
+
+
 def spoilt(answer, solution, rng):
     """`answer` with one field the score counts made wrong, and that field's name."""
-    fields = ["kind", "canonical"] + [f for f in ("cos", "a", "b", "c", "eccentricity", "p",
-                                                  "foci", "directrices", "asymptotes", "lines")
+    fields = ["kind", "canonical"] + [f for f in ["cos"] + SCORED.get(solution["kind"], [])
                                       if f in answer]
     # The origin of parallel lines is any point of their middle line: a shifted one may be right.
     if "origin" in answer and "lines" not in solution["kind"]:
@@ -319,8 +326,9 @@ class CheckBatchTest(TempDir, unittest.TestCase):
         self.assertEqual([r["kind"] for r in reports], ["ellipse", "parabola", "parabola"])
         self.assertEqual([[i["verdict"] for i in r["items"]] for r in reports],
                          [["correct", "correct"], ["incorrect", "correct"], ["correct"]])
-        self.assertEqual(reports[1]["items"][0]["notes"], ["p_doubled"])
-        self.assertIn("p_doubled", reports[1]["notes"])
+        # 8 is 2p, and also p of the task with the x coefficient taken whole as D.
+        self.assertEqual(reports[1]["items"][0]["notes"], ["DE_not_halved", "p_doubled"])
+        self.assertEqual(reports[1]["notes"], ["DE_not_halved", "p_doubled"])
 
     def test_csv_with_quotes_and_lines_inside_cells(self):
         answers = self.write("a.csv", "\ufeff" + "task,a,foci,p\r\n"
