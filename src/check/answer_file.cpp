@@ -260,6 +260,7 @@ CsvTable ReadCsv(std::string_view text, char separator) {
     row.line = line;
     for (;;) {
       std::string cell;
+      std::size_t quoted = 0;  // the characters of the cell inside its quotes
       if (i < n && text[i] == '"') {
         // A quoted cell, up to the quote that is not doubled; what follows that quote up to the
         // separator is kept as written.
@@ -282,9 +283,10 @@ CsvTable ReadCsv(std::string_view text, char separator) {
           if (text[i] == '\n') ++line;
           cell += text[i];
         }
+        quoted = cell.size();
       }
       while (i < n && text[i] != separator && text[i] != '\n') cell += text[i++];
-      if (!cell.empty() && cell.back() == '\r') cell.pop_back();  // CRLF
+      if (cell.size() > quoted && cell.back() == '\r') cell.pop_back();  // CRLF
       row.cells.push_back(std::move(cell));
       if (i < n && text[i] == separator) {
         ++i;

@@ -445,9 +445,9 @@ constexpr Entry kEntries[] = {
 
     // conic check: the command line.
     {"check.usage",
-     "Usage: conic check [--lang {1}] [--format text|json] [--exact] [--show-answer] [--] TASK\n"
+     "Usage: conic check [--lang {1}] [--format FORMAT] [--exact] [--show-answer] [--] TASK\n"
      "       conic check [OPTIONS] --answers FILE\n"
-     "       conic check [OPTIONS] [--format csv] --key KEY --answers FILE\n"
+     "       conic check [OPTIONS] --key KEY --answers FILE\n"
      "Checks a student's answer to TASK (an equation as conic solve reads it) against its\n"
      "exact solution. The answer comes on standard input as lines 'field: value', such as\n"
      "'canonical: X^2/9 + Y^2/4 = 1' or 'foci: (4; 2); (0; 4)', up to the end of input.\n"

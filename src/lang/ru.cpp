@@ -440,10 +440,10 @@ constexpr Entry kEntries[] = {
 
     // conic check: командная строка.
     {"check.usage",
-     "Использование: conic check [--lang {1}] [--format text|json] [--exact] [--show-answer]\n"
+     "Использование: conic check [--lang {1}] [--format ФОРМАТ] [--exact] [--show-answer]\n"
      "                           [--] ЗАДАЧА\n"
      "               conic check [ПАРАМЕТРЫ] --answers ФАЙЛ\n"
-     "               conic check [ПАРАМЕТРЫ] [--format csv] --key КЛЮЧ --answers ФАЙЛ\n"
+     "               conic check [ПАРАМЕТРЫ] --key КЛЮЧ --answers ФАЙЛ\n"
      "Проверяет ответ ученика к ЗАДАЧЕ (уравнению, как его читает conic solve) по её точному\n"
      "решению. Ответ — на стандартном вводе, строками «поле: значение», например\n"
      "«каноническое: X^2/9 + Y^2/4 = 1» или «фокусы: (4; 2); (0; 4)», до конца ввода.\n"

@@ -39,6 +39,8 @@ TEST(ReadCsvTest, CellsByTheRfc) {
       {"a,,\n", {{"a", "", ""}}},
       {",\n", {{"", ""}}},
       {"a;b,c\n", {{"a;b", "c"}}},
+      // A CR inside the quotes is the cell's own; only the line's end loses its CR.
+      {"\"cr\r\"\r\n", {{"cr\r"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(CellsOf(ReadCsv(c.text)), c.rows) << c.text;
   EXPECT_EQ(CellsOf(ReadCsv("a;\"b;c\"\n", ';')), (std::vector<Cells>{{"a", "b;c"}}));
