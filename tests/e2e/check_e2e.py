@@ -71,6 +71,23 @@ def answer_of(solution):
     return answer
 
 
+def answer_with_steps(solution):
+    """The full answer and the steps that lead to it: the invariants, the characteristic equation
+    and its roots, the equation after the rotation and after the translation."""
+    answer = answer_of(solution)
+    i = {name: value["exact"] for name, value in solution["invariants"].items()}
+    answer["invariants"] = f"I1 = {i['I1']}; I2 = {i['I2']}; I3 = {i['I3']}"
+    answer["eigenvalues"] = [value["exact"] for value in solution["eigenvalues"]]
+    answer["characteristic"] = f"λ^2 - ({i['I1']})λ + ({i['I2']}) = 0"
+    steps = solution["steps"]
+    a, b, c, d, e, f = (n["exact"] for n in steps["after_rotation"])
+    answer["rotated"] = (f"({a})x'^2 + 2({b})x'y' + ({c})y'^2 + 2({d})x' + 2({e})y' + ({f}) = 0")
+    if "reduced" in steps:
+        xx, yy, x, f = (n["exact"] for n in steps["reduced"])
+        answer["reduced"] = f"({xx})X^2 + ({yy})Y^2 + 2({x})X + ({f}) = 0"
+    return answer
+
+
 # The fields the score counts beside the kind, the canonical equation and the frame.
 SCORED = {"ellipse": ["a", "b", "c", "eccentricity", "foci", "directrices"],
           "hyperbola": ["a", "b", "c", "eccentricity", "foci", "directrices", "asymptotes"],
@@ -81,7 +98,9 @@ SCORED = {"ellipse": ["a", "b", "c", "eccentricity", "foci", "directrices"],
 
 def spoilt(answer, solution, rng):
     """`answer` with one field the score counts made wrong, and that field's name."""
-    fields = ["kind", "canonical"] + [f for f in ["cos"] + SCORED.get(solution["kind"], [])
+    # cos and sin count only when the key turns the axes.
+    turned = (answer.get("cos"), answer.get("sin")) not in ((None, None), ("1", "0"))
+    fields = ["kind", "canonical"] + [f for f in ["cos"] * turned + SCORED.get(solution["kind"], [])
                                       if f in answer]
     # The origin of parallel lines is any point of their middle line: a shifted one may be right.
     if "origin" in answer and "lines" not in solution["kind"]:
@@ -423,8 +442,8 @@ class CheckClassTest(TempDir, unittest.TestCase):
 
 
 class CheckPropertyTest(unittest.TestCase):
-    """For random tasks the answer read off `conic solve --format json` is fully right, and the
-    same answer with one asked field spoilt is never."""
+    """For random tasks the answer read off `conic solve --format json`, its steps too, is fully
+    right, every field of it, and the same answer with one asked field spoilt is never."""
 
     def test_the_keys_answer_is_right_and_a_spoilt_one_is_not(self):
         rng = random.Random(int(os.environ.get("CONIC_CHECK_SEED", "24")))
@@ -437,12 +456,14 @@ class CheckPropertyTest(unittest.TestCase):
             task = f"{a}x^2 + {b}xy + {c}y^2 + {d}x + {e}y + {f} = 0"
             solution = solution_of(task)
             tried += 1
-            answer = answer_of(solution)
+            answer = answer_with_steps(solution)
             with self.subTest(task=task):
                 result, report = check_json(task, answer)
                 self.assertEqual(result.returncode, 0, (answer, report, result.stderr))
                 self.assertEqual(report["verdict"], "correct")
                 self.assertEqual(report["missing"], [])
+                self.assertEqual([i["field"] for i in report["items"]
+                                  if i["verdict"] != "correct"], [], report)
                 wrong, field = spoilt(answer, solution, rng)
                 result, report = check_json(task, wrong)
                 self.assertEqual(result.returncode, 1, (field, wrong[field], report))
