@@ -136,19 +136,32 @@ struct SetMatch {
   bool equal = false;
   bool missing = false;  // some of the key's items not given
   bool extra = false;    // some given items not the key's
+  bool some_right = false;
 };
 
 template <class T>
 SetMatch CompareSets(const std::vector<T>& given, const std::vector<T>& key) {
   SetMatch m;
-  for (const T& g : given)
-    if (std::none_of(key.begin(), key.end(), [&](const T& k) { return Same(g, k); }))
+  for (const T& g : given) {
+    if (std::none_of(key.begin(), key.end(), [&](const T& k) { return Same(g, k); })) {
       m.extra = true;
+    } else {
+      m.some_right = true;
+    }
+  }
   for (const T& k : key)
     if (std::none_of(given.begin(), given.end(), [&](const T& g) { return Same(g, k); }))
       m.missing = true;
   m.equal = !given.empty() && !m.extra && !m.missing;
   return m;
+}
+
+// A list that is partly right: some of the key's items missing (incomplete), some given items
+// not the key's (extra). A list with no right item is simply wrong.
+void ListNotes(const SetMatch& m, Outcome& o) {
+  if (!m.some_right) return;
+  if (m.missing) o.Add(Note::Incomplete);
+  if (m.extra) o.Add(Note::Extra);
 }
 
 // --- The kind and the numbers ---
@@ -412,9 +425,7 @@ Outcome CheckList(const Checker& ch, Field field, const std::vector<T>& given) {
   if (CompareSets(given, canonical).equal && !CompareSets(canonical, Originals(*list)).equal)
     o.Add(Note::CanonicalFrameCoordinates);
   if (!o.notes.empty()) return o;
-  const SetMatch m = CompareSets(given, Originals(*list));
-  if (m.missing) o.Add(Note::Incomplete);
-  if (m.extra) o.Add(Note::Extra);
+  ListNotes(CompareSets(given, Originals(*list)), o);
   return o;
 }
 
@@ -447,9 +458,7 @@ Outcome CheckEigenvalues(const Checker& ch, const Pending& p) {
     return CompareSets(g, Eigenvalues(key.solution())).equal;
   });
   if (o.right() || !o.notes.empty()) return o;
-  const SetMatch m = CompareSets(given, Eigenvalues(ch.key.solution()));
-  if (m.missing && !m.extra) o.Add(Note::Incomplete);
-  if (m.extra) o.Add(Note::Extra);
+  ListNotes(CompareSets(given, Eigenvalues(ch.key.solution())), o);
   return o;
 }
 

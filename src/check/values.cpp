@@ -93,7 +93,9 @@ Read<solve::Point> ReadPoint(std::string_view text) {
 }
 
 Read<solve::Line> ReadLine(std::string_view text) {
-  const ReadExpression read = ReadEquation(text, {kOriginal, false});
+  // A list of lines is split at its commas only when it has no ';', so a comma left in a line
+  // is a decimal one.
+  const ReadExpression read = ReadEquation(text, {kOriginal, true});
   if (!read.poly) return {std::nullopt, read.error};
   if (read.poly->Degree() != 1)
     return {std::nullopt, {"check.unreadable.not_a_line", {lang::QuoteInput(text)}}};
