@@ -448,7 +448,7 @@ class CheckPropertyTest(unittest.TestCase):
     def test_the_keys_answer_is_right_and_a_spoilt_one_is_not(self):
         rng = random.Random(int(os.environ.get("CONIC_CHECK_SEED", "24")))
         tried = 0
-        while tried < 60:
+        while tried < 150:
             coefficients = [rng.randint(-6, 6) for _ in range(6)]
             if not any(coefficients[:3]):
                 continue
