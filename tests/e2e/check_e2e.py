@@ -307,6 +307,33 @@ class CheckAnswerTest(unittest.TestCase):
         shown = run(["--show-answer", ELLIPSE], stdin=b"kind: hyperbola\na: 3\n").stdout.decode()
         self.assertIn("    в ключе: ellipse", shown)
 
+    def test_typed_on_a_terminal(self):
+        # The student is told what to type and how to end; the verdict comes after Ctrl-D.
+        import pty
+        import select
+        import subprocess
+        leader, follower = pty.openpty()
+        process = subprocess.Popen([BINARY, "check", "--lang", "en", ELLIPSE], stdin=follower,
+                                   stdout=subprocess.PIPE, stderr=follower,
+                                   env=environment(LANG="C"))
+        os.close(follower)
+        try:
+            seen = b""
+            while b"Ctrl-D" not in seen:
+                ready, _, _ = select.select([leader], [], [], 30)
+                self.assertTrue(ready, "no prompt: " + repr(seen))
+                seen += os.read(leader, 65536)
+            self.assertTrue(seen.startswith(b"Type the answer"), seen)
+            os.write(leader, b"kind: ellipse\na: 3\n")
+            os.write(leader, b"\x04")
+            out, _ = process.communicate(timeout=30)
+            self.assertEqual(process.returncode, 1)
+            self.assertTrue(out.decode().startswith("✓ kind: ellipse\n✓ a: 3\n"), out)
+        finally:
+            if process.poll() is None:
+                process.kill()
+            os.close(leader)
+
     def test_json_of_the_answer(self):
         result, report = check_json(ELLIPSE, {"kind": "эллипс", "b": "3"}, "--show-answer")
         self.assertEqual(result.returncode, 1)
