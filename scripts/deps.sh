@@ -7,13 +7,13 @@ packages=()
 for group in "$@"; do
   case "$group" in
     build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev
-                      librsvg2-dev libedit-dev) ;;
+                      librsvg2-dev libedit-dev nlohmann-json3-dev) ;;
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy xvfb xdotool openbox
                      x11-utils imagemagick valgrind strace clang libclang-rt-14-dev librsvg2-bin
                      poppler-utils texlive-latex-base texlive-latex-recommended
                      texlive-lang-cyrillic cm-super libxml2-utils) ;;
     # A nodejs that bundles npm (as NodeSource's does) conflicts with Debian's npm package.
-    web) packages+=(emscripten nodejs chromium librsvg2-bin)
+    web) packages+=(emscripten nodejs chromium librsvg2-bin nlohmann-json3-dev)
          command -v npm >/dev/null || packages+=(npm) ;;
     # The Debian package: its build (dpkg-shlibdeps, file, gzip) and its checks.
     package) packages+=(dpkg-dev fakeroot file gzip lintian desktop-file-utils man-db) ;;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/driver.h"
 #include "app/figure_command.h"
@@ -23,7 +24,7 @@
 namespace conic {
 namespace {
 
-constexpr std::string_view kCommands[] = {"solve", "figure", "generate"};
+constexpr std::string_view kCommands[] = {"solve", "figure", "generate", "check"};
 
 // The dialogue takes no words but options: a first word of its own is a command, misspelt. The
 // usage follows, as for a bad option: it lists the commands.
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   // A subcommand into a closed pipe fails its write and ends with 101, as the dialogue does
   // (its console ignores SIGPIPE for itself), instead of being killed by the signal.
   if (argc > 1 && (std::strcmp(argv[1], "solve") == 0 || std::strcmp(argv[1], "figure") == 0 ||
-                   std::strcmp(argv[1], "generate") == 0))
+                   std::strcmp(argv[1], "generate") == 0 || std::strcmp(argv[1], "check") == 0))
     std::signal(SIGPIPE, SIG_IGN);
   if (argc > 1 && std::strcmp(argv[1], "solve") == 0)
     return conic::RunSolveCommand(argc - 1, argv + 1);
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     return conic::RunFigureCommand(argc - 1, argv + 1);
   if (argc > 1 && std::strcmp(argv[1], "generate") == 0)
     return conic::RunGenerateCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::strcmp(argv[1], "check") == 0)
+    return conic::RunCheckCommand(argc - 1, argv + 1);
   if (argc > 1 && argv[1][0] != '-') return conic::UnknownCommand(argv[1]);
   std::string png_path;
   for (int i = 1; i < argc; ++i) {

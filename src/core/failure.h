@@ -19,6 +19,8 @@ inline constexpr int kFigureBadEquation = 1;  // conic figure: the input is no s
 inline constexpr int kFigureOutOfRange = 1;   // conic figure: the curve cannot be drawn where it is
 inline constexpr int kFigureWriteFailed = 3;  // the conic figure -o file could not be written
 inline constexpr int kFigureRenderFailed = 4;    // librsvg could not render the figure's SVG
+inline constexpr int kCheckNotRight = 1;    // conic check: an answer is not fully right
+inline constexpr int kCheckUnreadable = 2;  // conic check: a task, key or answer record unusable
 inline constexpr int kUnexpectedException = 70;  // a C++ exception that is no Failure (EX_SOFTWARE)
 // The run-time errors, shown as "Runtime error N at LOCATION.":
 inline constexpr int kReadFailed = 100;    // standard input or an input FILE could not be read

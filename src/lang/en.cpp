@@ -24,6 +24,7 @@ constexpr Entry kEntries[] = {
      "  figure      the curve in the entered coordinates with its foci and lines, as SVG, PNG "
      "or PDF\n"
      "  generate    problem sets with an answer key, as text, Markdown, LaTeX or JSON\n"
+     "  check       a student's answer checked against the exact solution, the slips named\n"
      "\n"
      "Exit status: 0 done, 1 no window could be opened, 2 a bad option, 3 the PNG file cannot\n"
      "be written, 100-207 the run-time error line.\n"},
@@ -59,6 +60,7 @@ constexpr Entry kEntries[] = {
     {"cli.value.level", "LEVEL"},
     {"cli.value.answers", "WHERE"},
     {"cli.value.labels", "LABELS"},
+    {"cli.value.key", "KEY"},
 
     // conic solve: the command line.
     {"solve.usage",
@@ -474,6 +476,193 @@ constexpr Entry kEntries[] = {
      "(\\(X\\) and \\(Y\\) swapped, the foci the other way round) is marked wrong here; "
      "<code>conic check</code> and the practice view of the conic web page check a whole answer "
      "in any right frame."},
+    // conic check: the command line.
+    {"check.usage",
+     "Usage: conic check [--lang {1}] [--format FORMAT] [--exact] [--show-answer] [--] TASK\n"
+     "       conic check [OPTIONS] --answers FILE\n"
+     "       conic check [OPTIONS] --key KEY --answers FILE\n"
+     "Checks a student's answer to TASK (an equation as conic solve reads it) against its\n"
+     "exact solution. The answer comes on standard input as lines 'field: value', such as\n"
+     "'canonical: X^2/9 + Y^2/4 = 1' or 'foci: (4; 2); (0; 4)', up to the end of input.\n"
+     "FILE holds many answers (JSON Lines, or CSV when its name ends in .csv); with a KEY\n"
+     "(the output of conic generate --format json) they name their task by variant and number.\n"
+     "\n"
+     "{2}\n"
+     "Exit status: 0 every answer right, 1 one is not, 2 a bad option, task, key or answer\n"
+     "line, 100 the input cannot be read, 101 the output cannot be written.\n"},
+    {"check.option.answers",
+     "many answers from FILE ('-': standard input) instead of one for TASK:\n"
+     "JSON Lines {\"task\": ..., \"answer\": {...}}, or CSV with a header row\n"
+     "task,<field>,..."},
+    {"check.option.key",
+     "the answers are to the tasks of KEY (conic generate --format json)\n"
+     "and name them by variant and number: student,variant,number,<field>,..."},
+    {"check.option.format",
+     "text (the default: each field marked, with hints), json (one line\n"
+     "per answer) or csv (with --key: the grade table of the class)"},
+    {"check.option.lang",
+     "the language of the text: {1} (default: Russian; the messages and\n"
+     "this help in the locale's)"},
+    {"check.option.exact", "a decimal is wrong, however near, not approximately right"},
+    {"check.option.show-answer", "show the key's value beside each field"},
+    {"check.option.help", "show this text"},
+    {"check.cli.unknown_option", "conic check: unknown option '{1}'"},
+    {"check.cli.did_you_mean", "conic check: unknown option '{1}': did you mean '{2}'?"},
+    {"check.cli.missing_value", "conic check: option '{1}' needs a value"},
+    {"check.cli.repeated", "conic check: option '{1}' is given twice"},
+    {"check.cli.bad_format", "conic check: unknown format '{1}' (one of: {2})"},
+    {"check.cli.bad_lang", "conic check: unknown language '{1}' (one of: {2})"},
+    {"check.cli.no_task", "conic check: no TASK: give the equation, or --answers FILE"},
+    {"check.cli.task_and_answers",
+     "conic check: a TASK ('{1}') and --answers together: the answers file names its tasks"},
+    {"check.cli.key_without_answers", "conic check: --key needs --answers FILE to grade"},
+    {"check.cli.csv_without_key", "conic check: --format csv is the grade table of a --key"},
+    {"check.cli.see_help", "See conic check --help"},
+    {"check.cli.prompt",
+     "Type the answer, a line 'field: value' each (kind, canonical, cos, sin, origin, a, b, ...),\n"
+     "and end it with Ctrl-D on a line of its own:"},
+    {"check.cli.bad_task", "the task is no second-order equation: {1}"},
+    {"check.cli.standard_input", "standard input"},
+    {"check.cli.file_failed", "cannot read {1}: {2}"},
+    {"check.cli.write_failed", "standard output could not be written"},
+    {"check.cli.internal", "internal error: {1}"},
+
+    // conic check: the answers file and the key; {1} is the line.
+    {"check.file.not_json", "line {1}: not a JSON object"},
+    {"check.file.no_task", "line {1}: no task: the record needs the equation as \"task\""},
+    {"check.file.no_variant",
+     "line {1}: no variant and number of the key (whole numbers from 1)"},
+    {"check.file.no_answer", "line {1}: no \"answer\" object"},
+    {"check.file.unknown_field", "line {1}: unknown field '{2}'"},
+    {"check.file.bad_value", "line {1}: the value of '{2}' is neither text nor a list of texts"},
+    {"check.file.no_header", "no header row: the first row names the columns"},
+    {"check.file.unknown_column", "the header row names an unknown field '{1}'"},
+    {"check.file.no_task_column", "the header row has no column 'task'"},
+    {"check.file.no_key_columns",
+     "the header row lacks the columns 'variant' and 'number' of the key"},
+    {"check.file.too_many_cells", "line {1}: more cells than the header row has columns"},
+    {"check.file.unclosed_quote", "line {1}: a quote that is never closed"},
+    {"check.file.bad_task", "line {1}: the task is no second-order equation: {2}"},
+    {"check.file.not_in_key", "line {1}: the key has no task {3} in variant {2}"},
+    {"check.key.not_a_task",
+     "line {1} is no task of conic generate --format json (variant, number, equation)"},
+    {"check.key.repeated", "line {1}: variant {2} task {3} is given already on line {4}"},
+    {"check.key.empty", "the key has no tasks"},
+    {"check.key.bad_task", "line {1}: the task is no second-order equation: {2}"},
+
+    // conic check: the student's view.
+    {"check.text.heading", "Line {1}: {2}"},
+    {"check.text.heading_keyed", "{1}: variant {2}, task {3} (line {4})"},
+    {"check.text.no_name", "(no name)"},
+    {"check.text.expected", "the key: {1}"},
+    {"check.text.missing", "Not given: {1}."},
+    {"check.text.score", "Score: {1} of {2} ({3}), {4}."},
+    {"check.text.decimal_comma", "."},
+    {"check.overall.correct", "all right"},
+    {"check.overall.partly", "partly right"},
+    {"check.overall.incorrect", "not right"},
+    {"check.field.kind", "kind"},
+    {"check.field.canonical", "canonical equation"},
+    {"check.field.cos", "cos φ"},
+    {"check.field.sin", "sin φ"},
+    {"check.field.tan", "tan φ"},
+    {"check.field.origin", "O′"},
+    {"check.field.centre", "centre"},
+    {"check.field.vertex", "vertex"},
+    {"check.field.a", "a"},
+    {"check.field.b", "b"},
+    {"check.field.c", "c"},
+    {"check.field.eccentricity", "eccentricity"},
+    {"check.field.p", "p"},
+    {"check.field.foci", "foci"},
+    {"check.field.vertices", "vertices"},
+    {"check.field.directrices", "directrices"},
+    {"check.field.asymptotes", "asymptotes"},
+    {"check.field.axes", "axes"},
+    {"check.field.lines", "lines"},
+    {"check.field.invariants", "invariants"},
+    {"check.field.eigenvalues", "eigenvalues"},
+    {"check.field.characteristic", "characteristic equation"},
+    {"check.field.rotated", "after the rotation"},
+    {"check.field.reduced", "after the translation"},
+    // Each note in words, then its hint, which points at the slip and never at the answer.
+    {"check.note.B_not_halved", "The xy coefficient seems to be taken whole"},
+    {"check.hint.B_not_halved",
+     "In Ax² + 2Bxy + Cy² + … B is half the coefficient of xy."},
+    {"check.note.DE_not_halved", "The x and y coefficients seem to be taken whole"},
+    {"check.hint.DE_not_halved",
+     "In … + 2Dx + 2Ey + F = 0, D and E are halves of the coefficients of x and y."},
+    {"check.note.axes_swapped", "X and Y seem to be exchanged"},
+    {"check.hint.axes_swapped",
+     "The textbook form has a ≥ b, the real axis of a hyperbola on X, and Y² = 2pX for a "
+     "parabola."},
+    {"check.note.angle_sign", "The frame seems to be turned the wrong way"},
+    {"check.hint.angle_sign",
+     "Check the sign of φ: the turn from x to X must make the xy term vanish."},
+    {"check.note.origin_in_rotated_frame", "O′ seems to be given in x′, y′"},
+    {"check.hint.origin_in_rotated_frame",
+     "The new origin is asked for in the original coordinates x, y: turn it back."},
+    {"check.note.canonical_frame_coordinates", "These seem to be coordinates in X, Y"},
+    {"check.hint.canonical_frame_coordinates",
+     "Points and lines are asked for in the original x, y: use x = x₀ + X cos φ − Y sin φ, "
+     "y = y₀ + X sin φ + Y cos φ."},
+    {"check.note.c_formula", "c seems to come from the other kind's formula"},
+    {"check.hint.c_formula", "For an ellipse c² = a² − b², for a hyperbola c² = a² + b²."},
+    {"check.note.eccentricity_inverted", "The eccentricity seems to be turned over"},
+    {"check.hint.eccentricity_inverted", "The eccentricity is e = c/a."},
+    {"check.note.p_doubled", "This seems to be 2p"},
+    {"check.hint.p_doubled", "In Y² = 2pX the coefficient of X is 2p, twice the parameter."},
+    {"check.note.p_halved", "This seems to be p/2"},
+    {"check.hint.p_halved",
+     "In Y² = 2pX the parameter is half the coefficient of X, not a quarter of it."},
+    {"check.note.wrong_kind", "Another kind of curve"},
+    {"check.hint.wrong_kind", "The kind follows from the signs of the invariants I₂, I₃ (and I₁)."},
+    {"check.note.incomplete", "Some of the items are missing"},
+    {"check.hint.incomplete", "Count how many the curve has."},
+    {"check.note.extra", "Some of the items are not the curve's"},
+    {"check.hint.extra", "Check each item against the curve's canonical equation."},
+    {"check.note.not_canonical", "The right curve, but not in canonical form"},
+    {"check.hint.not_canonical",
+     "Bring it to the textbook form: X²/a² ± Y²/b² = 1, Y² = 2pX and the like."},
+    {"check.note.decimal", "A decimal"},
+    {"check.hint.decimal", "Give the exact value: a fraction or a root, such as 2/3 or √5/3."},
+    {"check.note.unreadable", "Could not be read"},
+    {"check.hint.unreadable",
+     "Write numbers as 2/3, 2,5, √5 or sqrt(5), points as (2; 3), lines and equations with "
+     "'='."},
+    {"check.note.follow_through", "Right from your own earlier values"},
+    {"check.hint.follow_through", "This step is done right; the mistake is in an earlier one."},
+    // A student's answer to `conic check`: the lines it could not take, the values it could not
+    // read, and the hints for a wrong step.
+    {"check.error.no_colon", "line {1} of the answer has no ':' after the field's name: {2}"},
+    {"check.error.unknown_field", "line {1} of the answer: unknown field {2}"},
+    {"check.unreadable.empty", "the value is empty"},
+    {"check.unreadable.too_long", "the value is too long"},
+    {"check.unreadable.unexpected", "unexpected {1}"},
+    {"check.unreadable.ends_early", "the value ends too early"},
+    {"check.unreadable.number", "not a number: {1}"},
+    {"check.unreadable.not_a_number", "a number is needed, not {1}"},
+    {"check.unreadable.two_numbers", "two numbers in a row with no sign between them"},
+    {"check.unreadable.too_many_digits", "a number has more than 30 digits"},
+    {"check.unreadable.variable", "unknown variable {1}"},
+    {"check.unreadable.parenthesis", "the parentheses do not match"},
+    {"check.unreadable.too_deep", "too many nested parentheses"},
+    {"check.unreadable.exponent", "the exponent must be a small whole number: {1}"},
+    {"check.unreadable.degree", "a term of degree higher than two"},
+    {"check.unreadable.division_by_zero", "division by zero"},
+    {"check.unreadable.division_by_variable", "division by an expression with a variable"},
+    {"check.unreadable.root_of_variable", "a square root of an expression with a variable"},
+    {"check.unreadable.negative_root", "the square root of a negative number"},
+    {"check.unreadable.radical", "radicals that conic cannot compute with exactly: {1}"},
+    {"check.unreadable.no_equals", "an equation is needed, with '='"},
+    {"check.unreadable.two_equals", "more than one '=' sign"},
+    {"check.unreadable.point", "a point is needed, as (x; y) or (x, y): {1}"},
+    {"check.unreadable.not_a_line", "the equation of a line is needed (of degree one in x, y): {1}"},
+    {"check.unreadable.kind", "unknown kind of curve: {1}"},
+    {"check.unreadable.invariant", "an invariant is written as I1 = ..., I2 = ... or I3 = ...: {1}"},
+    {"check.hint.cross_term", "the term with the product of the variables has not vanished"},
+    {"check.hint.linear_terms", "the terms of the first degree were not turned with the quadratic ones"},
+    {"check.hint.constant", "check the free term after completing the squares"},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr Entry kEntries[] = {
      "  solve       точное решение уравнений по учебнику: текст, Markdown, LaTeX или JSON\n"
      "  figure      кривая в исходных координатах с фокусами и прямыми: SVG, PNG или PDF\n"
      "  generate    варианты задач с ответами: текст, Markdown, LaTeX или JSON\n"
+     "  check       ответ ученика по точному решению, с названием ошибки\n"
      "\n"
      "Код возврата: 0 готово, 1 окно не открылось, 2 неверный параметр, 3 файл PNG нельзя\n"
      "записать, 100-207 строка ошибки времени выполнения.\n"},
@@ -58,6 +59,7 @@ constexpr Entry kEntries[] = {
     {"cli.value.level", "УРОВЕНЬ"},
     {"cli.value.answers", "ГДЕ"},
     {"cli.value.labels", "ПОДПИСИ"},
+    {"cli.value.key", "КЛЮЧ"},
 
     // conic solve: the command line.
     {"solve.usage",
@@ -469,6 +471,191 @@ constexpr Entry kEntries[] = {
      "другой системе (\\(X\\) и \\(Y\\) переставлены, фокусы в обратном порядке), здесь засчитан "
      "как неверный; <code>conic check</code> и режим тренировки на странице conic проверяют "
      "ответ целиком в любой верной системе."},
+    // conic check: командная строка.
+    {"check.usage",
+     "Использование: conic check [--lang {1}] [--format ФОРМАТ] [--exact] [--show-answer]\n"
+     "                           [--] ЗАДАЧА\n"
+     "               conic check [ПАРАМЕТРЫ] --answers ФАЙЛ\n"
+     "               conic check [ПАРАМЕТРЫ] --key КЛЮЧ --answers ФАЙЛ\n"
+     "Проверяет ответ ученика к ЗАДАЧЕ (уравнению, как его читает conic solve) по её точному\n"
+     "решению. Ответ — на стандартном вводе, строками «поле: значение», например\n"
+     "«каноническое: X^2/9 + Y^2/4 = 1» или «фокусы: (4; 2); (0; 4)», до конца ввода.\n"
+     "В ФАЙЛЕ — много ответов (JSON Lines или CSV, если имя кончается на .csv); с КЛЮЧОМ\n"
+     "(выводом conic generate --format json) они называют задачу вариантом и номером.\n"
+     "\n"
+     "{2}\n"
+     "Код завершения: 0 все ответы верны, 1 какой-то неверен, 2 неверный параметр, задача,\n"
+     "ключ или строка ответов, 100 ввод не читается, 101 вывод не записывается.\n"},
+    {"check.option.answers",
+     "много ответов из ФАЙЛА («-» — стандартный ввод) вместо одного к\n"
+     "ЗАДАЧЕ: JSON Lines {\"task\": ..., \"answer\": {...}} или CSV со\n"
+     "строкой заголовка task,<поле>,..."},
+    {"check.option.key",
+     "ответы к задачам КЛЮЧА (conic generate --format json), названным\n"
+     "вариантом и номером: student,variant,number,<поле>,..."},
+    {"check.option.format",
+     "text (по умолчанию: каждое поле с отметкой и подсказкой), json (строка\n"
+     "на ответ) или csv (с --key: ведомость оценок класса)"},
+    {"check.option.lang",
+     "язык текста: {1} (по умолчанию русский; сообщения и эта справка —\n"
+     "на языке локали)"},
+    {"check.option.exact", "десятичная дробь неверна, как бы близка ни была"},
+    {"check.option.show-answer", "показать рядом с каждым полем значение из ключа"},
+    {"check.option.help", "показать эту справку"},
+    {"check.cli.unknown_option", "conic check: неизвестный параметр '{1}'"},
+    {"check.cli.did_you_mean", "conic check: неизвестный параметр '{1}'; может быть, '{2}'?"},
+    {"check.cli.missing_value", "conic check: у параметра '{1}' нет значения"},
+    {"check.cli.repeated", "conic check: параметр '{1}' задан дважды"},
+    {"check.cli.bad_format", "conic check: неизвестный формат '{1}' (возможны: {2})"},
+    {"check.cli.bad_lang", "conic check: неизвестный язык '{1}' (возможны: {2})"},
+    {"check.cli.no_task", "conic check: нет ЗАДАЧИ: укажите уравнение или --answers ФАЙЛ"},
+    {"check.cli.task_and_answers",
+     "conic check: ЗАДАЧА ('{1}') вместе с --answers: задачи названы в файле ответов"},
+    {"check.cli.key_without_answers", "conic check: для --key нужен --answers ФАЙЛ"},
+    {"check.cli.csv_without_key", "conic check: --format csv — это ведомость по --key"},
+    {"check.cli.see_help", "Подробнее: conic check --help"},
+    {"check.cli.prompt",
+     "Введите ответ, по строке «поле: значение» (тип, каноническое, cos, sin, начало, a, b, ...),\n"
+     "и завершите его нажатием Ctrl-D в отдельной строке:"},
+    {"check.cli.bad_task", "задача — не уравнение второго порядка: {1}"},
+    {"check.cli.standard_input", "стандартный ввод"},
+    {"check.cli.file_failed", "не удаётся прочитать {1}: {2}"},
+    {"check.cli.write_failed", "не удаётся записать стандартный вывод"},
+    {"check.cli.internal", "внутренняя ошибка: {1}"},
+
+    // conic check: файл ответов и ключ; {1} — строка.
+    {"check.file.not_json", "строка {1}: не объект JSON"},
+    {"check.file.no_task", "строка {1}: нет задачи: нужно уравнение в поле \"task\""},
+    {"check.file.no_variant",
+     "строка {1}: нет варианта и номера задачи ключа (целых чисел от 1)"},
+    {"check.file.no_answer", "строка {1}: нет объекта \"answer\""},
+    {"check.file.unknown_field", "строка {1}: неизвестное поле '{2}'"},
+    {"check.file.bad_value", "строка {1}: значение '{2}' — не текст и не список текстов"},
+    {"check.file.no_header", "нет строки заголовка: первая строка называет столбцы"},
+    {"check.file.unknown_column", "в строке заголовка неизвестное поле '{1}'"},
+    {"check.file.no_task_column", "в строке заголовка нет столбца 'task'"},
+    {"check.file.no_key_columns", "в строке заголовка нет столбцов ключа 'variant' и 'number'"},
+    {"check.file.too_many_cells", "строка {1}: ячеек больше, чем столбцов в заголовке"},
+    {"check.file.unclosed_quote", "строка {1}: кавычка не закрыта"},
+    {"check.file.bad_task", "строка {1}: задача — не уравнение второго порядка: {2}"},
+    {"check.file.not_in_key", "строка {1}: в ключе нет задачи {3} варианта {2}"},
+    {"check.key.not_a_task",
+     "строка {1} — не задача conic generate --format json (variant, number, equation)"},
+    {"check.key.repeated", "строка {1}: задача {3} варианта {2} уже есть в строке {4}"},
+    {"check.key.empty", "в ключе нет задач"},
+    {"check.key.bad_task", "строка {1}: задача — не уравнение второго порядка: {2}"},
+
+    // conic check: что видит ученик.
+    {"check.text.heading", "Строка {1}: {2}"},
+    {"check.text.heading_keyed", "{1}: вариант {2}, задача {3} (строка {4})"},
+    {"check.text.no_name", "(без имени)"},
+    {"check.text.expected", "в ключе: {1}"},
+    {"check.text.missing", "Не указано: {1}."},
+    {"check.text.score", "Итог: {1} из {2} ({3}), {4}."},
+    {"check.text.decimal_comma", ","},
+    {"check.overall.correct", "всё верно"},
+    {"check.overall.partly", "верно отчасти"},
+    {"check.overall.incorrect", "неверно"},
+    {"check.field.kind", "тип"},
+    {"check.field.canonical", "каноническое уравнение"},
+    {"check.field.cos", "cos φ"},
+    {"check.field.sin", "sin φ"},
+    {"check.field.tan", "tg φ"},
+    {"check.field.origin", "O′"},
+    {"check.field.centre", "центр"},
+    {"check.field.vertex", "вершина"},
+    {"check.field.a", "a"},
+    {"check.field.b", "b"},
+    {"check.field.c", "c"},
+    {"check.field.eccentricity", "эксцентриситет"},
+    {"check.field.p", "p"},
+    {"check.field.foci", "фокусы"},
+    {"check.field.vertices", "вершины"},
+    {"check.field.directrices", "директрисы"},
+    {"check.field.asymptotes", "асимптоты"},
+    {"check.field.axes", "оси"},
+    {"check.field.lines", "прямые"},
+    {"check.field.invariants", "инварианты"},
+    {"check.field.eigenvalues", "собственные значения"},
+    {"check.field.characteristic", "характеристическое уравнение"},
+    {"check.field.rotated", "после поворота"},
+    {"check.field.reduced", "после переноса"},
+    // Каждое замечание словами, затем подсказка: она указывает на ошибку, но не на ответ.
+    {"check.note.B_not_halved", "Похоже, коэффициент при xy взят целиком"},
+    {"check.hint.B_not_halved", "В уравнении Ax² + 2Bxy + Cy² + … B — его половина."},
+    {"check.note.DE_not_halved", "Похоже, коэффициенты при x и y взяты целиком"},
+    {"check.hint.DE_not_halved",
+     "В уравнении … + 2Dx + 2Ey + F = 0 D и E — половины коэффициентов при x и y."},
+    {"check.note.axes_swapped", "Похоже, X и Y поменялись местами"},
+    {"check.hint.axes_swapped",
+     "В каноническом виде a ≥ b, действительная ось гиперболы — X, у параболы Y² = 2pX."},
+    {"check.note.angle_sign", "Похоже, система повёрнута не в ту сторону"},
+    {"check.hint.angle_sign",
+     "Проверьте знак φ: поворот от x к X должен уничтожить член с xy."},
+    {"check.note.origin_in_rotated_frame", "Похоже, O′ дано в координатах x′, y′"},
+    {"check.hint.origin_in_rotated_frame",
+     "Новое начало нужно в исходных координатах x, y: поверните его обратно."},
+    {"check.note.canonical_frame_coordinates", "Похоже, это координаты в системе X, Y"},
+    {"check.hint.canonical_frame_coordinates",
+     "Точки и прямые нужны в исходных x, y: x = x₀ + X cos φ − Y sin φ, "
+     "y = y₀ + X sin φ + Y cos φ."},
+    {"check.note.c_formula", "Похоже, c найдено по формуле другой кривой"},
+    {"check.hint.c_formula", "У эллипса c² = a² − b², у гиперболы c² = a² + b²."},
+    {"check.note.eccentricity_inverted", "Похоже, эксцентриситет перевёрнут"},
+    {"check.hint.eccentricity_inverted", "Эксцентриситет e = c/a."},
+    {"check.note.p_doubled", "Похоже, это 2p"},
+    {"check.hint.p_doubled", "В уравнении Y² = 2pX коэффициент при X — удвоенный параметр."},
+    {"check.note.p_halved", "Похоже, это p/2"},
+    {"check.hint.p_halved",
+     "В уравнении Y² = 2pX параметр — половина коэффициента при X, а не четверть."},
+    {"check.note.wrong_kind", "Другой тип кривой"},
+    {"check.hint.wrong_kind", "Тип определяется знаками инвариантов I₂, I₃ (и I₁)."},
+    {"check.note.incomplete", "Указаны не все"},
+    {"check.hint.incomplete", "Посчитайте, сколько их у этой кривой."},
+    {"check.note.extra", "Указано лишнее"},
+    {"check.hint.extra", "Проверьте каждый элемент по каноническому уравнению кривой."},
+    {"check.note.not_canonical", "Кривая та, но уравнение не канонического вида"},
+    {"check.hint.not_canonical",
+     "Приведите его к виду из учебника: X²/a² ± Y²/b² = 1, Y² = 2pX и т. п."},
+    {"check.note.decimal", "Десятичная дробь"},
+    {"check.hint.decimal", "Дайте точное значение: дробь или корень, например 2/3 или √5/3."},
+    {"check.note.unreadable", "Не удалось прочитать"},
+    {"check.hint.unreadable",
+     "Числа пишутся как 2/3, 2,5, √5 или sqrt(5), точки — (2; 3), прямые и уравнения — со "
+     "знаком '='."},
+    {"check.note.follow_through", "Верно по вашим же прежним значениям"},
+    {"check.hint.follow_through", "Этот шаг сделан верно; ошибка — в одном из прежних."},
+    // Ответ ученика в `conic check`: строки, которые не приняты, значения, которые не прочитаны,
+    // и подсказки к неверному шагу.
+    {"check.error.no_colon", "в строке {1} ответа нет ':' после названия поля: {2}"},
+    {"check.error.unknown_field", "строка {1} ответа: неизвестное поле {2}"},
+    {"check.unreadable.empty", "значение пустое"},
+    {"check.unreadable.too_long", "значение слишком длинное"},
+    {"check.unreadable.unexpected", "неожиданный знак {1}"},
+    {"check.unreadable.ends_early", "значение обрывается"},
+    {"check.unreadable.number", "не число: {1}"},
+    {"check.unreadable.not_a_number", "нужно число, а не {1}"},
+    {"check.unreadable.two_numbers", "два числа подряд без знака между ними"},
+    {"check.unreadable.too_many_digits", "в числе больше 30 цифр"},
+    {"check.unreadable.variable", "неизвестная переменная {1}"},
+    {"check.unreadable.parenthesis", "скобки не согласованы"},
+    {"check.unreadable.too_deep", "слишком много вложенных скобок"},
+    {"check.unreadable.exponent", "показатель степени должен быть небольшим целым числом: {1}"},
+    {"check.unreadable.degree", "член степени выше второй"},
+    {"check.unreadable.division_by_zero", "деление на нуль"},
+    {"check.unreadable.division_by_variable", "деление на выражение с переменной"},
+    {"check.unreadable.root_of_variable", "квадратный корень из выражения с переменной"},
+    {"check.unreadable.negative_root", "квадратный корень из отрицательного числа"},
+    {"check.unreadable.radical", "радикалы, с которыми conic не может точно считать: {1}"},
+    {"check.unreadable.no_equals", "нужно уравнение, со знаком '='"},
+    {"check.unreadable.two_equals", "больше одного знака '='"},
+    {"check.unreadable.point", "нужна точка, в виде (x; y) или (x, y): {1}"},
+    {"check.unreadable.not_a_line", "нужно уравнение прямой (первой степени по x, y): {1}"},
+    {"check.unreadable.kind", "неизвестный тип кривой: {1}"},
+    {"check.unreadable.invariant", "инвариант записывается как I1 = ..., I2 = ... или I3 = ...: {1}"},
+    {"check.hint.cross_term", "член с произведением переменных не исчез"},
+    {"check.hint.linear_terms", "члены первой степени не повернуты вместе с квадратичными"},
+    {"check.hint.constant", "проверьте свободный член после выделения полных квадратов"},
 };
 
 }  // namespace
