@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace conic::figure {
 
@@ -91,12 +92,95 @@ Vec NearestInBox(Vec p, const Box& box) {
   return {std::clamp(p.x, box.x0, box.x1), std::clamp(p.y, box.y0, box.y1)};
 }
 
+double Length(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+
+// Whether the segment from `a` to `b` meets `box` (clipped against its four sides in turn).
+bool SegmentMeetsBox(Vec a, Vec b, const Box& box) {
+  double t0 = 0, t1 = 1;
+  const auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  const Vec d = b - a;
+  return clip(-d.x, a.x - box.x0) && clip(d.x, box.x1 - a.x) && clip(-d.y, a.y - box.y0) &&
+         clip(d.y, box.y1 - a.y) && t0 <= t1;
+}
+
+double DistanceToSegment(Vec p, Vec a, Vec b) {
+  const Vec d = b - a;
+  const double l2 = Dot(d, d);
+  const double t = l2 > 0 ? std::clamp(Dot(p - a, d) / l2, 0.0, 1.0) : 0;
+  return Length(p - (a + t * d));
+}
+
+// A label's text turned to run along `u` (a unit vector on the screen), `down` a quarter turn
+// clockwise from it: the rectangle from `at` along u for `length`, from `above` over the baseline
+// to `below` under it.
+struct TurnedBox {
+  Vec at, u, down;
+  double length, above, below;
+  Vec Corner(double along, double across) const { return at + along * u + across * down; }
+  Vec Centre() const { return Corner(length / 2, (below - above) / 2); }
+  Box Bounds() const {
+    Box b;
+    for (double along : {0.0, length})
+      for (double across : {-above, below}) b.Include(Corner(along, across));
+    return b;
+  }
+  // Separating axes: the box's two and the rectangle's two.
+  bool Meets(const Box& box) const {
+    const Box own = Bounds();
+    if (own.x1 <= box.x0 || box.x1 <= own.x0 || own.y1 <= box.y0 || box.y1 <= own.y0) return false;
+    for (int k = 0; k < 2; ++k) {
+      const Vec axis = k == 0 ? u : down;
+      const double lo = k == 0 ? Dot(at, u) : Dot(at, down) - above;
+      const double hi = k == 0 ? lo + length : Dot(at, down) + below;
+      double b_lo = 1e300, b_hi = -1e300;
+      for (Vec c : {Vec{box.x0, box.y0}, Vec{box.x1, box.y0}, Vec{box.x0, box.y1},
+                    Vec{box.x1, box.y1}}) {
+        b_lo = std::min(b_lo, Dot(c, axis));
+        b_hi = std::max(b_hi, Dot(c, axis));
+      }
+      if (hi <= b_lo || b_hi <= lo) return false;
+    }
+    return true;
+  }
+  double DistanceTo(Vec p) const {
+    const double along = Dot(p - at, u), across = Dot(p - at, down);
+    const double dx = std::max({-along, 0.0, along - length});
+    const double dy = std::max({-above - across, 0.0, across - below});
+    return std::sqrt(dx * dx + dy * dy);
+  }
+  // Boxes that together cover the rectangle, each a short piece of it, for the labels after it.
+  std::vector<Box> Pieces(double piece) const {
+    std::vector<Box> out;
+    const int n = std::max(1, static_cast<int>(std::ceil(length / piece)));
+    for (int k = 0; k < n; ++k) {
+      Box b;
+      for (double along : {length * k / n, length * (k + 1) / n})
+        for (double across : {-above, below}) b.Include(Corner(along, across));
+      out.push_back(b);
+    }
+    return out;
+  }
+};
+
 }  // namespace
 
 PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double gap,
                                      const std::string& shorter) {
   // At its own size where a free place is within reach, else set smaller (to seven tenths) where
-  // that finds one, else at its own size where it covers least.
+  // that finds one, else as a callout, else at its own size where it covers least.
   // A place is clean where it covers no label or mark, is nearer its own mark, and crosses no
   // heavy line (the curve, the axes); a thin or dashed one it may.
   const auto clean = [&](const PlacedLabel& l) {
@@ -119,7 +203,98 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
       best_clean = true;
     }
   }
+  for (const auto& [words, shrink] :
+       {std::pair{&text, 1.0}, std::pair{&shorter, 1.0}, std::pair{&text, 0.85},
+        std::pair{&shorter, 0.85}, std::pair{&text, 0.7}, std::pair{&shorter, 0.7}}) {
+    if (cost == 0 || best_clean) break;
+    if (words == &shorter && !has_shorter) continue;
+    PlacedLabel callout = Callout(*words, anchor, gap, shrink * font_size_);
+    if (!callout.text.empty()) {
+      best = callout;
+      best.font = shrink == 1.0 ? 0 : shrink * font_size_;
+      best_clean = true;
+    }
+  }
+  // Where nothing was free, a leader through another label or mark would only mislead.
+  if (!best_clean && best.leader && LeaderBlocked(best.leader->first, best.leader->second, anchor))
+    best.leader.reset();
   obstacles_.push_back(best.box);
+  AddLeader(best);
+  return best;
+}
+
+bool LabelPlacer::LeaderBlocked(Vec a, Vec b, Vec own_mark) const {
+  // The leader starts `gap` off the mark, past the mark's own box.
+  for (const Box& o : obstacles_) {
+    if (SegmentMeetsBox(a, b, o)) return true;
+  }
+  for (Vec m : marks_) {
+    if (Length(m - own_mark) > 1 && DistanceToSegment(m, a, b) < Length(a - own_mark))
+      return true;
+  }
+  return false;
+}
+
+void LabelPlacer::AddLeader(const PlacedLabel& label) {
+  if (!label.leader) return;
+  const auto [a, b] = *label.leader;
+  const int steps = static_cast<int>(Length(b - a) / 3) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const Vec q = a + (static_cast<double>(i) / steps) * (b - a);
+    Box box;
+    box.Include({q.x - 1, q.y - 1});
+    box.Include({q.x + 1, q.y + 1});
+    obstacles_.push_back(box);
+  }
+}
+
+PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap, double f) const {
+  const double w = TextWidth(text, f);
+  constexpr int kDirections = 32;
+  constexpr double kRingStep = 0.8;  // in ems
+  // Anywhere in the picture, if need be.
+  const double reach = std::hypot(width_, height_ - top_);
+  PlacedLabel best;
+  double best_cost = -1;
+  for (int ring = 1; gap + ring * kRingStep * f < reach; ++ring) {
+    const double d = gap + ring * kRingStep * f;
+    // Every further place has a longer leader than the best so far.
+    if (best_cost >= 0 && d - gap - f > best_cost) break;
+    for (int k = 0; k < kDirections; ++k) {
+      const double turn = 2 * std::numbers::pi * k / kDirections;
+      const Vec u{std::cos(turn), -std::sin(turn)};
+      const Vec centre{anchor.x + u.x * (d + w / 2), anchor.y + u.y * (d + 0.525 * f)};
+      const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
+      Box box = Extent(text, baseline, Anchor::kStart, f);
+      const Vec inside = KeepInside(box, baseline);
+      if (Overlap(box) > 0 || InkOverlap(box, true) > 0) continue;
+      // Off the other marks by more than a line of text, so that it is not read as theirs.
+      bool beside_another = false;
+      for (Vec m : marks_) {
+        if (Length(m - anchor) > 1 && DistanceToBox(m, box) < gap + f) beside_another = true;
+      }
+      if (beside_another) continue;
+      const Vec end = NearestInBox(anchor, box);
+      const double length = Length(end - anchor);
+      std::optional<std::pair<Vec, Vec>> leader;
+      double crossings = 0;
+      if (length > gap + 2) {
+        const Vec start = anchor + (gap / length) * (end - anchor);
+        if (LeaderBlocked(start, end, anchor)) continue;
+        leader = std::make_pair(start, end);
+        for (const InkBox& o : ink_) {
+          if (o.weight >= kHeavyInk && SegmentMeetsBox(start, end, o.box)) ++crossings;
+        }
+      }
+      // The shortest leader, and one that crosses the curve and the axes least (each crossing
+      // meets a box or two of their ink); a thin line under the label counts a little.
+      const double cost = length + 2 * f * crossings + 0.1 * InkOverlap(box);
+      if (best_cost < 0 || cost < best_cost) {
+        best = {text, inside, Anchor::kStart, box, leader, 0};
+        best_cost = cost;
+      }
+    }
+  }
   return best;
 }
 
@@ -162,6 +337,15 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
           wrong += own - dm + 1;
         }
       }
+      // A leader line through another label or mark would join the wrong two.
+      if (ring >= kLeaderRing) {
+        const Vec end = NearestInBox(anchor, box);
+        const double length = Length(end - anchor);
+        if (length > gap + 2 &&
+            LeaderBlocked(anchor + (gap / length) * (end - anchor), end, anchor)) {
+          wrong += 10;
+        }
+      }
       // Covering a label or a mark costs far more than crossing a line; further rings cost a
       // little, so that among places that cover alike the nearest wins.
       const double cover = 1000 * (Overlap(box) + wrong) + InkOverlap(box);
@@ -190,31 +374,35 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
 PlacedLabel LabelPlacer::PlaceAlong(const std::string& text, Vec a, Vec b, double gap) {
   const double f = font_size_;
   const double w = TextWidth(text, f);
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double length = std::sqrt(dx * dx + dy * dy);
+  const double length = Length(b - a);
   if (!(length > 4 * w)) return {};
-  const Vec u{dx / length, dy / length}, n{-u.y, u.x};
-  // The half-extents of the box across and along the line: it clears the line by `gap`.
-  const double across = 0.5 * w * std::fabs(n.x) + 0.525 * f * std::fabs(n.y);
+  const Vec along = (1 / length) * (b - a);
+  // The text reads from left to right, or upwards on an upright line: never upside down.
+  Vec u = along;
+  if (u.x < 0 || (u.x == 0 && u.y > 0)) u = -1 * u;
+  const Vec down{-u.y, u.x};
   for (double t : {0.12, 0.88, 0.25, 0.75, 0.4, 0.6}) {
-    for (double side : {1.0, -1.0}) {
-      const Vec centre = a + (t * length) * u + (side * (gap + across)) * n;
-      const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
-      Box box = Extent(text, baseline, Anchor::kStart);
-      const Vec inside = KeepInside(box, baseline);
-      if (inside.x != baseline.x || inside.y != baseline.y) continue;
-      if (Overlap(box) > 0 || InkOverlap(box) > 0) continue;
+    for (double side : {-1.0, 1.0}) {
+      // The middle of the text `gap` off the line, over it or under it.
+      const Vec middle = a + (t * length) * along + (side * (gap + 0.525 * f)) * down;
+      const TurnedBox turned{middle - (w / 2) * u + (0.275 * f) * down, u, down, w, 0.8 * f,
+                             0.25 * f};
+      Box box = turned.Bounds();
+      const Vec at = turned.at;
+      const Vec inside = KeepInside(box, at);
+      if (inside.x != at.x || inside.y != at.y) continue;
+      const auto meets = [&](const Box& o) { return turned.Meets(o); };
+      if (std::any_of(obstacles_.begin(), obstacles_.end(), meets) ||
+          std::any_of(ink_.begin(), ink_.end(), [&](const InkBox& o) { return meets(o.box); }))
+        continue;
       // Farther from every mark than from the line, so that it names no point.
-      const double own = gap + 0.5;
-      bool near_mark = false;
-      for (Vec m : marks_) {
-        const double dmx = std::max({box.x0 - m.x, 0.0, m.x - box.x1});
-        const double dmy = std::max({box.y0 - m.y, 0.0, m.y - box.y1});
-        if (std::sqrt(dmx * dmx + dmy * dmy) <= own + f) near_mark = true;
-      }
+      const bool near_mark = std::any_of(marks_.begin(), marks_.end(),
+                                         [&](Vec m) { return turned.DistanceTo(m) <= gap + 0.5 + f; });
       if (near_mark) continue;
-      obstacles_.push_back(box);
-      return {text, inside, Anchor::kStart, box, std::nullopt, 0};
+      for (const Box& piece : turned.Pieces(0.5 * f)) obstacles_.push_back(piece);
+      PlacedLabel placed{text, at, Anchor::kStart, box, std::nullopt, 0};
+      placed.angle = std::atan2(u.y, u.x) * 180 / std::numbers::pi;
+      return placed;
     }
   }
   return {};

@@ -122,6 +122,10 @@ class Writer {
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
     if (label.font != 0) attrs += Attr("style", "font-size:" + Px(label.font) + "px");
+    if (label.angle != 0) {
+      attrs += Attr("transform", "rotate(" + FormatFixed(label.angle, 2) + " " + Px(label.at.x) +
+                                     " " + Px(label.at.y) + ")");
+    }
     out_.Text("text", attrs, label.text);
   }
 
@@ -595,11 +599,16 @@ class SceneSvg {
     }
     AddInk(placer);
     out_.Open("g", Attr("class", "labels"));
-    // First, so that the labels of the marks keep off it: in the top left corner.
+    // First, so that the labels of the marks keep off it: in the first corner of the plot where
+    // it crosses neither the curve nor an axis, the top left one first.
     if (view_.unequal && !scene_.unequal_scales.empty()) {
-      w_.Label("scale-note",
-               placer.PlaceAt(scene_.unequal_scales, {0.5 * m_.font, plot_.y0 + 1.3 * m_.font},
-                              Anchor::kStart, false));
+      const double left = 0.5 * m_.font;
+      const double right = width_ - 0.5 * m_.font - TextWidth(scene_.unequal_scales, m_.font);
+      const double top = plot_.y0 + 1.3 * m_.font, bottom = plot_.y1 - 0.6 * m_.font;
+      w_.Label("scale-note", placer.PlaceAtFirstFree(
+                                 scene_.unequal_scales,
+                                 {{left, top}, {right, top}, {left, bottom}, {right, bottom}},
+                                 Anchor::kStart));
     }
     PlaceAxisLetters(placer);
     for (const Mark& mark : scene_.marks) {
