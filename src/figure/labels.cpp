@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "figure/label_geometry.h"
 
 namespace conic::figure {
-
-namespace {
-
-double Intersection(const Box& a, const Box& b) {
-  const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-  const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-  return w > 0 && h > 0 ? w * h : 0;
-}
-
-}  // namespace
 
 double TextWidth(std::string_view text, double font_size) {
   // Code points, not bytes: Cyrillic letters, subscripts and the prime take two or three bytes.
@@ -52,15 +43,9 @@ double LabelPlacer::InkOverlap(const Box& b, bool heavy_only) const {
 }
 
 bool LabelPlacer::NearerAnother(const Box& box, Vec own_mark) const {
-  const double dx = std::max({box.x0 - own_mark.x, 0.0, own_mark.x - box.x1});
-  const double dy = std::max({box.y0 - own_mark.y, 0.0, own_mark.y - box.y1});
-  const double own = std::sqrt(dx * dx + dy * dy);
+  const double own = DistanceToBox(own_mark, box);
   for (Vec m : marks_) {
-    if ((m.x - own_mark.x) * (m.x - own_mark.x) + (m.y - own_mark.y) * (m.y - own_mark.y) <= 1)
-      continue;
-    const double mx = std::max({box.x0 - m.x, 0.0, m.x - box.x1});
-    const double my = std::max({box.y0 - m.y, 0.0, m.y - box.y1});
-    if (std::sqrt(mx * mx + my * my) <= own) return true;
+    if (Length(m - own_mark) > 1 && DistanceToBox(m, box) <= own) return true;
   }
   return false;
 }
@@ -78,104 +63,6 @@ Vec LabelPlacer::KeepInside(Box& box, Vec baseline) const {
   box.y1 += dy;
   return {baseline.x + dx, baseline.y + dy};
 }
-
-namespace {
-
-// The distance from `p` to the nearest point of `box`.
-double DistanceToBox(Vec p, const Box& box) {
-  const double dx = std::max({box.x0 - p.x, 0.0, p.x - box.x1});
-  const double dy = std::max({box.y0 - p.y, 0.0, p.y - box.y1});
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-Vec NearestInBox(Vec p, const Box& box) {
-  return {std::clamp(p.x, box.x0, box.x1), std::clamp(p.y, box.y0, box.y1)};
-}
-
-double Length(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-
-// Whether the segment from `a` to `b` meets `box` (clipped against its four sides in turn).
-bool SegmentMeetsBox(Vec a, Vec b, const Box& box) {
-  double t0 = 0, t1 = 1;
-  const auto clip = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  const Vec d = b - a;
-  return clip(-d.x, a.x - box.x0) && clip(d.x, box.x1 - a.x) && clip(-d.y, a.y - box.y0) &&
-         clip(d.y, box.y1 - a.y) && t0 <= t1;
-}
-
-double DistanceToSegment(Vec p, Vec a, Vec b) {
-  const Vec d = b - a;
-  const double l2 = Dot(d, d);
-  const double t = l2 > 0 ? std::clamp(Dot(p - a, d) / l2, 0.0, 1.0) : 0;
-  return Length(p - (a + t * d));
-}
-
-// A label's text turned to run along `u` (a unit vector on the screen), `down` a quarter turn
-// clockwise from it: the rectangle from `at` along u for `length`, from `above` over the baseline
-// to `below` under it.
-struct TurnedBox {
-  Vec at, u, down;
-  double length, above, below;
-  Vec Corner(double along, double across) const { return at + along * u + across * down; }
-  Vec Centre() const { return Corner(length / 2, (below - above) / 2); }
-  Box Bounds() const {
-    Box b;
-    for (double along : {0.0, length})
-      for (double across : {-above, below}) b.Include(Corner(along, across));
-    return b;
-  }
-  // Separating axes: the box's two and the rectangle's two.
-  bool Meets(const Box& box) const {
-    const Box own = Bounds();
-    if (own.x1 <= box.x0 || box.x1 <= own.x0 || own.y1 <= box.y0 || box.y1 <= own.y0) return false;
-    for (int k = 0; k < 2; ++k) {
-      const Vec axis = k == 0 ? u : down;
-      const double lo = k == 0 ? Dot(at, u) : Dot(at, down) - above;
-      const double hi = k == 0 ? lo + length : Dot(at, down) + below;
-      double b_lo = 1e300, b_hi = -1e300;
-      for (Vec c : {Vec{box.x0, box.y0}, Vec{box.x1, box.y0}, Vec{box.x0, box.y1},
-                    Vec{box.x1, box.y1}}) {
-        b_lo = std::min(b_lo, Dot(c, axis));
-        b_hi = std::max(b_hi, Dot(c, axis));
-      }
-      if (hi <= b_lo || b_hi <= lo) return false;
-    }
-    return true;
-  }
-  double DistanceTo(Vec p) const {
-    const double along = Dot(p - at, u), across = Dot(p - at, down);
-    const double dx = std::max({-along, 0.0, along - length});
-    const double dy = std::max({-above - across, 0.0, across - below});
-    return std::sqrt(dx * dx + dy * dy);
-  }
-  // Boxes that together cover the rectangle, each a short piece of it, for the labels after it.
-  std::vector<Box> Pieces(double piece) const {
-    std::vector<Box> out;
-    const int n = std::max(1, static_cast<int>(std::ceil(length / piece)));
-    for (int k = 0; k < n; ++k) {
-      Box b;
-      for (double along : {length * k / n, length * (k + 1) / n})
-        for (double across : {-above, below}) b.Include(Corner(along, across));
-      out.push_back(b);
-    }
-    return out;
-  }
-};
-
-}  // namespace
 
 PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double gap,
                                      const std::string& shorter) {
@@ -250,19 +137,32 @@ void LabelPlacer::AddLeader(const PlacedLabel& label) {
 
 PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap, double f) const {
   const double w = TextWidth(text, f);
-  constexpr int kDirections = 32;
   constexpr double kRingStep = 0.8;  // in ems
   // Anywhere in the picture, if need be.
-  const double reach = std::hypot(width_, height_ - top_);
+  const double reach = std::sqrt(width_ * width_ + (height_ - top_) * (height_ - top_));
+  // Thirty-two directions round the point, towards the points of a square's edge with whole
+  // coordinates (no sine, so that every build takes the same ones).
+  static const std::vector<Vec> directions = [] {
+    std::vector<Vec> out;
+    for (int side = 0; side < 4; ++side) {
+      for (int j = -4; j < 4; ++j) {
+        const double t = j;
+        const Vec v = side == 0   ? Vec{4, t}
+                      : side == 1 ? Vec{-t, 4}
+                      : side == 2 ? Vec{-4, -t}
+                                  : Vec{t, -4};
+        out.push_back((1 / Length(v)) * v);
+      }
+    }
+    return out;
+  }();
   PlacedLabel best;
   double best_cost = -1;
   for (int ring = 1; gap + ring * kRingStep * f < reach; ++ring) {
     const double d = gap + ring * kRingStep * f;
     // Every further place has a longer leader than the best so far.
     if (best_cost >= 0 && d - gap - f > best_cost) break;
-    for (int k = 0; k < kDirections; ++k) {
-      const double turn = 2 * std::numbers::pi * k / kDirections;
-      const Vec u{std::cos(turn), -std::sin(turn)};
+    for (Vec u : directions) {
       const Vec centre{anchor.x + u.x * (d + w / 2), anchor.y + u.y * (d + 0.525 * f)};
       const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
       Box box = Extent(text, baseline, Anchor::kStart, f);
@@ -401,7 +301,7 @@ PlacedLabel LabelPlacer::PlaceAlong(const std::string& text, Vec a, Vec b, doubl
       if (near_mark) continue;
       for (const Box& piece : turned.Pieces(0.5 * f)) obstacles_.push_back(piece);
       PlacedLabel placed{text, at, Anchor::kStart, box, std::nullopt, 0};
-      placed.angle = std::atan2(u.y, u.x) * 180 / std::numbers::pi;
+      placed.along = u;
       return placed;
     }
   }

@@ -25,11 +25,13 @@ struct PlacedLabel {
   std::string text;
   Vec at;  // the baseline position written to the SVG
   Anchor anchor = Anchor::kStart;
-  Box box;  // the estimated extent in pixels (of the turned text, where `angle` is not 0)
+  Box box;  // the estimated extent in pixels (the bounds of the turned text, for a turned one)
   // From near the mark to the label's box, for a label that found room only further off.
   std::optional<std::pair<Vec, Vec>> leader;
   double font = 0;  // its size in pixels where it was set smaller than the placer's, else 0
-  double angle = 0;  // degrees the text is turned about `at`, clockwise on the screen
+  // The direction of the baseline on the screen: the text is turned about `at` where it is not
+  // (1, 0).
+  Vec along{1, 0};
 };
 
 class LabelPlacer {

@@ -122,9 +122,12 @@ class Writer {
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
     if (label.font != 0) attrs += Attr("style", "font-size:" + Px(label.font) + "px");
-    if (label.angle != 0) {
-      attrs += Attr("transform", "rotate(" + FormatFixed(label.angle, 2) + " " + Px(label.at.x) +
-                                     " " + Px(label.at.y) + ")");
+    if (label.along.x != 1 || label.along.y != 0) {
+      // Turned about its baseline's start: (c, s) the baseline's direction.
+      const double c = label.along.x, s = label.along.y, x = label.at.x, y = label.at.y;
+      attrs += Attr("transform", "matrix(" + FormatFixed(c, 6) + " " + FormatFixed(s, 6) + " " +
+                                     FormatFixed(-s, 6) + " " + FormatFixed(c, 6) + " " +
+                                     Px(x - c * x + s * y) + " " + Px(y - s * x - c * y) + ")");
     }
     out_.Text("text", attrs, label.text);
   }

@@ -949,13 +949,17 @@ class FigureHandout(unittest.TestCase):
             width = 0.62 * size * len(e.text)
             x, y = float(e.get("x")), float(e.get("y"))
             left = {"start": 0, "middle": -width / 2, "end": -width}[e.get("text-anchor", "start")]
-            angle = 0.0
+            u = (1.0, 0.0)
             if e.get("transform"):
-                m = re.fullmatch(r"rotate\(([-\d.]+) ([-\d.]+) ([-\d.]+)\)", e.get("transform"))
-                self.assertTrue(m and float(m.group(2)) == x and float(m.group(3)) == y,
+                # Turned about (x, y): a rotation matrix that keeps that point where it is.
+                m = re.fullmatch(r"matrix\(" + " ".join([r"([-\d.]+)"] * 6) + r"\)",
+                                 e.get("transform"))
+                self.assertTrue(m, e.get("transform"))
+                a, b, c, d, tx, ty = map(float, m.groups())
+                self.assertTrue(c == -b and d == a and abs(math.hypot(a, b) - 1) < 1e-5,
                                 e.get("transform"))
-                angle = math.radians(float(m.group(1)))
-            u = (math.cos(angle), math.sin(angle))
+                self.assertLess(math.hypot(a * x + c * y + tx - x, b * x + d * y + ty - y), 0.02)
+                u = (a, b)
             down = (-u[1], u[0])
             corners = [(x + a * u[0] + c * down[0], y + a * u[1] + c * down[1])
                        for a, c in ((left, -0.8 * size), (left + width, -0.8 * size),

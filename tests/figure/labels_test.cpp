@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace conic::figure {
 namespace {
@@ -55,32 +54,33 @@ TEST(LabelPlacer, TheMiddleOfThreeMarksInARowGetsACallout) {
                   .text.empty());
 }
 
-// A line's equation runs along its line, whichever way it slants: turned to the line's angle
-// (never upside down) and its middle less than an em off it.
+// A line's equation runs along its line, whichever way it slants: its baseline along the line
+// (read from left to right, or upwards: never upside down) and its middle less than an em off it.
 TEST(LabelPlacer, ALinesLabelRunsAlongIt) {
   struct Case {
     Vec a, b;
-    double angle;
+    Vec along;  // the baseline's direction, not yet of unit length
   } cases[] = {
-      {{50, 250}, {350, 50}, -33.69},  // rising to the right
-      {{350, 250}, {50, 50}, 33.69},   // the same slant the other way, given backwards
-      {{100, 280}, {100, 20}, -90},    // upright: reads upwards
-      {{20, 100}, {380, 100}, 0},
+      {{50, 250}, {350, 50}, {3, -2}},  // rising to the right
+      {{350, 250}, {50, 50}, {3, 2}},   // falling to the right, given from right to left
+      {{100, 280}, {100, 20}, {0, -1}},  // upright: reads upwards
+      {{100, 20}, {100, 280}, {0, -1}},
+      {{20, 100}, {380, 100}, {1, 0}},
   };
   for (const Case& c : cases) {
     LabelPlacer placer(400, 300, 10);
     const PlacedLabel label = placer.PlaceAlong("x + 2y = 0", c.a, c.b, 4);
-    ASSERT_FALSE(label.text.empty()) << c.angle;
-    EXPECT_NEAR(label.angle, c.angle, 0.01);
-    const double turn = label.angle * std::numbers::pi / 180;
-    const Vec u{std::cos(turn), std::sin(turn)}, down{-u.y, u.x};
-    const double w = TextWidth(label.text, 10);
-    const Vec middle = label.at + (w / 2) * u + (-0.275 * 10) * down;
+    ASSERT_FALSE(label.text.empty()) << c.along.x << " " << c.along.y;
+    const Vec u = label.along, want = (1 / std::hypot(c.along.x, c.along.y)) * c.along;
+    EXPECT_NEAR(u.x, want.x, 1e-12);
+    EXPECT_NEAR(u.y, want.y, 1e-12);
+    const Vec down{-u.y, u.x};
+    const Vec middle = label.at + (TextWidth(label.text, 10) / 2) * u + (-0.275 * 10) * down;
     const Vec d = c.b - c.a;
     const double off = std::fabs(d.x * (middle.y - c.a.y) - d.y * (middle.x - c.a.x)) /
                        std::hypot(d.x, d.y);
-    EXPECT_GT(off, 4 + 0.5 * 10) << c.angle << ": on its line";
-    EXPECT_LT(off, 10) << c.angle << ": off its line";
+    EXPECT_GT(off, 4 + 0.5 * 10) << "on its line";
+    EXPECT_LT(off, 10) << "off its line";
   }
 }
 
