@@ -35,11 +35,23 @@ double LabelPlacer::Overlap(const Box& b) const {
 }
 
 double LabelPlacer::InkOverlap(const Box& b, bool heavy_only) const {
+  return InkUnder(ink_, b, heavy_only);
+}
+
+double LabelPlacer::InkUnder(const std::vector<InkBox>& ink, const Box& b, bool heavy_only) {
   double total = 0;
-  for (const InkBox& o : ink_) {
+  for (const InkBox& o : ink) {
     if (!heavy_only || o.weight >= kHeavyInk) total += o.weight * Intersection(b, o.box);
   }
   return total;
+}
+
+std::vector<LabelPlacer::InkBox> LabelPlacer::InkNear(Vec p, double radius) const {
+  std::vector<InkBox> near;
+  for (const InkBox& o : ink_) {
+    if (DistanceToBox(p, o.box) <= radius) near.push_back(o);
+  }
+  return near;
 }
 
 bool LabelPlacer::NearerAnother(const Box& box, Vec own_mark) const {
@@ -138,8 +150,11 @@ void LabelPlacer::AddLeader(const PlacedLabel& label) {
 PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap, double f) const {
   const double w = TextWidth(text, f);
   constexpr double kRingStep = 0.8;  // in ems
-  // Anywhere in the picture, if need be.
-  const double reach = std::sqrt(width_ * width_ + (height_ - top_) * (height_ - top_));
+  // Anywhere in the picture if need be, up to some sixty lines of text off.
+  const double reach = std::min(std::sqrt(width_ * width_ + (height_ - top_) * (height_ - top_)),
+                                60 * font_size_);
+  // The ink within reach, so that each candidate is tested against that alone.
+  const std::vector<InkBox> ink = InkNear(anchor, reach + w + f);
   // Thirty-two directions round the point, towards the points of a square's edge with whole
   // coordinates (no sine, so that every build takes the same ones).
   static const std::vector<Vec> directions = [] {
@@ -158,7 +173,9 @@ PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap
   }();
   PlacedLabel best;
   double best_cost = -1;
-  for (int ring = 1; gap + ring * kRingStep * f < reach; ++ring) {
+  const double count = (reach - gap) / (kRingStep * f);
+  const int rings = count > 0 ? static_cast<int>(std::min(count, 200.0)) : 0;
+  for (int ring = 1; ring <= rings; ++ring) {
     const double d = gap + ring * kRingStep * f;
     // Every further place has a longer leader than the best so far.
     if (best_cost >= 0 && d - gap - f > best_cost) break;
@@ -167,7 +184,7 @@ PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap
       const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
       Box box = Extent(text, baseline, Anchor::kStart, f);
       const Vec inside = KeepInside(box, baseline);
-      if (Overlap(box) > 0 || InkOverlap(box, true) > 0) continue;
+      if (Overlap(box) > 0 || InkUnder(ink, box, true) > 0) continue;
       // Off the other marks by more than a line of text, so that it is not read as theirs.
       bool beside_another = false;
       for (Vec m : marks_) {
@@ -182,13 +199,13 @@ PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap
         const Vec start = anchor + (gap / length) * (end - anchor);
         if (LeaderBlocked(start, end, anchor)) continue;
         leader = std::make_pair(start, end);
-        for (const InkBox& o : ink_) {
+        for (const InkBox& o : ink) {
           if (o.weight >= kHeavyInk && SegmentMeetsBox(start, end, o.box)) ++crossings;
         }
       }
       // The shortest leader, and one that crosses the curve and the axes least (each crossing
       // meets a box or two of their ink); a thin line under the label counts a little.
-      const double cost = length + 2 * f * crossings + 0.1 * InkOverlap(box);
+      const double cost = length + 2 * f * crossings + 0.1 * InkUnder(ink, box, false);
       if (best_cost < 0 || cost < best_cost) {
         best = {text, inside, Anchor::kStart, box, leader, 0};
         best_cost = cost;
@@ -208,6 +225,8 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
   constexpr int kRings = 24;
   constexpr double kRingStep = 0.55;  // in ems
   constexpr int kLeaderRing = 4;      // from this ring on a leader line joins label and point
+  // The ink within reach of the furthest ring (a box is at most its diagonal off the circle).
+  const std::vector<InkBox> ink = InkNear(anchor, gap + kRings * kRingStep * f + w + 2 * f);
   PlacedLabel best;
   double best_cost = -1;
   int best_ring = 0;
@@ -248,7 +267,7 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
       }
       // Covering a label or a mark costs far more than crossing a line; further rings cost a
       // little, so that among places that cover alike the nearest wins.
-      const double cover = 1000 * (Overlap(box) + wrong) + InkOverlap(box);
+      const double cover = 1000 * (Overlap(box) + wrong) + InkUnder(ink, box, false);
       const double cost = cover == 0 ? 0 : cover + ring;
       if (best_cost < 0 || cost < best_cost) {
         best = {text, inside, Anchor::kStart, box, std::nullopt, 0};

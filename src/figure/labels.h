@@ -80,6 +80,13 @@ class LabelPlacer {
   PlacedLabel Callout(const std::string& text, Vec anchor, double gap, double font) const;
   double Overlap(const Box& b) const;
   double InkOverlap(const Box& b, bool heavy_only = false) const;
+  struct InkBox {
+    Box box;
+    double weight;
+  };
+  static double InkUnder(const std::vector<InkBox>& ink, const Box& b, bool heavy_only);
+  // The ink no further than `radius` from `p`: what the candidates round a point can meet.
+  std::vector<InkBox> InkNear(Vec p, double radius) const;
   bool NearerAnother(const Box& box, Vec own_mark) const;
   Vec KeepInside(Box& box, Vec baseline) const;
   // Whether the leader from `a` to `b` passes through a label, a mark or a leader, or near a mark
@@ -93,10 +100,6 @@ class LabelPlacer {
   double top_;
   double font_size_;
   std::vector<Box> obstacles_;
-  struct InkBox {
-    Box box;
-    double weight;
-  };
   std::vector<InkBox> ink_;
   std::vector<Vec> marks_;
 };
