@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figure/label_geometry.h"
+
 namespace conic::figure {
-
-namespace {
-
-double Intersection(const Box& a, const Box& b) {
-  const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-  const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-  return w > 0 && h > 0 ? w * h : 0;
-}
-
-}  // namespace
 
 double TextWidth(std::string_view text, double font_size) {
   // Code points, not bytes: Cyrillic letters, subscripts and the prime take two or three bytes.
@@ -43,23 +35,29 @@ double LabelPlacer::Overlap(const Box& b) const {
 }
 
 double LabelPlacer::InkOverlap(const Box& b, bool heavy_only) const {
+  return InkUnder(ink_, b, heavy_only);
+}
+
+double LabelPlacer::InkUnder(const std::vector<InkBox>& ink, const Box& b, bool heavy_only) {
   double total = 0;
-  for (const InkBox& o : ink_) {
+  for (const InkBox& o : ink) {
     if (!heavy_only || o.weight >= kHeavyInk) total += o.weight * Intersection(b, o.box);
   }
   return total;
 }
 
+std::vector<LabelPlacer::InkBox> LabelPlacer::InkNear(Vec p, double radius) const {
+  std::vector<InkBox> near;
+  for (const InkBox& o : ink_) {
+    if (DistanceToBox(p, o.box) <= radius) near.push_back(o);
+  }
+  return near;
+}
+
 bool LabelPlacer::NearerAnother(const Box& box, Vec own_mark) const {
-  const double dx = std::max({box.x0 - own_mark.x, 0.0, own_mark.x - box.x1});
-  const double dy = std::max({box.y0 - own_mark.y, 0.0, own_mark.y - box.y1});
-  const double own = std::sqrt(dx * dx + dy * dy);
+  const double own = DistanceToBox(own_mark, box);
   for (Vec m : marks_) {
-    if ((m.x - own_mark.x) * (m.x - own_mark.x) + (m.y - own_mark.y) * (m.y - own_mark.y) <= 1)
-      continue;
-    const double mx = std::max({box.x0 - m.x, 0.0, m.x - box.x1});
-    const double my = std::max({box.y0 - m.y, 0.0, m.y - box.y1});
-    if (std::sqrt(mx * mx + my * my) <= own) return true;
+    if (Length(m - own_mark) > 1 && DistanceToBox(m, box) <= own) return true;
   }
   return false;
 }
@@ -78,25 +76,10 @@ Vec LabelPlacer::KeepInside(Box& box, Vec baseline) const {
   return {baseline.x + dx, baseline.y + dy};
 }
 
-namespace {
-
-// The distance from `p` to the nearest point of `box`.
-double DistanceToBox(Vec p, const Box& box) {
-  const double dx = std::max({box.x0 - p.x, 0.0, p.x - box.x1});
-  const double dy = std::max({box.y0 - p.y, 0.0, p.y - box.y1});
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-Vec NearestInBox(Vec p, const Box& box) {
-  return {std::clamp(p.x, box.x0, box.x1), std::clamp(p.y, box.y0, box.y1)};
-}
-
-}  // namespace
-
 PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double gap,
                                      const std::string& shorter) {
   // At its own size where a free place is within reach, else set smaller (to seven tenths) where
-  // that finds one, else at its own size where it covers least.
+  // that finds one, else as a callout, else at its own size where it covers least.
   // A place is clean where it covers no label or mark, is nearer its own mark, and crosses no
   // heavy line (the curve, the axes); a thin or dashed one it may.
   const auto clean = [&](const PlacedLabel& l) {
@@ -119,7 +102,116 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
       best_clean = true;
     }
   }
+  for (const auto& [words, shrink] :
+       {std::pair{&text, 1.0}, std::pair{&shorter, 1.0}, std::pair{&text, 0.85},
+        std::pair{&shorter, 0.85}, std::pair{&text, 0.7}, std::pair{&shorter, 0.7}}) {
+    if (cost == 0 || best_clean) break;
+    if (words == &shorter && !has_shorter) continue;
+    PlacedLabel callout = Callout(*words, anchor, gap, shrink * font_size_);
+    if (!callout.text.empty()) {
+      best = callout;
+      best.font = shrink == 1.0 ? 0 : shrink * font_size_;
+      best_clean = true;
+    }
+  }
+  // Where nothing was free, a leader through another label or mark would only mislead.
+  if (!best_clean && best.leader && LeaderBlocked(best.leader->first, best.leader->second, anchor))
+    best.leader.reset();
   obstacles_.push_back(best.box);
+  AddLeader(best);
+  return best;
+}
+
+bool LabelPlacer::LeaderBlocked(Vec a, Vec b, Vec own_mark) const {
+  // The leader starts `gap` off the mark, past the mark's own box.
+  for (const Box& o : obstacles_) {
+    if (SegmentMeetsBox(a, b, o)) return true;
+  }
+  for (Vec m : marks_) {
+    if (Length(m - own_mark) > 1 && DistanceToSegment(m, a, b) < Length(a - own_mark))
+      return true;
+  }
+  return false;
+}
+
+void LabelPlacer::AddLeader(const PlacedLabel& label) {
+  if (!label.leader) return;
+  const auto [a, b] = *label.leader;
+  const int steps = static_cast<int>(Length(b - a) / 3) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const Vec q = a + (static_cast<double>(i) / steps) * (b - a);
+    Box box;
+    box.Include({q.x - 1, q.y - 1});
+    box.Include({q.x + 1, q.y + 1});
+    obstacles_.push_back(box);
+  }
+}
+
+PlacedLabel LabelPlacer::Callout(const std::string& text, Vec anchor, double gap, double f) const {
+  const double w = TextWidth(text, f);
+  constexpr double kRingStep = 0.8;  // in ems
+  // Anywhere in the picture if need be, up to some sixty lines of text off.
+  const double reach = std::min(std::sqrt(width_ * width_ + (height_ - top_) * (height_ - top_)),
+                                60 * font_size_);
+  // The ink within reach, so that each candidate is tested against that alone.
+  const std::vector<InkBox> ink = InkNear(anchor, reach + w + f);
+  // Thirty-two directions round the point, towards the points of a square's edge with whole
+  // coordinates (no sine, so that every build takes the same ones).
+  static const std::vector<Vec> directions = [] {
+    std::vector<Vec> out;
+    for (int side = 0; side < 4; ++side) {
+      for (int j = -4; j < 4; ++j) {
+        const double t = j;
+        const Vec v = side == 0   ? Vec{4, t}
+                      : side == 1 ? Vec{-t, 4}
+                      : side == 2 ? Vec{-4, -t}
+                                  : Vec{t, -4};
+        out.push_back((1 / Length(v)) * v);
+      }
+    }
+    return out;
+  }();
+  PlacedLabel best;
+  double best_cost = -1;
+  const double count = (reach - gap) / (kRingStep * f);
+  const int rings = count > 0 ? static_cast<int>(std::min(count, 200.0)) : 0;
+  for (int ring = 1; ring <= rings; ++ring) {
+    const double d = gap + ring * kRingStep * f;
+    // Every further place has a longer leader than the best so far.
+    if (best_cost >= 0 && d - gap - f > best_cost) break;
+    for (Vec u : directions) {
+      const Vec centre{anchor.x + u.x * (d + w / 2), anchor.y + u.y * (d + 0.525 * f)};
+      const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
+      Box box = Extent(text, baseline, Anchor::kStart, f);
+      const Vec inside = KeepInside(box, baseline);
+      if (Overlap(box) > 0 || InkUnder(ink, box, true) > 0) continue;
+      // Off the other marks by more than a line of text, so that it is not read as theirs.
+      bool beside_another = false;
+      for (Vec m : marks_) {
+        if (Length(m - anchor) > 1 && DistanceToBox(m, box) < gap + f) beside_another = true;
+      }
+      if (beside_another) continue;
+      const Vec end = NearestInBox(anchor, box);
+      const double length = Length(end - anchor);
+      std::optional<std::pair<Vec, Vec>> leader;
+      double crossings = 0;
+      if (length > gap + 2) {
+        const Vec start = anchor + (gap / length) * (end - anchor);
+        if (LeaderBlocked(start, end, anchor)) continue;
+        leader = std::make_pair(start, end);
+        for (const InkBox& o : ink) {
+          if (o.weight >= kHeavyInk && SegmentMeetsBox(start, end, o.box)) ++crossings;
+        }
+      }
+      // The shortest leader, and one that crosses the curve and the axes least (each crossing
+      // meets a box or two of their ink); a thin line under the label counts a little.
+      const double cost = length + 2 * f * crossings + 0.1 * InkUnder(ink, box, false);
+      if (best_cost < 0 || cost < best_cost) {
+        best = {text, inside, Anchor::kStart, box, leader, 0};
+        best_cost = cost;
+      }
+    }
+  }
   return best;
 }
 
@@ -133,6 +225,8 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
   constexpr int kRings = 24;
   constexpr double kRingStep = 0.55;  // in ems
   constexpr int kLeaderRing = 4;      // from this ring on a leader line joins label and point
+  // The ink within reach of the furthest ring (a box is at most its diagonal off the circle).
+  const std::vector<InkBox> ink = InkNear(anchor, gap + kRings * kRingStep * f + w + 2 * f);
   PlacedLabel best;
   double best_cost = -1;
   int best_ring = 0;
@@ -162,9 +256,18 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
           wrong += own - dm + 1;
         }
       }
+      // A leader line through another label or mark would join the wrong two.
+      if (ring >= kLeaderRing) {
+        const Vec end = NearestInBox(anchor, box);
+        const double length = Length(end - anchor);
+        if (length > gap + 2 &&
+            LeaderBlocked(anchor + (gap / length) * (end - anchor), end, anchor)) {
+          wrong += 10;
+        }
+      }
       // Covering a label or a mark costs far more than crossing a line; further rings cost a
       // little, so that among places that cover alike the nearest wins.
-      const double cover = 1000 * (Overlap(box) + wrong) + InkOverlap(box);
+      const double cover = 1000 * (Overlap(box) + wrong) + InkUnder(ink, box, false);
       const double cost = cover == 0 ? 0 : cover + ring;
       if (best_cost < 0 || cost < best_cost) {
         best = {text, inside, Anchor::kStart, box, std::nullopt, 0};
@@ -190,31 +293,35 @@ PlacedLabel LabelPlacer::Beside(const std::string& text, Vec anchor, double gap,
 PlacedLabel LabelPlacer::PlaceAlong(const std::string& text, Vec a, Vec b, double gap) {
   const double f = font_size_;
   const double w = TextWidth(text, f);
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double length = std::sqrt(dx * dx + dy * dy);
+  const double length = Length(b - a);
   if (!(length > 4 * w)) return {};
-  const Vec u{dx / length, dy / length}, n{-u.y, u.x};
-  // The half-extents of the box across and along the line: it clears the line by `gap`.
-  const double across = 0.5 * w * std::fabs(n.x) + 0.525 * f * std::fabs(n.y);
+  const Vec along = (1 / length) * (b - a);
+  // The text reads from left to right, or upwards on an upright line: never upside down.
+  Vec u = along;
+  if (u.x < 0 || (u.x == 0 && u.y > 0)) u = -1 * u;
+  const Vec down{-u.y, u.x};
   for (double t : {0.12, 0.88, 0.25, 0.75, 0.4, 0.6}) {
-    for (double side : {1.0, -1.0}) {
-      const Vec centre = a + (t * length) * u + (side * (gap + across)) * n;
-      const Vec baseline{centre.x - w / 2, centre.y + 0.275 * f};
-      Box box = Extent(text, baseline, Anchor::kStart);
-      const Vec inside = KeepInside(box, baseline);
-      if (inside.x != baseline.x || inside.y != baseline.y) continue;
-      if (Overlap(box) > 0 || InkOverlap(box) > 0) continue;
+    for (double side : {-1.0, 1.0}) {
+      // The middle of the text `gap` off the line, over it or under it.
+      const Vec middle = a + (t * length) * along + (side * (gap + 0.525 * f)) * down;
+      const TurnedBox turned{middle - (w / 2) * u + (0.275 * f) * down, u, down, w, 0.8 * f,
+                             0.25 * f};
+      Box box = turned.Bounds();
+      const Vec at = turned.at;
+      const Vec inside = KeepInside(box, at);
+      if (inside.x != at.x || inside.y != at.y) continue;
+      const auto meets = [&](const Box& o) { return turned.Meets(o); };
+      if (std::any_of(obstacles_.begin(), obstacles_.end(), meets) ||
+          std::any_of(ink_.begin(), ink_.end(), [&](const InkBox& o) { return meets(o.box); }))
+        continue;
       // Farther from every mark than from the line, so that it names no point.
-      const double own = gap + 0.5;
-      bool near_mark = false;
-      for (Vec m : marks_) {
-        const double dmx = std::max({box.x0 - m.x, 0.0, m.x - box.x1});
-        const double dmy = std::max({box.y0 - m.y, 0.0, m.y - box.y1});
-        if (std::sqrt(dmx * dmx + dmy * dmy) <= own + f) near_mark = true;
-      }
+      const bool near_mark = std::any_of(marks_.begin(), marks_.end(),
+                                         [&](Vec m) { return turned.DistanceTo(m) <= gap + 0.5 + f; });
       if (near_mark) continue;
-      obstacles_.push_back(box);
-      return {text, inside, Anchor::kStart, box, std::nullopt, 0};
+      for (const Box& piece : turned.Pieces(0.5 * f)) obstacles_.push_back(piece);
+      PlacedLabel placed{text, at, Anchor::kStart, box, std::nullopt, 0};
+      placed.along = u;
+      return placed;
     }
   }
   return {};

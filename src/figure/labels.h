@@ -1,6 +1,9 @@
 // Places text labels in the picture: each inside the picture, and off the labels and marks placed
 // before it where one of the candidate positions allows. Text size is estimated from the number of
 // characters (the renderer's font is not known here), generously so that the estimate covers it.
+// A point's label sits beside its mark, nearer it than any other mark; where no such place is
+// free, it goes further off to a free place and a leader line joins it to its mark (a callout),
+// which then names the mark. A line's label runs along its line.
 #pragma once
 
 #include <optional>
@@ -22,10 +25,13 @@ struct PlacedLabel {
   std::string text;
   Vec at;  // the baseline position written to the SVG
   Anchor anchor = Anchor::kStart;
-  Box box;  // the estimated extent in pixels
+  Box box;  // the estimated extent in pixels (the bounds of the turned text, for a turned one)
   // From near the mark to the label's box, for a label that found room only further off.
   std::optional<std::pair<Vec, Vec>> leader;
   double font = 0;  // its size in pixels where it was set smaller than the placer's, else 0
+  // The direction of the baseline on the screen: the text is turned about `at` where it is not
+  // (1, 0).
+  Vec along{1, 0};
 };
 
 class LabelPlacer {
@@ -45,14 +51,17 @@ class LabelPlacer {
   // A label beside the point `anchor` (pixels), away from it by `gap`: the first free place of
   // rings of candidates round it, nearest first, where the label is nearer the point than any
   // other mark; past the first rings it gets a leader line. With no free place within reach, the
-  // same set a little smaller where that finds one, else the place that covers least, labels and
-  // marks weighing far more than lines.
+  // same set a little smaller where that finds one, else a callout: the nearest free place further
+  // off, clear of other marks, with a leader line from the point that passes no mark or label.
+  // Only where even that finds none, the place that covers least, labels and marks weighing far
+  // more than lines.
   // `shorter`, where given, is the same label in fewer characters, tried before a smaller size.
   PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap,
                           const std::string& shorter = {});
-  // A label beside the line from `a` to `b` (pixels), `gap` off it on either side, at the first of
-  // some places along it that covers nothing (no mark, label or drawn line, and nearer no mark
-  // than the line); none (empty text) where there is no such place.
+  // A label along the line from `a` to `b` (pixels): its baseline parallel to the line (turned to
+  // read from left to right, or upwards for an upright line), `gap` off it on either side, at the
+  // first of some places along it that covers nothing (no mark, label or drawn line, and nearer
+  // no mark than the line); none (empty text) where there is no such place.
   PlacedLabel PlaceAlong(const std::string& text, Vec a, Vec b, double gap);
   // A label at a fixed spot, moved inside the picture; dropped (nullopt-like: empty text) when it
   // would cover a placed label.
@@ -67,20 +76,30 @@ class LabelPlacer {
   // The best place beside `anchor` at `font` pixels, and its cost (0: it covers nothing).
   PlacedLabel Beside(const std::string& text, Vec anchor, double gap, double font,
                      double& cost) const;
+  // The free place for a callout at `font` pixels, or empty text where there is none.
+  PlacedLabel Callout(const std::string& text, Vec anchor, double gap, double font) const;
   double Overlap(const Box& b) const;
   double InkOverlap(const Box& b, bool heavy_only = false) const;
+  struct InkBox {
+    Box box;
+    double weight;
+  };
+  static double InkUnder(const std::vector<InkBox>& ink, const Box& b, bool heavy_only);
+  // The ink no further than `radius` from `p`: what the candidates round a point can meet.
+  std::vector<InkBox> InkNear(Vec p, double radius) const;
   bool NearerAnother(const Box& box, Vec own_mark) const;
   Vec KeepInside(Box& box, Vec baseline) const;
+  // Whether the leader from `a` to `b` passes through a label, a mark or a leader, or near a mark
+  // other than `own_mark`.
+  bool LeaderBlocked(Vec a, Vec b, Vec own_mark) const;
+  // Keeps later labels off a placed label's leader line.
+  void AddLeader(const PlacedLabel& label);
 
   double width_;
   double height_;
   double top_;
   double font_size_;
   std::vector<Box> obstacles_;
-  struct InkBox {
-    Box box;
-    double weight;
-  };
   std::vector<InkBox> ink_;
   std::vector<Vec> marks_;
 };

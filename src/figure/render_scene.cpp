@@ -122,6 +122,13 @@ class Writer {
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
     if (label.font != 0) attrs += Attr("style", "font-size:" + Px(label.font) + "px");
+    if (label.along.x != 1 || label.along.y != 0) {
+      // Turned about its baseline's start: (c, s) the baseline's direction.
+      const double c = label.along.x, s = label.along.y, x = label.at.x, y = label.at.y;
+      attrs += Attr("transform", "matrix(" + FormatFixed(c, 6) + " " + FormatFixed(s, 6) + " " +
+                                     FormatFixed(-s, 6) + " " + FormatFixed(c, 6) + " " +
+                                     Px(x - c * x + s * y) + " " + Px(y - s * x - c * y) + ")");
+    }
     out_.Text("text", attrs, label.text);
   }
 
@@ -595,11 +602,16 @@ class SceneSvg {
     }
     AddInk(placer);
     out_.Open("g", Attr("class", "labels"));
-    // First, so that the labels of the marks keep off it: in the top left corner.
+    // First, so that the labels of the marks keep off it: in the first corner of the plot where
+    // it crosses neither the curve nor an axis, the top left one first.
     if (view_.unequal && !scene_.unequal_scales.empty()) {
-      w_.Label("scale-note",
-               placer.PlaceAt(scene_.unequal_scales, {0.5 * m_.font, plot_.y0 + 1.3 * m_.font},
-                              Anchor::kStart, false));
+      const double left = 0.5 * m_.font;
+      const double right = width_ - 0.5 * m_.font - TextWidth(scene_.unequal_scales, m_.font);
+      const double top = plot_.y0 + 1.3 * m_.font, bottom = plot_.y1 - 0.6 * m_.font;
+      w_.Label("scale-note", placer.PlaceAtFirstFree(
+                                 scene_.unequal_scales,
+                                 {{left, top}, {right, top}, {left, bottom}, {right, bottom}},
+                                 Anchor::kStart));
     }
     PlaceAxisLetters(placer);
     for (const Mark& mark : scene_.marks) {

@@ -855,6 +855,57 @@ def label_point(text):
     return value(m.group(1)), value(m.group(2))
 
 
+def segment_distance(p, a, b):
+    d = (b[0] - a[0], b[1] - a[1])
+    l2 = d[0] ** 2 + d[1] ** 2
+    t = 0 if l2 == 0 else max(0, min(1, ((p[0] - a[0]) * d[0] + (p[1] - a[1]) * d[1]) / l2))
+    return dist(p, (a[0] + t * d[0], a[1] + t * d[1]))
+
+
+class Label:
+    """A label's text as drawn: its class, its words, the four corners of its box in pixels (turned
+    with the text), the leader line that joins it to its mark, if any, and its font size."""
+
+    def __init__(self, cls, text, corners, leader, size):
+        self.cls, self.text, self.corners, self.leader, self.size = cls, text, corners, leader, size
+        c0, c1, _, c3 = corners
+        self.u = ((c1[0] - c0[0]), (c1[1] - c0[1]))
+        self.v = ((c3[0] - c0[0]), (c3[1] - c0[1]))
+        self.lu, self.lv = math.hypot(*self.u), math.hypot(*self.v)
+
+    def local(self, p):
+        c0 = self.corners[0]
+        d = (p[0] - c0[0], p[1] - c0[1])
+        return ((d[0] * self.u[0] + d[1] * self.u[1]) / self.lu,
+                (d[0] * self.v[0] + d[1] * self.v[1]) / self.lv)
+
+    def contains(self, p, inset):
+        s, t = self.local(p)
+        return inset < s < self.lu - inset and inset < t < self.lv - inset
+
+    def distance(self, p):
+        s, t = self.local(p)
+        return math.hypot(max(-s, 0, s - self.lu), max(-t, 0, t - self.lv))
+
+    def centre(self):
+        c0, _, c2, _ = self.corners
+        return ((c0[0] + c2[0]) / 2, (c0[1] + c2[1]) / 2)
+
+    def parallel(self, line):
+        (x1, y1), (x2, y2) = line
+        cross = (x2 - x1) * self.u[1] - (y2 - y1) * self.u[0]
+        return abs(cross) < math.sin(math.radians(1)) * math.hypot(x2 - x1, y2 - y1) * self.lu
+
+    def overlaps(self, other):
+        """More than half a pixel deep on every separating axis of the two boxes."""
+        for axis in (self.u, self.v, other.u, other.v):
+            pa = [c[0] * axis[0] + c[1] * axis[1] for c in self.corners]
+            pb = [c[0] * axis[0] + c[1] * axis[1] for c in other.corners]
+            if min(max(pa), max(pb)) - max(min(pa), min(pb)) <= 0.5 * math.hypot(*axis):
+                return False
+        return True
+
+
 class FigureHandout(unittest.TestCase):
     """What a printed figure needs whatever the curve's size: dashes and arrows in the
     picture's measure, the caption inside the picture."""
@@ -878,55 +929,120 @@ class FigureHandout(unittest.TestCase):
                     self.assertGreater(runs, 10, f"the directrix at x = {x1} is not dashed")
 
     def label_boxes(self, fig):
-        """(class, text, box) of the text in g.labels, boxes in pixels estimated at 0.62 em a
-        character (what DejaVu Sans's letters average, digits a little wider) and 1.05 em high."""
+        """The text in g.labels as Label: boxes in pixels estimated at 0.62 em a character (what
+        DejaVu Sans's letters average, digits a little wider) and 1.05 em high, turned with the
+        text where it is turned, and the leader line drawn just before it."""
         default = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", fig.data.decode()).group(1))
         tick = float(re.search(r"\.tick\{font-size:([\d.]+)px", fig.data.decode()).group(1))
         out = []
         labels = [g for g in fig.root.iter(SVG_NS + "g") if g.get("class") == "labels"][0]
-        for t in labels.iter(SVG_NS + "text"):
-            size = tick if t.get("class") == "tick" else default
-            own = re.fullmatch(r"font-size:([\d.]+)px", t.get("style", ""))
+        leader = None
+        for e in labels:
+            if e.tag == SVG_NS + "line":
+                self.assertEqual(e.get("class"), "leader")
+                leader = tuple((float(e.get("x" + k)), float(e.get("y" + k))) for k in "12")
+                continue
+            size = tick if e.get("class") == "tick" else default
+            own = re.fullmatch(r"font-size:([\d.]+)px", e.get("style", ""))
             if own:  # a label set smaller to find a free place
                 size = float(own.group(1))
-            width = 0.62 * size * len(t.text)
-            x, y = float(t.get("x")), float(t.get("y"))
-            left = {"start": x, "middle": x - width / 2, "end": x - width}[t.get("text-anchor", "start")]
-            out.append((t.get("class"), t.text, (left, y - 0.8 * size, left + width, y + 0.25 * size)))
+            width = 0.62 * size * len(e.text)
+            x, y = float(e.get("x")), float(e.get("y"))
+            left = {"start": 0, "middle": -width / 2, "end": -width}[e.get("text-anchor", "start")]
+            u = (1.0, 0.0)
+            if e.get("transform"):
+                # Turned about (x, y): a rotation matrix that keeps that point where it is.
+                m = re.fullmatch(r"matrix\(" + " ".join([r"([-\d.]+)"] * 6) + r"\)",
+                                 e.get("transform"))
+                self.assertTrue(m, e.get("transform"))
+                a, b, c, d, tx, ty = map(float, m.groups())
+                self.assertTrue(c == -b and d == a and abs(math.hypot(a, b) - 1) < 1e-5,
+                                e.get("transform"))
+                self.assertLess(math.hypot(a * x + c * y + tx - x, b * x + d * y + ty - y), 0.02)
+                u = (a, b)
+            down = (-u[1], u[0])
+            corners = [(x + a * u[0] + c * down[0], y + a * u[1] + c * down[1])
+                       for a, c in ((left, -0.8 * size), (left + width, -0.8 * size),
+                                    (left + width, 0.25 * size), (left, 0.25 * size))]
+            out.append(Label(e.get("class"), e.text, corners, leader, size))
+            leader = None
         return out
 
     def check_labels(self, name, args):
         # `args` are the equation's words, or options, "--" and the words.
         fig = Figure(run_bounded(["--lang", "en"] + (args if "--" in args else ["--"] + args)).stdout)
-        boxes = self.label_boxes(fig)
-        overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and \
-            min(a[3], b[3]) - max(a[1], b[1]) > 0.5
-        for i, (ca, ta, a) in enumerate(boxes):
-            self.assertTrue(-0.5 <= a[0] and a[2] <= fig.width + 0.5 and -0.5 <= a[1] and
-                            a[3] <= fig.height + 0.5, f"{name}: {ta} outside the picture")
-            for cb, tb, b in boxes[i + 1:]:
-                self.assertFalse(overlap(a, b), f"{name}: {ta!r} on {tb!r}")
-        # Each point's label is nearer its own mark than any other mark.
+        labels = self.label_boxes(fig)
+        for i, a in enumerate(labels):
+            self.assertTrue(all(-0.5 <= x <= fig.width + 0.5 and -0.5 <= y <= fig.height + 0.5
+                                for x, y in a.corners), f"{name}: {a.text} outside the picture")
+            for b in labels[i + 1:]:
+                self.assertFalse(a.overlaps(b), f"{name}: {a.text!r} on {b.text!r}")
         to_px = fig.to_px
         marks = [to_px(p) for cls in ("focus", "centre", "vertex") for p in fig.points(cls)]
-        near = lambda p, b: math.hypot(max(b[0] - p[0], 0, p[0] - b[2]), max(b[1] - p[1], 0, p[1] - b[3]))
-        for cls, text, box in boxes:
-            if cls != "label":
+        radius = max([float(c.get("r")) * fig.sx for c in fig.world.iter(SVG_NS + "circle")] +
+                     [float(c.get("rx")) * fig.sx for c in fig.world.iter(SVG_NS + "ellipse")] + [0])
+        for label in labels:
+            if label.leader:
+                # A callout: the leader runs from beside a mark to the label, through no other
+                # label or mark; a label nearer another mark than its own keeps a line's height
+                # off that one.
+                start, end = label.leader
+                self.assertLess(label.distance(end), 1, f"{name}: {label.text}'s leader ends off it")
+                nearest = min(marks, key=lambda m: dist(m, start), default=None)
+                if nearest is not None and label.cls == "label":
+                    self.assertLess(dist(nearest, start), 2 * label.size,
+                                    f"{name}: {label.text}'s leader starts at no mark")
+                    for m in marks:
+                        if dist(m, nearest) > 1:
+                            self.assertGreater(segment_distance(m, start, end), radius,
+                                               f"{name}: {label.text}'s leader runs through a mark")
+                            if label.distance(m) < label.distance(nearest) + 0.5:
+                                self.assertGreater(label.distance(m), label.size,
+                                                   f"{name}: {label.text} beside another mark")
+                steps = int(dist(start, end)) + 1
+                for other in labels:
+                    if other is not label:
+                        self.assertFalse(any(other.contains(
+                            (start[0] + (end[0] - start[0]) * k / steps,
+                             start[1] + (end[1] - start[1]) * k / steps), 0.5)
+                            for k in range(steps + 1)),
+                            f"{name}: {label.text}'s leader runs through {other.text!r}")
+            if label.cls == "line-label":
+                # Along its line: parallel to a drawn line, and its middle within an em of it;
+                # no drawn line crosses it.
+                drawn = [l for cls in ("axis", "frame-axis", "directrix", "asymptote", "line")
+                         for l in fig.lines(cls)]
+                drawn = [(to_px(p), to_px(q)) for p, q in drawn]
+                mid = label.centre()
+                along = [l for l in drawn if label.parallel(l) and line_distance(l, mid) < 1.2 * label.size]
+                self.assertTrue(along, f"{name}: {label.text} is not along its line")
+                for p, q in drawn:
+                    self.assertFalse(any(label.contains((p[0] + (q[0] - p[0]) * k / 400,
+                                                         p[1] + (q[1] - p[1]) * k / 400), 1)
+                                         for k in range(401)), f"{name}: a line crosses {label.text}")
+            if label.cls != "label":
                 continue
-            own = label_point(text)
+            own = label_point(label.text)
             if own is None:
                 continue
             own_px = to_px(own)
             # The label names a drawn mark: its coordinates, exact or to the decimals the
             # curve's size asks for, fall within a pixel of one.
-            if marks or not text.startswith("O\u2032"):
+            if marks or not label.text.startswith("O\u2032"):
                 self.assertLess(min(dist(m, own_px) for m in marks), 1.0,
-                                f"{name}: {text} names no mark")
-            mine = near(own_px, box)
+                                f"{name}: {label.text} names no mark")
+            # Each point's label is nearer its own mark than any other mark, or it is a callout
+            # whose leader starts at that mark.
+            if label.leader:
+                self.assertLess(dist(label.leader[0], own_px), 2 * label.size,
+                                f"{name}: {label.text}'s leader starts off its mark")
+                continue
+            mine = label.distance(own_px)
             for m in marks:
                 if dist(m, own_px) > 1:
-                    self.assertLess(mine, near(m, box) + 0.5, f"{name}: {text} nearer another mark")
-        return fig, boxes
+                    self.assertLess(mine, label.distance(m) + 0.5,
+                                    f"{name}: {label.text} nearer another mark")
+        return fig, labels
 
     def test_labels_keep_off_each_other_and_name_their_own_mark(self):
         import random
@@ -956,28 +1072,18 @@ class FigureHandout(unittest.TestCase):
                 continue
             crowded.append((f"random {c} at 400x300",
                             ["--size", "400x300", "--"] + [str(v) for v in c]))
-        crossing = {"kinds": [], "random": [], "crowded": []}
-        total = {"kinds": 0, "random": 0, "crowded": 0}
-        for sweep, key in ((cases, "kinds"), (random_cases, "random"), (crowded, "crowded")):
-            for name, args in sweep:
-                with self.subTest(name):
-                    fig, boxes = self.check_labels(name, args)
-                    heavy = heavy_ink(fig)
-                    for cls, text, b in boxes:
-                        if cls not in ("label", "frame-label", "line-label", "axis-label",
-                                       "scale-note"):
-                            continue
-                        total[key] += 1
-                        if any(b[0] + 1 < x < b[2] - 1 and b[1] + 1 < y < b[3] - 1 for x, y in heavy):
-                            crossing[key].append(f"{name}: {text}")
         # Off the curve and the axes, every one: a label with no free place near its mark is
-        # set smaller, or in decimals, or further off with a leader line.
-        self.assertEqual(crossing["kinds"], [], "\n".join(crossing["kinds"]))
-        # Where none of those finds a place (a mark in a corner between an axis, the curve and a
-        # nearer mark), the label crosses the least it can: 1 of some 960 labels of the random
-        # sweep, 6 of some 940 in the crowded one.
-        self.assertLessEqual(len(crossing["random"]), 0.002 * total["random"], crossing["random"])
-        self.assertLess(len(crossing["crowded"]), 0.01 * total["crowded"], crossing["crowded"])
+        # set smaller, or in decimals, or further off with a leader line (a callout).
+        crossing = []
+        for name, args in cases + random_cases + crowded:
+            with self.subTest(name):
+                fig, labels = self.check_labels(name, args)
+                heavy = heavy_ink(fig)
+                for label in labels:
+                    if label.cls in ("label", "frame-label", "line-label", "axis-label",
+                                     "scale-note") and any(label.contains(p, 1) for p in heavy):
+                        crossing.append(f"{name}: {label.text}")
+        self.assertEqual(crossing, [], "\n".join(crossing))
 
     def test_the_caption_stays_inside_the_picture(self):
         long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",
