@@ -43,7 +43,7 @@ cmake --build "$out/wasm" --target conic_page conic_solver conic_fingerprint -j"
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$here"/{index.html,style.css,page-text.js,site.js,save.js,conic-page.js,latex-view.js} "$site/"
+cp "$here"/{index.html,style.css,page-text.js,site.js,save.js,conic-page.js,latex-view.js,figure-zoom.js} "$site/"
 cp "$here"/{solution-view.js,teacher-view.js,sw.js} "$site/"
 cp "$here"/{icon.svg,manifest.webmanifest} "$site/"
 for size in 192 512; do

@@ -184,10 +184,11 @@
             return call('conic_solve', ['array', 'number', 'string', 'string'],
                         [bytes, bytes.length, format, language]);
           },
-          figure: (input, width = 800, height = 600) => {
+          // The least size of its labels (px) is conic figure's own unless asked.
+          figure: (input, width = 800, height = 600, minFont = 10) => {
             const bytes = utf8.encode(input);
-            return call('conic_figure', ['array', 'number', 'string', 'number', 'number'],
-                        [bytes, bytes.length, language, width, height]);
+            return call('conic_figure', ['array', 'number', 'string', 'number', 'number', 'number'],
+                        [bytes, bytes.length, language, width, height, minFont]);
           },
           generate: (o) => call('conic_generate',
             ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],

@@ -134,15 +134,24 @@
     if (answer.eccentricity) row('answerEccentricity', [{ tex: `e = ${texOf(answer.eccentricity.exact)}` }]);
   }
 
-  // The figure on the page is drawn for the width it has (on a phone its labels stay as large
-  // as the figure makes them); the one downloaded is conic figure's own 800x600.
+  // The figure on the page is drawn for the width it has, its labels at least 12 CSS px (the
+  // picture is shown at its own size); the one downloaded is conic figure's own 800x600.
+  const kLabelPx = 12;
+  const zoom = window.conicFigureZoom.attach({
+    holder: figure,
+    tip: document.getElementById('figure-tip'),
+    zoomIn: document.getElementById('zoom-in'),
+    zoomOut: document.getElementById('zoom-out'),
+    reset: document.getElementById('zoom-reset'),
+    text: site.text,
+  });
   let drawnWidth = 0;
   function drawFigure(solver) {
     if (!shown || !shown.svg) return;
     const width = Math.floor(figureBox.clientWidth - 8);
     let svg = shown.svg;
     if (width >= 100 && width < 800) {
-      const made = solver.figure(shown.input, width, Math.round(width * 3 / 4));
+      const made = solver.figure(shown.input, width, Math.round(width * 3 / 4), kLabelPx);
       if (made.ok) svg = made.text;
     }
     drawnWidth = width;
@@ -156,6 +165,7 @@
         picture.setAttribute('aria-labelledby', 'figure-title');
       }
     }
+    zoom.show(picture);
   }
   let redraw = 0;
   window.addEventListener('resize', () => {
@@ -223,9 +233,10 @@
       target.scrollIntoView({ block: 'start' });
     }, () => {});
   });
-  // Printed, every section is open.
+  // Printed, every section is open and the figure whole.
   window.addEventListener('beforeprint', () => {
     for (const section of text.querySelectorAll('details')) section.open = true;
+    zoom.whole();
   });
 
   site.onView('solution', (hash) => {
