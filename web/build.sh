@@ -44,7 +44,7 @@ site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$here"/{index.html,style.css,page-text.js,site.js,save.js,conic-page.js,latex-view.js,figure-zoom.js} "$site/"
-cp "$here"/{solution-view.js,teacher-view.js,sw.js} "$site/"
+cp "$here"/{solution-view.js,teacher-view.js,generate-worker.js,sw.js} "$site/"
 cp "$here"/{icon.svg,manifest.webmanifest} "$site/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$here/icon.svg" -o "$site/icon-$size.png"

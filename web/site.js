@@ -147,6 +147,7 @@
   // The solver of the other views (conic solve, figure, generate), also made once, when first
   // needed; KaTeX with it.
   let solverPromise = null;
+  let solverModule = null;
   function solver() {
     if (!solverPromise) {
       // A wasm that cannot be had rejects the solver, as a script that cannot be loaded does:
@@ -161,7 +162,10 @@
             window.conicSolverWasm
               .then((response) => WebAssembly.instantiateStreaming(response, imports))
               .catch(fromBytes)
-              .then((made) => receive(made.instance, made.module))
+              .then((made) => {
+                solverModule = made.module;  // for the worker of the problem sets
+                receive(made.instance, made.module);
+              })
               .catch((error) => {
                 document.body.dataset.loadError = String(error);
                 reject(error);
@@ -190,6 +194,8 @@
             return call('conic_figure', ['array', 'number', 'string', 'number', 'number', 'number'],
                         [bytes, bytes.length, language, width, height, minFont]);
           },
+          // The compiled module, which a worker instantiates again without fetching it.
+          module: solverModule,
           generate: (o) => call('conic_generate',
             ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],
             [o.kinds, o.count, o.variants, o.level, o.seed, o.format, o.answers, language]),
