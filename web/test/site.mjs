@@ -209,6 +209,48 @@ test('the page speaks Russian, English for an English browser, and remembers a c
   await context.close();
 });
 
+// Before the page's scripts come (held back here until the check is done), the page already
+// speaks its language and shows the view of its address with that view's hint.
+const kFirstPaints = [
+  { locale: 'en-US', hash: '#solution', view: 'solution', lang: 'en', hint: /^Type the equation as a problem book/ },
+  { locale: 'en-US', hash: '#eq=x%5E2%20%2B%20y%5E2%20%3D%201', view: 'solution', lang: 'en', hint: /^Type the equation as a problem book/ },
+  { locale: 'ru-RU', hash: '#teacher', view: 'teacher', lang: 'ru', hint: /^Составьте варианты/ },
+  { locale: 'en-US', hash: '', view: 'terminal', lang: 'en', hint: /^Type the six whole coefficients/ },
+];
+
+test('the first paint: the language and the view of the address, before the scripts', async () => {
+  for (const { locale, hash, view, lang, hint } of kFirstPaints) {
+    const context = await browser.newContext({ locale, viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route(/\/page\.js\?/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${baseUrl}${hash}`, { waitUntil: 'commit' });
+    await page.waitForFunction(() => document.body && document.body.dataset.view !== undefined);
+    const seen = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      scripts: window.conicSite !== undefined,
+      hint: document.getElementById('hint').textContent,
+      shown: [...document.querySelectorAll('.view')].filter((v) => !v.hidden).map((v) => v.id),
+      title: document.title,
+      tab: document.querySelector('[aria-current="page"]').dataset.view,
+    }));
+    const label = `${locale} ${hash || '/'}`;
+    assert.equal(seen.scripts, false, `${label}: the page's scripts are still held`);
+    assert.equal(seen.lang, lang, label);
+    assert.match(seen.hint, hint, label);
+    assert.deepEqual(seen.shown, [`view-${view}`], label);
+    assert.equal(seen.tab, view, label);
+    assert.equal(/[а-яё]/i.test(seen.title), lang === 'ru', `${label}: the title ${seen.title}`);
+    release();
+    await page.waitForFunction(() => window.conicSite !== undefined);
+    await context.close();
+  }
+});
+
 // --- Accessibility -----------------------------------------------------------------------
 async function seriousViolations(page) {
   await page.addScriptTag({ path: path.join(modulesDir, 'axe-core', 'axe.min.js') });
@@ -302,11 +344,12 @@ test('a new build is picked up on the next visit, and is then the offline copy',
     const at = path.join(copy, file);
     fs.writeFileSync(at, fs.readFileSync(at, 'utf8').replaceAll(version, next));
   }
-  const textFile = path.join(copy, 'page-text.js');
-  fs.writeFileSync(textFile, fs.readFileSync(textFile, 'utf8')
+  // The page's words are set in the page itself.
+  const pageFile = path.join(copy, 'index.html');
+  fs.writeFileSync(pageFile, fs.readFileSync(pageFile, 'utf8')
     .replace("title: 'conic — линии второго порядка'", "title: 'conic — новая сборка'"));
   // The compressed copies of the old build would be served in their place.
-  for (const file of ['index.html', 'sw.js', 'page-text.js']) {
+  for (const file of ['index.html', 'sw.js']) {
     for (const ext of ['.br', '.gz']) fs.rmSync(path.join(copy, file + ext), { force: true });
   }
 
