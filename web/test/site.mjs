@@ -448,7 +448,7 @@ test('report: the size of the site, the time to the first prompt and to the firs
   const promptAgain = await measure(baseUrl, 'firstPrompt', true);
   const slowPrompt = await measure(baseUrl, 'firstPrompt', false, true, 3);
   const slowAnswer = await measure(`${baseUrl}#eq=${encodeURIComponent('6x^2 + 24xy - y^2 + 24x + 98y - 61 = 0')}`,
-                                   'firstSolution', false, true, 3);
+                                   'answerCard', false, true, 3);
   assert.equal(prompt.length + solution.length + promptAgain.length, 21);
   assert.equal(slowPrompt.length + slowAnswer.length, 6);
   const row = (label, times) => {
