@@ -89,7 +89,13 @@ files="'./'"
 for f in $(cd "$site" && find . -type f ! -name index.html ! -name sw.js | LC_ALL=C sort); do
   f="${f#./}"
   case "$f" in
-    fonts/*) files="$files, '$f'" ;;  # named by KaTeX's stylesheet, without a version
+    # Named by KaTeX's stylesheet, without a version. The solutions and the sheets set their
+    # formulas in the main and math fonts and the four sizes of delimiters; the offline copy
+    # keeps those, and the browser asks for any other when a formula first needs it (sw.js
+    # keeps it then).
+    fonts/KaTeX_Main-Regular.woff2 | fonts/KaTeX_Math-Italic.woff2 | fonts/KaTeX_Size[1-4]-Regular.woff2)
+      files="$files, '$f'" ;;
+    fonts/*) ;;
     *) files="$files, '$f?v=$version'" ;;
   esac
 done
