@@ -200,6 +200,11 @@ for (const screen of kScreens) {
     await page.waitForFunction(() => window.conicSheet.made);
     assert.deepEqual(await seriousViolations(page), [], 'a sheet and its key');
     assert.deepEqual(await clippedFormulas(page), [], 'the sheet: nothing cut off');
+    // The key's foci, two surds over a denominator each, break between their formulas and
+    // inside them: the sheet's paper never has to scroll.
+    assert.ok(await page.locator('#sheet-text').evaluate((paper) =>
+      paper.scrollWidth <= paper.clientWidth + 1 && /F_1\(\\frac/.test(window.conicSheet.made.latex)),
+              'the key wraps');
     assert.deepEqual(await overflowingElements(page), [], 'the sheet: nothing past the edge');
     assert.deepEqual(failures, []);
     await context.close();

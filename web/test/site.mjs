@@ -19,6 +19,8 @@ const kScreens = [
   { name: 'phone 390x844', viewport: { width: 390, height: 844 }, touch: true },
   { name: 'half laptop 683x768', viewport: { width: 683, height: 768 }, touch: false },
   { name: 'laptop 1280x800', viewport: { width: 1280, height: 800 }, touch: false },
+  // Held sideways, the graph has the screen's height: the heading steps aside for it.
+  { name: 'phone sideways 844x390', viewport: { width: 844, height: 390 }, touch: true, sideways: true },
 ];
 
 function contextFor(screen) {
@@ -92,6 +94,11 @@ for (const screen of kScreens) {
     assert.ok(scale >= 1 ? Number.isInteger(scale) : scale > 0.5,
               `whole-number scaling where 1x fits, shrunk below: ${scale}`);
     assert.ok(Math.abs(box.height - 480 * scale) < 1, 'the canvas keeps its proportions');
+    if (screen.sideways) {
+      assert.ok(await page.locator('header').isHidden(), 'the heading gives the graph its room');
+      assert.ok(box.height >= 0.75 * screen.viewport.height,
+                `the graph is ${box.height} px of the screen's ${screen.viewport.height}`);
+    }
     assertSamePixels(await canvasRgba(page), native.png, screen.name);
 
     const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
