@@ -11,12 +11,14 @@ window.conicFigureZoom = (() => {
   const kMarkKinds = { focus: 'markFocus', vertex: 'markVertex', centre: 'markCentre',
                        'curve-point': 'markPoint' };
 
-  // One figure box: `holder` gets the SVG, `tip` says what a mark is, `bar` holds the buttons.
+  // One figure box: `holder` gets the SVG, `tip` says what a mark is, the three buttons zoom in,
+  // out and back to the whole, and `text` gives the page's words.
   function attach({ holder, tip, zoomIn, zoomOut, reset, text }) {
     let svg = null;
     let home = null;  // the viewBox the picture was drawn with
     let box = null;   // the one shown now: {x, y, w, h}
-    const pointers = new Map();  // pointerId -> {x, y} in CSS px
+    const pointers = new Map();  // pointerId -> {x, y} now, in CSS px
+    const starts = new Map();    // pointerId -> {x, y} where it came down
     let gesture = null;
     let moved = false;
 
@@ -32,11 +34,11 @@ window.conicFigureZoom = (() => {
       holder.dataset.scale = scale().toFixed(3);
     }
 
-    // The picture's own units per CSS pixel, and a point of the screen in those units.
+    // A point of the screen in the picture's own units.
     function toPicture(clientX, clientY) {
       const r = svg.getBoundingClientRect();
       return { x: box.x + (clientX - r.left) * box.w / r.width,
-               y: box.y + (clientY - r.top) * box.h / r.height, per: box.w / r.width };
+               y: box.y + (clientY - r.top) * box.h / r.height };
     }
 
     // The view kept inside the picture: zoomed out no further than the whole, panned no further
@@ -48,8 +50,8 @@ window.conicFigureZoom = (() => {
                y: Math.min(home.y + home.h - h, Math.max(home.y, next.y)), w, h };
     }
     function zoomAbout(point, factor) {
-      const w = box.w / factor;
-      const h = box.h / factor;
+      const w = Math.min(home.w, Math.max(home.w / kMaxScale, box.w / factor));
+      const h = w * home.h / home.w;
       box = clamp({ x: point.x - (point.x - box.x) * w / box.w,
                     y: point.y - (point.y - box.y) * h / box.h, w, h });
       apply();
@@ -87,6 +89,7 @@ window.conicFigureZoom = (() => {
       if (!svg) return;
       if (event.pointerType === 'mouse' && event.button !== 0) return;
       pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+      starts.set(event.pointerId, { x: event.clientX, y: event.clientY });
       if (pointers.size === 1) moved = false;
       else moved = true;  // a second finger makes it a pinch, never a tap
       holder.setPointerCapture(event.pointerId);
@@ -94,8 +97,8 @@ window.conicFigureZoom = (() => {
     });
     holder.addEventListener('pointermove', (event) => {
       if (!pointers.has(event.pointerId)) return;
-      const first = pointers.get(event.pointerId);
-      if (Math.hypot(event.clientX - first.x, event.clientY - first.y) > 4) moved = true;
+      const start = starts.get(event.pointerId);
+      if (Math.hypot(event.clientX - start.x, event.clientY - start.y) > 4) moved = true;
       pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
       if (!gesture) return;
       const points = [...pointers.values()];
@@ -121,6 +124,7 @@ window.conicFigureZoom = (() => {
     const release = (event) => {
       if (!pointers.has(event.pointerId)) return;
       pointers.delete(event.pointerId);
+      starts.delete(event.pointerId);
       if (event.type === 'pointerup' && pointers.size === 0 && !moved) {
         showMark(event.clientX, event.clientY);
       }
@@ -189,6 +193,7 @@ window.conicFigureZoom = (() => {
         svg = element;
         tip.hidden = true;
         pointers.clear();
+        starts.clear();
         gesture = null;
         if (!svg) return;
         const v = svg.viewBox.baseVal;
