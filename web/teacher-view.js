@@ -148,7 +148,7 @@
     make();
   });
   site.onLanguage(() => {
-    if (made) make();
+    if (made || running) make();  // a set being made is made again in the new language
   });
 
   let opened = false;
