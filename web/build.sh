@@ -43,19 +43,41 @@ cmake --build "$out/wasm" --target conic_page conic_solver conic_fingerprint -j"
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$here"/{index.html,style.css,page-text.js,site.js,save.js,conic-page.js,latex-view.js} "$site/"
-cp "$here"/{solution-view.js,teacher-view.js,sw.js} "$site/"
-cp "$here"/{icon.svg,manifest.webmanifest} "$site/"
+modules="$here/node_modules"
+# Few files, for a phone on a slow network that opens few connections at a time: the words and
+# the first paint inline in index.html, the stylesheets in page.css (KaTeX's names its fonts from
+# the same folder), the page's own scripts in page.js, and the classic view's in terminal.js.
+# Each joined file is the others as they are, one after the other.
+join() {
+  local target="$1"
+  shift
+  : > "$target"
+  for file in "$@"; do
+    cat "$file" >> "$target"
+    printf '\n' >> "$target"
+  done
+}
+join "$site/page.css" "$modules/@xterm/xterm/css/xterm.css" "$modules/katex/dist/katex.min.css" \
+  "$here/style.css"
+join "$site/page.js" "$here"/{site.js,save.js,conic-page.js,latex-view.js,figure-zoom.js} \
+  "$here"/{solution-view.js,teacher-view.js}
+join "$site/terminal.js" "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/addon-fit/lib/addon-fit.js" \
+  "$out/wasm/conic.js"
+# The words and the first paint are set in the page itself.
+node -e '
+const fs = require("fs");
+const [source, dir, target] = process.argv.slice(1);
+fs.writeFileSync(target, fs.readFileSync(source, "utf8").replace(/<script data-inline="([^"]+)"><\/script>/g,
+  (_, name) => `<script>\n${fs.readFileSync(`${dir}/${name}`, "utf8").trim()}\n</script>`));
+' "$here/index.html" "$here" "$site/index.html"
+cp "$here"/{generate-worker.js,sw.js,icon.svg,manifest.webmanifest} "$site/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$here/icon.svg" -o "$site/icon-$size.png"
 done
-cp "$out/wasm"/{conic.js,conic.wasm,conic-solver.js,conic-solver.wasm} "$site/"
-modules="$here/node_modules"
-cp "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/xterm/css/xterm.css" \
-  "$modules/@xterm/addon-fit/lib/addon-fit.js" "$site/"
+cp "$out/wasm"/{conic.wasm,conic-solver.js,conic-solver.wasm} "$site/"
 # KaTeX typesets the formulas of the solution and of the problem sets. Its stylesheet names each
 # font in woff2 first, which every browser that runs the page reads, so only those are copied.
-cp "$modules/katex/dist/katex.min.js" "$modules/katex/dist/katex.min.css" "$site/"
+cp "$modules/katex/dist/katex.min.js" "$site/"
 mkdir -p "$site/fonts"
 cp "$modules"/katex/dist/fonts/*.woff2 "$site/fonts/"
 
@@ -67,7 +89,13 @@ files="'./'"
 for f in $(cd "$site" && find . -type f ! -name index.html ! -name sw.js | LC_ALL=C sort); do
   f="${f#./}"
   case "$f" in
-    fonts/*) files="$files, '$f'" ;;  # named by KaTeX's stylesheet, without a version
+    # Named by KaTeX's stylesheet, without a version. The solutions and the sheets set their
+    # formulas in the main and math fonts and the four sizes of delimiters; the offline copy
+    # keeps those, and the browser asks for any other when a formula first needs it (sw.js
+    # keeps it then).
+    fonts/KaTeX_Main-Regular.woff2 | fonts/KaTeX_Math-Italic.woff2 | fonts/KaTeX_Size[1-4]-Regular.woff2)
+      files="$files, '$f'" ;;
+    fonts/*) ;;
     *) files="$files, '$f?v=$version'" ;;
   esac
 done

@@ -55,8 +55,10 @@ window.conicLatex = (() => {
     return null;
   }
 
-  // With `fold`, each subsection is a <details> under its heading, open when `open` is.
-  function render(latex, container, { headingLevel = 2, fold = false, open = true } = {}) {
+  // With `fold`, each subsection is a <details> under its heading, open when `open` is. Yields
+  // the part of the lines done after each line it sets, so that a long document can be set a
+  // slice at a time (renderInSlices).
+  function* render(latex, container, { headingLevel = 2, fold = false, open = true } = {}) {
     container.textContent = '';
     const lines = body(latex).split('\n');
     let paragraph = null;
@@ -68,6 +70,7 @@ window.conicLatex = (() => {
     const closeParagraph = () => { paragraph = null; };
 
     for (let i = 0; i < lines.length; ++i) {
+      yield i / lines.length;
       const line = lines[i].trim();
       if (line === '') {
         closeParagraph();
@@ -176,8 +179,32 @@ window.conicLatex = (() => {
     }
   }
 
-  return { render(latex, container, options) {
-    render(latex, container, options);
+  // Sets the document in slices of about 40 ms, each in a task of its own, so that the page keeps
+  // answering while a long problem set is typeset; `progress` hears the part done. Resolves to
+  // false, leaving the container empty, when `signal` aborts it.
+  async function renderInSlices(latex, container, options, { progress, signal } = {}) {
+    const steps = render(latex, container, options);
+    for (;;) {
+      const until = performance.now() + 40;
+      let step;
+      do step = steps.next(); while (!step.done && performance.now() < until);
+      if (step.done) break;
+      if (progress) progress(step.value);
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      if (signal && signal.aborted) {
+        container.textContent = '';
+        return false;
+      }
+    }
     watchScrolling(container);
-  } };
+    return true;
+  }
+
+  return {
+    render(latex, container, options) {
+      for (const step of render(latex, container, options)) void step;
+      watchScrolling(container);
+    },
+    renderInSlices,
+  };
 })();

@@ -4,53 +4,24 @@
 'use strict';
 
 (() => {
-  const kLanguages = ['ru', 'en'];
-  const kStoredLanguage = 'conic.language';
-  const texts = window.conicText;
+  const paint = window.conicFirstPaint;
   const timings = {};
 
-  function initialLanguage() {
-    try {
-      const stored = localStorage.getItem(kStoredLanguage);
-      if (kLanguages.includes(stored)) return stored;
-    } catch (error) {
-      // Storage can be switched off; the page then follows the browser each time.
-    }
-    // Russian unless the browser asks for English first.
-    const preferred = (navigator.languages || [navigator.language || 'ru'])[0] || 'ru';
-    return preferred.toLowerCase().startsWith('en') ? 'en' : 'ru';
-  }
-
-  let language = initialLanguage();
+  let language = paint.initialLanguage();
   const languageListeners = [];
 
-  function text(key) {
-    const value = texts[language][key];
-    return value === undefined ? texts.ru[key] : value;
-  }
+  const text = (key) => paint.text(language, key);
 
   function applyLanguage() {
-    document.documentElement.lang = language;
-    for (const element of document.querySelectorAll('[data-text]')) {
-      element.textContent = text(element.dataset.text);
-    }
-    for (const element of document.querySelectorAll('*')) {
-      for (const name of element.getAttributeNames()) {
-        if (!name.startsWith('data-text-')) continue;
-        element.setAttribute(name.slice('data-text-'.length), text(element.getAttribute(name)));
-      }
-    }
-    document.querySelector('meta[name="description"]').content = text('description');
+    paint.applyTexts(language);
     applyTitle();
-    const switcher = document.getElementById('language');
-    switcher.setAttribute('aria-label', text('switchLanguageLabel'));
     for (const listener of languageListeners) listener(language);
   }
 
   function setLanguage(next) {
     language = next;
     try {
-      localStorage.setItem(kStoredLanguage, next);
+      localStorage.setItem(paint.kStoredLanguage, next);
     } catch (error) {
       // Not remembered, but switched.
     }
@@ -74,32 +45,14 @@
   const viewListeners = new Map();
   let currentView = null;
 
-  // The view an address names: #eq=... is a solution, #solution and #teacher their views, and
-  // anything else the classic terminal.
-  function viewOf(hash) {
-    if (hash.startsWith('#eq=') || hash === '#solution') return 'solution';
-    if (hash === '#teacher') return 'teacher';
-    return 'terminal';
-  }
-
   function showView(name) {
     if (!document.getElementById(`view-${name}`)) name = 'terminal';
-    for (const view of document.querySelectorAll('.view')) {
-      view.hidden = view.id !== `view-${name}`;
-    }
-    for (const tab of document.querySelectorAll('#view-tabs [data-view]')) {
-      if (tab.dataset.view === name) tab.setAttribute('aria-current', 'page');
-      else tab.removeAttribute('aria-current');
-    }
-    document.body.dataset.view = name;
-    const hint = document.getElementById('hint');
-    hint.dataset.text = `hint${name[0].toUpperCase()}${name.slice(1)}`;
-    hint.textContent = text(hint.dataset.text);
+    paint.showSection(name, language);
     currentView = name;
     setTitle(null);
     for (const listener of viewListeners.get(name) || []) listener(location.hash);
   }
-  window.addEventListener('hashchange', () => showView(viewOf(location.hash)));
+  window.addEventListener('hashchange', () => showView(paint.viewOf(location.hash)));
 
   // The skip link goes to the content of the view that is shown, whichever it is: a view may
   // name the element itself (onSkip); otherwise its section takes the focus.
@@ -147,6 +100,7 @@
   // The solver of the other views (conic solve, figure, generate), also made once, when first
   // needed; KaTeX with it.
   let solverPromise = null;
+  let solverModule = null;
   function solver() {
     if (!solverPromise) {
       // A wasm that cannot be had rejects the solver, as a script that cannot be loaded does:
@@ -161,7 +115,10 @@
             window.conicSolverWasm
               .then((response) => WebAssembly.instantiateStreaming(response, imports))
               .catch(fromBytes)
-              .then((made) => receive(made.instance, made.module))
+              .then((made) => {
+                solverModule = made.module;  // for the worker of the problem sets
+                receive(made.instance, made.module);
+              })
               .catch((error) => {
                 document.body.dataset.loadError = String(error);
                 reject(error);
@@ -184,11 +141,14 @@
             return call('conic_solve', ['array', 'number', 'string', 'string'],
                         [bytes, bytes.length, format, language]);
           },
-          figure: (input, width = 800, height = 600) => {
+          // The least size of its labels (px) is conic figure's own unless asked.
+          figure: (input, width = 800, height = 600, minFont = 10) => {
             const bytes = utf8.encode(input);
-            return call('conic_figure', ['array', 'number', 'string', 'number', 'number'],
-                        [bytes, bytes.length, language, width, height]);
+            return call('conic_figure', ['array', 'number', 'string', 'number', 'number', 'number'],
+                        [bytes, bytes.length, language, width, height, minFont]);
           },
+          // The compiled module, which a worker instantiates again without fetching it.
+          module: solverModule,
           generate: (o) => call('conic_generate',
             ['string', 'number', 'number', 'string', 'string', 'string', 'string', 'string'],
             [o.kinds, o.count, o.variants, o.level, o.seed, o.format, o.answers, language]),
@@ -226,7 +186,7 @@
   document.addEventListener('DOMContentLoaded', () => {
     mark('parsed');
     applyLanguage();
-    showView(viewOf(location.hash));
+    showView(paint.viewOf(location.hash));
   });
 
   // Offline: the service worker keeps this version's files (sw.js). Not on file:// or where the

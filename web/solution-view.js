@@ -134,17 +134,27 @@
     if (answer.eccentricity) row('answerEccentricity', [{ tex: `e = ${texOf(answer.eccentricity.exact)}` }]);
   }
 
-  // The figure on the page is drawn for the width it has (on a phone its labels stay as large
-  // as the figure makes them); the one downloaded is conic figure's own 800x600.
+  // The figure on the page is drawn for the width it has, its labels at least 12 CSS px (the
+  // picture is shown at its own size); the one downloaded is conic figure's own 800x600.
+  const kLabelPx = 12;
+  const zoom = window.conicFigureZoom.attach({
+    holder: figure,
+    tip: document.getElementById('figure-tip'),
+    zoomIn: document.getElementById('zoom-in'),
+    zoomOut: document.getElementById('zoom-out'),
+    reset: document.getElementById('zoom-reset'),
+    text: site.text,
+  });
   let drawnWidth = 0;
   function drawFigure(solver) {
-    if (!shown || !shown.svg) return;
+    if (!shown || !shown.latex) return;
     const width = Math.floor(figureBox.clientWidth - 8);
-    let svg = shown.svg;
+    let svg = null;
     if (width >= 100 && width < 800) {
-      const made = solver.figure(shown.input, width, Math.round(width * 3 / 4));
+      const made = solver.figure(shown.input, width, Math.round(width * 3 / 4), kLabelPx);
       if (made.ok) svg = made.text;
     }
+    if (svg === null) svg = shown.svg;
     drawnWidth = width;
     figure.innerHTML = svg.replace(/^<\?xml[^>]*\?>\s*/, '');
     const picture = figure.querySelector('svg');
@@ -156,12 +166,13 @@
         picture.setAttribute('aria-labelledby', 'figure-title');
       }
     }
+    zoom.show(picture);
   }
   let redraw = 0;
   window.addEventListener('resize', () => {
     clearTimeout(redraw);
     redraw = setTimeout(async () => {
-      if (!shown || !shown.svg || result.hidden) return;
+      if (!shown || !shown.latex || result.hidden) return;
       if (Math.abs(Math.floor(figureBox.clientWidth - 8) - drawnWidth) > 24) drawFigure(await site.solver());
     }, 200);
   });
@@ -180,14 +191,29 @@
       return;
     }
     const json = solver.solve(equation, 'json').text;
-    const svg = solver.figure(equation).text;
-    shown = { input: equation, latex: latex.text, json, svg };
+    // conic figure's own 800x600 picture is made when it is first asked for (the download, or a
+    // screen as wide as it): a phone draws its own.
+    let svg = null;
+    shown = {
+      input: equation, latex: latex.text, json,
+      get svg() {
+        if (svg === null) svg = solver.figure(equation).text;
+        return svg;
+      },
+    };
     message.hidden = true;
     showAnswer(json);
-    // The steps by section, open on a wide screen and folded on a phone.
-    window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
+    text.textContent = '';
+    figure.textContent = '';
     result.hidden = false;
     site.setTitle(equation);
+    // The answer is on the screen before the steps and the figure are set.
+    await new Promise((resolve) => requestAnimationFrame(() => {
+      site.mark('answerCard');
+      setTimeout(resolve, 0);
+    }));
+    // The steps by section, open on a wide screen and folded on a phone.
+    window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
     // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
     drawFigure(solver);
     document.body.dataset.solved = 'true';
@@ -223,9 +249,10 @@
       target.scrollIntoView({ block: 'start' });
     }, () => {});
   });
-  // Printed, every section is open.
+  // Printed, every section is open and the figure whole.
   window.addEventListener('beforeprint', () => {
     for (const section of text.querySelectorAll('details')) section.open = true;
+    zoom.whole();
   });
 
   site.onView('solution', (hash) => {

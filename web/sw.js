@@ -32,6 +32,13 @@ self.addEventListener('fetch', (event) => {
         .then((cached) => cached || caches.match('./'))));
     return;
   }
+  // A font the offline copy does not hold yet is kept once it has been fetched.
   event.respondWith(caches.match(request, { cacheName: kCache })
-    .then((cached) => cached || fetch(request)));
+    .then((cached) => cached || fetch(request).then((response) => {
+      if (response.ok && /\/fonts\/[^/]+\.woff2$/.test(new URL(request.url).pathname)) {
+        const copy = response.clone();
+        caches.open(kCache).then((cache) => cache.put(request, copy));
+      }
+      return response;
+    })));
 });

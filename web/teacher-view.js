@@ -33,32 +33,111 @@
     };
   }
 
+  // A set is made by a worker (generate-worker.js) and typeset a slice at a time, so that a large
+  // one leaves the page answering; the bar shows how far it is, and Cancel stops it at any point.
+  const progress = document.getElementById('sheet-progress');
+  const bar = document.getElementById('sheet-bar');
+  const progressText = document.getElementById('sheet-progress-text');
+  const cancel = document.getElementById('cancel-sheet');
+  let running = null;  // { worker, abort } of the set being made
+
+  function showProgress(part) {
+    progress.hidden = false;
+    bar.hidden = false;
+    cancel.hidden = false;
+    if (part === null) {
+      bar.removeAttribute('value');  // making the tasks: no part to show yet
+      progressText.textContent = site.text('sheetMaking');
+    } else {
+      bar.value = part;
+      progressText.textContent = site.text('sheetSetting').replace('{0}', String(Math.floor(100 * part)));
+    }
+  }
+  function stop() {
+    if (!running) return;
+    if (running.worker) running.worker.terminate();
+    running.abort.abort();
+    running = null;
+  }
+  cancel.addEventListener('click', () => {
+    stop();
+    made = null;
+    sheet.hidden = true;
+    output.textContent = '';
+    bar.hidden = true;
+    cancel.hidden = true;
+    progressText.textContent = site.text('sheetCancelled');
+    document.body.dataset.sheet = 'cancelled';
+    form.querySelector('button[type="submit"]').focus();
+  });
+
+  // The sheet's LaTeX from a worker of its own, or null when cancelled.
+  function generateAway(job, solver, chosen) {
+    return new Promise((resolve) => {
+      const worker = new Worker(`generate-worker.js?v=${window.conicVersion}`);
+      job.worker = worker;
+      worker.onmessage = ({ data }) => resolve(data);
+      worker.onerror = (event) => {
+        event.preventDefault();
+        resolve({ ok: false, failed: event.message });
+      };
+      job.abort.signal.addEventListener('abort', () => resolve(null));
+      worker.postMessage({ version: window.conicVersion, module: solver.module, options: chosen,
+                           language: site.language });
+    });
+  }
+
+  function showMessage(textOf) {
+    made = null;
+    sheet.hidden = true;
+    progress.hidden = true;
+    message.textContent = textOf;
+    message.hidden = false;
+  }
+
   async function make() {
     if (!form.reportValidity()) return;
+    stop();
+    const job = { worker: null, abort: new AbortController() };
+    running = job;
+    status.textContent = '';
+    showProgress(null);
     let solver;
     try {
       solver = await site.solver();
     } catch (error) {
-      made = null;
-      sheet.hidden = true;
-      message.textContent = site.text('loadFailed');
-      message.hidden = false;
+      if (running !== job) return;
+      running = null;
+      showMessage(site.text('loadFailed'));
       document.body.dataset.sheet = 'error';
       return;
     }
+    if (running !== job) return;
     const chosen = options();
-    const latex = solver.generate(chosen);
-    status.textContent = '';
-    if (!latex.ok) {
-      made = null;
-      sheet.hidden = true;
-      message.textContent = latex.text;
-      message.hidden = false;
+    const latex = await generateAway(job, solver, chosen);
+    if (job.worker) job.worker.terminate();
+    if (running !== job || latex === null) return;
+    if (latex.failed !== undefined) {
+      running = null;
+      showMessage(site.text('loadFailed'));
+      document.body.dataset.sheet = 'error';
       return;
     }
-    made = { options: chosen, latex: latex.text };
+    if (!latex.ok) {
+      running = null;
+      showMessage(latex.text);
+      return;
+    }
     message.hidden = true;
-    window.conicLatex.render(latex.text, output, { headingLevel: 2 });
+    made = null;
+    sheet.hidden = true;
+    showProgress(0);
+    const done = await window.conicLatex.renderInSlices(latex.text, output, { headingLevel: 2 },
+                                                        { progress: showProgress, signal: job.abort.signal });
+    if (!done || running !== job) return;
+    running = null;
+    progress.hidden = true;
+    made = { options: chosen, latex: latex.text };
     document.getElementById('shown-seed').textContent = chosen.seed;
     sheet.hidden = false;
     document.body.dataset.sheet = 'true';
@@ -69,7 +148,7 @@
     make();
   });
   site.onLanguage(() => {
-    if (made) make();
+    if (made || running) make();  // a set being made is made again in the new language
   });
 
   let opened = false;

@@ -69,7 +69,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length
 
 // conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT, of the INPUT before '#'
 EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_length,
-                                              const char* language_code, int width, int height) {
+                                              const char* language_code, int width, int height,
+                                              int min_font) {
   const conic::lang::Language language = LanguageOf(language_code);
   // The page takes its input as conic solve does, comment and all.
   const std::string_view text =
@@ -78,10 +79,10 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
   if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   try {
     // The command's default labels, so that the page shows the command's picture byte for byte.
-    return Answer(
-        conic::figure::RenderFigureSvg(
-            solved.solution, {width, height, language, false, conic::figure::Labels::kFull, text}),
-        0);
+    return Answer(conic::figure::RenderFigureSvg(solved.solution, {width, height, language, false,
+                                                                   conic::figure::Labels::kFull,
+                                                                   text, static_cast<double>(min_font)}),
+                  0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
   }

@@ -312,7 +312,7 @@ Scene SceneOf(const Solution& s, const FigureOptions& options) {
 std::string RenderFigureSvg(const Solution& solution, const FigureOptions& options) {
   Scene scene = SceneOf(solution, options);
   KeepLabels(scene, options.labels);
-  return RenderSceneSvg(scene, options.width, options.height, options.centred);
+  return RenderSceneSvg(scene, options.width, options.height, options.centred, options.min_font);
 }
 
 }  // namespace conic::figure

@@ -25,6 +25,9 @@ struct FigureOptions {
   Labels labels = Labels::kFull;
   // The input as entered, for the heading (the six numbers show the equation they make).
   std::string_view input;
+  // The smallest size of the labels in pixels; a small picture shown at its own size on a phone
+  // asks for more than the default, so that its words stay readable.
+  double min_font = 10;
 };
 
 // The same solution and options give the same bytes, natively and in wasm. Throws OutOfRange

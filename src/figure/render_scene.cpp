@@ -26,9 +26,9 @@ struct Metrics {
   double mark;
 };
 
-Metrics ChooseMetrics(int width, int height) {
+Metrics ChooseMetrics(int width, int height, double min_font) {
   const double base = std::max(0.75, std::min(width, height) / 600.0);
-  return {std::round(std::max(10.0, 13.0 * base) * 2) / 2, 2.4 * base, 1.2 * base, 0.7 * base,
+  return {std::round(std::max(min_font, 13.0 * base) * 2) / 2, 2.4 * base, 1.2 * base, 0.7 * base,
           3.6 * base};
 }
 
@@ -761,8 +761,8 @@ class SceneSvg {
 
 }  // namespace
 
-std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred) {
-  const Metrics m = ChooseMetrics(width, height);
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred, double min_font) {
+  const Metrics m = ChooseMetrics(width, height, min_font);
   const TextBands text = LayOutText(scene, m, width, height);
   const View view = ChooseSceneView(scene, text.plot);
   const Grid grid = ChooseGrid(view, text.plot, width, height);

@@ -16,7 +16,9 @@ class OutOfRange : public std::runtime_error {
 
 // With `centred`, the world's coordinates are written relative to a point near the view's centre
 // (the transform carrying the difference), for a renderer that reads numbers in single precision;
-// the picture is the same. Throws OutOfRange.
-std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred = false);
+// the picture is the same. The text is set in 13 px at 600 px of the smaller side, in proportion
+// to it, and never below `min_font` px. Throws OutOfRange.
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred = false,
+                           double min_font = 10);
 
 }  // namespace conic::figure

@@ -58,9 +58,10 @@ NOT_DEPENDENCIES = {
     "libX11.so.6": "only looked up (RTLD_NOLOAD) once the window library has loaded it",
 }
 
-# The web page: every file web/build.sh puts in its site folder, these at least.
+# The web page: every file web/build.sh puts in its site folder, these at least (terminal.js
+# carries the classic program's conic.js).
 WEB = "usr/share/conic/web"
-WEB_ESSENTIALS = {"index.html", "conic.js", "conic.wasm"}
+WEB_ESSENTIALS = {"index.html", "terminal.js", "conic.wasm"}
 
 # x^2 + 4y^2 - 4 = 0 with a rotation: 5x^2 + 8xy + 5y^2 - 9 = 0, and a parabola.
 PNG_RUNS = ["5\n4\n5\n0\n0\n-9\n", "1\n0\n0\n-1\n-2\n5\n"]

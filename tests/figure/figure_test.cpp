@@ -133,5 +133,29 @@ TEST(RenderFigureSvg, ImaginaryCurvesSayTheyHaveNoRealPoints) {
   }
 }
 
+// The size every text is set in, from the picture's style sheet.
+double TextFont(const std::string& svg) {
+  const std::size_t at = svg.find("text{");
+  const std::size_t size = svg.find("font-size:", at);
+  return std::stod(svg.substr(size + std::string_view("font-size:").size()));
+}
+
+TEST(RenderFigureSvg, TextGrowsWithThePictureAndKeepsItsLeastSize) {
+  const solve::Solution s = SolveOf(2, 1, 2, -3, -3, 0);
+  struct Case {
+    int width, height;
+    double min_font, font;
+  };
+  for (const Case& c : {Case{800, 600, 10, 13}, Case{1600, 1200, 10, 26}, Case{382, 286, 10, 10},
+                        Case{382, 286, 12, 12}, Case{1600, 1200, 12, 26}}) {
+    FigureOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    options.min_font = c.min_font;
+    EXPECT_EQ(TextFont(RenderFigureSvg(s, options)), c.font)
+        << c.width << "x" << c.height << " at least " << c.min_font;
+  }
+}
+
 }  // namespace
 }  // namespace conic::figure

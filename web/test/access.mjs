@@ -200,7 +200,106 @@ for (const screen of kScreens) {
     await page.waitForFunction(() => window.conicSheet.made);
     assert.deepEqual(await seriousViolations(page), [], 'a sheet and its key');
     assert.deepEqual(await clippedFormulas(page), [], 'the sheet: nothing cut off');
+    // The key's foci, two surds over a denominator each, break between their formulas and
+    // inside them: the sheet's paper never has to scroll.
+    assert.ok(await page.locator('#sheet-text').evaluate((paper) =>
+      paper.scrollWidth <= paper.clientWidth + 1 && /F_1\(\\frac/.test(window.conicSheet.made.latex)),
+              'the key wraps');
     assert.deepEqual(await overflowingElements(page), [], 'the sheet: nothing past the edge');
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+}
+
+// The figure's labels as the screen shows them (CSS px), and the scale the page says it is at.
+const figureState = (page) => page.evaluate(() => {
+  const svg = document.querySelector('#figure-svg svg');
+  const perUnit = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+  const labels = [...svg.querySelectorAll('.labels text.label')].filter((t) => !t.style.fontSize);
+  return {
+    labelPx: labels.map((t) => parseFloat(getComputedStyle(t).fontSize) * perUnit),
+    scale: Number(document.getElementById('figure-svg').dataset.scale),
+    viewBox: svg.getAttribute('viewBox'),
+  };
+});
+
+// Two fingers from `a` to `b` spread apart (CSS px of the page), through the touch screen.
+async function pinch(page, centre, from, to) {
+  const cdp = await page.context().newCDPSession(page);
+  const points = (d) => [{ x: centre.x - d, y: centre.y, id: 1 }, { x: centre.x + d, y: centre.y, id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(from) });
+  for (let i = 1; i <= 8; ++i) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(from + (to - from) * i / 8) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+for (const screen of kScreens) {
+  test(`${screen.name}: the figure's labels are 12 px at least; it zooms, pans and resets; a tap names a mark`, async () => {
+    const { context, page, failures } = await open(screen, linkTo(kHyperbola));
+    await page.waitForSelector('body[data-solved="true"]');
+    const first = await figureState(page);
+    assert.ok(first.labelPx.length >= 3, 'the foci and the centre are labelled');
+    assert.ok(first.labelPx.every((px) => px >= 12 - 0.01), `labels of ${first.labelPx.join(', ')} px`);
+    assert.equal(first.scale, 1);
+
+    await page.locator('#figure-svg svg').scrollIntoViewIfNeeded();
+    const box = await page.locator('#figure-svg svg').boundingBox();
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    if (screen.touch) {
+      await pinch(page, centre, 30, 90);  // three times as far apart
+    } else {
+      await page.mouse.move(centre.x, centre.y);
+      await page.keyboard.down('Control');
+      await page.mouse.wheel(0, -220);
+      await page.keyboard.up('Control');
+    }
+    const zoomed = await figureState(page);
+    assert.ok(zoomed.scale > 2, `zoomed to ${zoomed.scale}`);
+    assert.ok(zoomed.labelPx.every((px) => px >= 24), 'the labels grow with it');
+    // Zoomed, one finger or the mouse drags the picture.
+    if (screen.touch) {
+      const cdp = await context.newCDPSession(page);
+      for (const [type, x] of [['touchStart', 0], ['touchMove', 40], ['touchMove', 80]]) {
+        await cdp.send('Input.dispatchTouchEvent', {
+          type, touchPoints: [{ x: centre.x + x, y: centre.y, id: 3 }] });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await page.mouse.move(centre.x, centre.y);
+      await page.mouse.down();
+      await page.mouse.move(centre.x + 80, centre.y, { steps: 4 });
+      await page.mouse.up();
+    }
+    const panned = await figureState(page);
+    assert.ok(Number(panned.viewBox.split(' ')[0]) < Number(zoomed.viewBox.split(' ')[0]),
+              `dragged right, the view moves left: ${zoomed.viewBox} -> ${panned.viewBox}`);
+    assert.equal(panned.scale, zoomed.scale, 'a drag does not zoom');
+    await page.click('#zoom-reset');
+    assert.deepEqual(await figureState(page), first, 'reset gives the whole figure back');
+
+    // A tap beside (not on) a focus names it, with its coordinates: the JSON's, to 4 digits.
+    const focus = await page.locator('#figure-svg circle.focus').first().boundingBox();
+    const at = { x: focus.x + focus.width / 2 + 6, y: focus.y + focus.height / 2 - 5 };
+    if (screen.touch) await page.touchscreen.tap(at.x, at.y);
+    else await page.mouse.click(at.x, at.y);
+    const tip = page.locator('#figure-tip');
+    await tip.waitFor({ state: 'visible' });
+    const said = await tip.textContent();
+    // The tip ends with the mark's decimal coordinates; they are a focus of the JSON's.
+    const foci = await page.evaluate(() => JSON.parse(window.conicSolution.shown.json).foci);
+    assert.match(said, /^Фокус F[₁₂]/);
+    const [, x, y] = said.replace(/−/g, '-').match(/≈ \((-?[\d.]+); (-?[\d.]+)\)$/);
+    assert.ok(foci.some(([fx, fy]) => Math.abs(fx.value - x) < 0.01 && Math.abs(fy.value - y) < 0.01),
+              `the tip "${said}" gives a focus of ${JSON.stringify(foci)}`);
+    const tipBox = await tip.boundingBox();
+    assert.ok(tipBox.x >= 0 && tipBox.x + tipBox.width <= page.viewportSize().width, 'the tip is on the screen');
+    // A tap far from every mark takes the tip away.
+    const corner = await page.locator('#figure-svg svg').boundingBox();
+    if (screen.touch) await page.touchscreen.tap(corner.x + corner.width - 3, corner.y + 3);
+    else await page.mouse.click(corner.x + corner.width - 3, corner.y + 3);
+    assert.ok(await tip.isHidden(), `the tip is gone: ${await tip.textContent()}`);
     assert.deepEqual(failures, []);
     await context.close();
   });

@@ -19,6 +19,8 @@ const kScreens = [
   { name: 'phone 390x844', viewport: { width: 390, height: 844 }, touch: true },
   { name: 'half laptop 683x768', viewport: { width: 683, height: 768 }, touch: false },
   { name: 'laptop 1280x800', viewport: { width: 1280, height: 800 }, touch: false },
+  // Held sideways, the graph has the screen's height: the heading steps aside for it.
+  { name: 'phone sideways 844x390', viewport: { width: 844, height: 390 }, touch: true, sideways: true },
 ];
 
 function contextFor(screen) {
@@ -92,6 +94,11 @@ for (const screen of kScreens) {
     assert.ok(scale >= 1 ? Number.isInteger(scale) : scale > 0.5,
               `whole-number scaling where 1x fits, shrunk below: ${scale}`);
     assert.ok(Math.abs(box.height - 480 * scale) < 1, 'the canvas keeps its proportions');
+    if (screen.sideways) {
+      assert.ok(await page.locator('header').isHidden(), 'the heading gives the graph its room');
+      assert.ok(box.height >= 0.75 * screen.viewport.height,
+                `the graph is ${box.height} px of the screen's ${screen.viewport.height}`);
+    }
     assertSamePixels(await canvasRgba(page), native.png, screen.name);
 
     const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -209,6 +216,48 @@ test('the page speaks Russian, English for an English browser, and remembers a c
   await context.close();
 });
 
+// Before the page's scripts come (held back here until the check is done), the page already
+// speaks its language and shows the view of its address with that view's hint.
+const kFirstPaints = [
+  { locale: 'en-US', hash: '#solution', view: 'solution', lang: 'en', hint: /^Type the equation as a problem book/ },
+  { locale: 'en-US', hash: '#eq=x%5E2%20%2B%20y%5E2%20%3D%201', view: 'solution', lang: 'en', hint: /^Type the equation as a problem book/ },
+  { locale: 'ru-RU', hash: '#teacher', view: 'teacher', lang: 'ru', hint: /^Составьте варианты/ },
+  { locale: 'en-US', hash: '', view: 'terminal', lang: 'en', hint: /^Type the six whole coefficients/ },
+];
+
+test('the first paint: the language and the view of the address, before the scripts', async () => {
+  for (const { locale, hash, view, lang, hint } of kFirstPaints) {
+    const context = await browser.newContext({ locale, viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route(/\/page\.js\?/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${baseUrl}${hash}`, { waitUntil: 'commit' });
+    await page.waitForFunction(() => document.body && document.body.dataset.view !== undefined);
+    const seen = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      scripts: window.conicSite !== undefined,
+      hint: document.getElementById('hint').textContent,
+      shown: [...document.querySelectorAll('.view')].filter((v) => !v.hidden).map((v) => v.id),
+      title: document.title,
+      tab: document.querySelector('[aria-current="page"]').dataset.view,
+    }));
+    const label = `${locale} ${hash || '/'}`;
+    assert.equal(seen.scripts, false, `${label}: the page's scripts are still held`);
+    assert.equal(seen.lang, lang, label);
+    assert.match(seen.hint, hint, label);
+    assert.deepEqual(seen.shown, [`view-${view}`], label);
+    assert.equal(seen.tab, view, label);
+    assert.equal(/[а-яё]/i.test(seen.title), lang === 'ru', `${label}: the title ${seen.title}`);
+    release();
+    await page.waitForFunction(() => window.conicSite !== undefined);
+    await context.close();
+  }
+});
+
 // --- Accessibility -----------------------------------------------------------------------
 async function seriousViolations(page) {
   await page.addScriptTag({ path: path.join(modulesDir, 'axe-core', 'axe.min.js') });
@@ -302,11 +351,12 @@ test('a new build is picked up on the next visit, and is then the offline copy',
     const at = path.join(copy, file);
     fs.writeFileSync(at, fs.readFileSync(at, 'utf8').replaceAll(version, next));
   }
-  const textFile = path.join(copy, 'page-text.js');
-  fs.writeFileSync(textFile, fs.readFileSync(textFile, 'utf8')
+  // The page's words are set in the page itself.
+  const pageFile = path.join(copy, 'index.html');
+  fs.writeFileSync(pageFile, fs.readFileSync(pageFile, 'utf8')
     .replace("title: 'conic — линии второго порядка'", "title: 'conic — новая сборка'"));
   // The compressed copies of the old build would be served in their place.
-  for (const file of ['index.html', 'sw.js', 'page-text.js']) {
+  for (const file of ['index.html', 'sw.js']) {
     for (const ext of ['.br', '.gz']) fs.rmSync(path.join(copy, file + ext), { force: true });
   }
 
@@ -405,7 +455,7 @@ test('report: the size of the site, the time to the first prompt and to the firs
   const promptAgain = await measure(baseUrl, 'firstPrompt', true);
   const slowPrompt = await measure(baseUrl, 'firstPrompt', false, true, 3);
   const slowAnswer = await measure(`${baseUrl}#eq=${encodeURIComponent('6x^2 + 24xy - y^2 + 24x + 98y - 61 = 0')}`,
-                                   'firstSolution', false, true, 3);
+                                   'answerCard', false, true, 3);
   assert.equal(prompt.length + solution.length + promptAgain.length, 21);
   assert.equal(slowPrompt.length + slowAnswer.length, 6);
   const row = (label, times) => {

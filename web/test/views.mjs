@@ -15,7 +15,7 @@ import {
 } from './harness.mjs';
 
 function native(args) {
-  const run = spawnSync(conicBinary, args, { encoding: 'utf8' });
+  const run = spawnSync(conicBinary, args, { encoding: 'utf8', maxBuffer: 64 << 20 });
   return { status: run.status, stdout: run.stdout, stderr: run.stderr };
 }
 
@@ -307,6 +307,62 @@ test('the teacher\'s view makes the sheet of conic generate for the same seed', 
     assert.equal(await page.locator('#shown-seed').textContent(), sheet.seed);
     assert.deepEqual(await typesettingFaults(page, '#sheet-text'), []);
   }
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+// A large set is made away from the page and typeset a slice at a time: the page answers while
+// it is made (each sample below needs the page's own thread) and the bar moves on; Cancel stops it
+// while the tasks are made and while they are set, and nothing of that set comes afterwards;
+// made to the end, it is conic generate's sheet, byte for byte.
+test('a large problem set: the bar moves, the page answers, Cancel stops it, the sheet is the command\'s', async () => {
+  const { context, page, failures } = await newPage();
+  await page.goto(`${baseUrl}#teacher`);
+  await page.fill('input[name="count"]', '50');
+  await page.fill('input[name="variants"]', '40');
+  await page.selectOption('select[name="level"]', 'hard');
+  await page.fill('#seed', '2026');
+  const state = () => page.evaluate(() => ({
+    shown: !document.getElementById('sheet-progress').hidden,
+    part: document.getElementById('sheet-bar').hasAttribute('value') ? document.getElementById('sheet-bar').value : null,
+    said: document.getElementById('sheet-progress-text').textContent,
+    sheet: document.body.dataset.sheet || null,
+  }));
+
+  for (const phase of ['making', 'setting']) {
+    await page.click('#generate-form button[type="submit"]');
+    await page.waitForFunction((p) => {
+      const bar = document.getElementById('sheet-bar');
+      return !document.getElementById('sheet-progress').hidden &&
+        (p === 'making' ? !bar.hasAttribute('value') : bar.hasAttribute('value') && bar.value > 0.05);
+    }, phase, { timeout: 120000 });
+    assert.match((await state()).said, phase === 'making' ? /Составляю/ : /Набираю задачи: \d+ %/);
+    await page.click('#cancel-sheet');
+    assert.equal((await state()).said, 'Составление отменено.', phase);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Составить');
+    await page.waitForTimeout(phase === 'making' ? 4000 : 1000);  // longer than the worker takes
+    const after = await state();
+    assert.equal(after.sheet, 'cancelled', `${phase}: nothing came after Cancel`);
+    assert.ok(await page.locator('#sheet').isHidden());
+    assert.equal(await page.evaluate(() => window.conicSheet.made), null);
+  }
+
+  await page.click('#generate-form button[type="submit"]');
+  const parts = [];
+  for (;;) {
+    const now = await state();
+    if (now.sheet === 'true') break;
+    if (now.part !== null && parts[parts.length - 1] !== now.part) parts.push(now.part);
+  }
+  assert.ok(parts.length >= 3 && parts.every((part, i) => i === 0 || part > parts[i - 1]),
+            `the bar moved on while the page answered: ${parts.join(', ')}`);
+  assert.ok(await page.locator('#sheet-progress').isHidden(), 'the bar goes when the sheet is there');
+  const made = await page.evaluate(() => window.conicSheet.made);
+  const run = native(['generate', '--count', '50', '--variants', '40', '--level', 'hard', '--seed', '2026',
+                      '--format', 'latex', '--lang', 'ru']);
+  assert.equal(run.status, 0, run.stderr);
+  assert.ok(made.latex === run.stdout, 'the sheet is conic generate\'s');
+  assert.equal(await page.locator('#sheet-text li').count(), 2 * 40 * 50, 'every task and every answer');
   assert.deepEqual(failures, []);
   await context.close();
 });
