@@ -53,7 +53,7 @@ Integer CommonFactor(const Terms& terms, const Integer& denominator) {
     if (small) return common == 0 ? Integer(1) : Integer(common);
   }
   Integer common = denominator;
-  for (const Term& t : terms) common = Gcd(common, t.coef);
+  for (const Term& t : terms) common = gcd(common, t.coef);
   if (common < 0) common = -common;
   return common == 0 ? Integer(1) : common;
 }
@@ -110,7 +110,7 @@ void AppendTerms(std::string& out, const Terms& terms, const Integer& given_deno
   const Integer common =
       given_denominator == 1 ? Integer(1) : CommonFactor(terms, given_denominator);
   const bool reduce = common != 1;
-  const auto reduced = [&](const Integer& n) { return reduce ? Quotient(n, common) : n; };
+  const auto reduced = [&](const Integer& n) { return reduce ? n / common : n; };
   const Integer denominator = reduced(given_denominator);
   // A positive term leads where there is one: √5 − 2, not −2 + √5.
   std::size_t lead = 0;

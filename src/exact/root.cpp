@@ -26,8 +26,8 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
     }
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
-    const Integer g = Gcd(field, k);
-    const Integer m = Quotient(field, g) * Quotient(k, g);
+    const Integer g = gcd(field, k);
+    const Integer m = field / g * (k / g);
     if (!field.IsSmall() || !k.IsSmall()) {
       // Kernels below 2^64 are squarefree, so m is a square only when d = k. A larger kernel can
       // keep a square factor its split did not find, and then m = t^2 with √k = (gt/d)·√d.
@@ -116,12 +116,12 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
   // gcds are >= 0 whatever the signs
-  const Integer g = Gcd(ai, bi);
+  const Integer g = gcd(ai, bi);
   const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
   x.q_ = Times(q, content.factor);
-  x.u_ = Surd::Integral(Quotient(ai, g) * content.kernel, Quotient(bi, g) * content.kernel, d);
+  x.u_ = Surd::Integral(ai / g * content.kernel, bi / g * content.kernel, d);
   return x;
 }
 
@@ -378,8 +378,8 @@ struct Words {
 struct IntegerSteps {
   static Integer Mul(const Integer& x, const Integer& y) { return x * y; }
   static Integer Add(const Integer& x, const Integer& y) { return x + y; }
-  static Integer Div(const Integer& x, const Integer& y) { return Quotient(x, y); }
-  static Integer Gcd(const Integer& x, const Integer& y) { return exact::Gcd(x, y); }
+  static Integer Div(const Integer& x, const Integer& y) { return x / y; }
+  static Integer Gcd(const Integer& x, const Integer& y) { return exact::gcd(x, y); }
   // rest = root²·kernel with kernel squarefree.
   static bool Split(const Integer& rest, Integer* root, Integer* kernel) {
     SquareSplit split = SplitSquare(rest);
@@ -471,7 +471,7 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* r
   const Integer& q_den = one_radical ? single.denominator : q.den();
   const Integer l = lcm(p.den(), q_den);
   *denominator = l;
-  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
+  const Integer sp = l / p.den(), sq = l / q_den;
   Terms terms;
   // The radicals' texts stay where they are kept; integer radicands are printed in place.
   auto add = [&](Integer coef, std::string_view radical) {
@@ -489,8 +489,8 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* r
     add_root_of(q.num_a() * sq, k);
     if (!q.num_b().is_zero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
-      const Integer g = Gcd(d, k);
-      add_root_of(q.num_b() * sq * g, Quotient(d, g) * Quotient(k, g));
+      const Integer g = gcd(d, k);
+      add_root_of(q.num_b() * sq * g, d / g * (k / g));
     }
   } else if (one_radical) {
     Terms inner;

@@ -290,7 +290,7 @@ void MakeCoprime(std::vector<Piece>& pieces) {
     again = false;
     for (std::size_t i = 0; i < pieces.size() && !again; ++i) {
       for (std::size_t j = i + 1; j < pieces.size() && !again; ++j) {
-        const Integer c = Gcd(pieces[i].base, pieces[j].base);
+        const Integer c = gcd(pieces[i].base, pieces[j].base);
         if (c == 1) continue;
         pieces[i].base /= c;
         pieces[j].base /= c;
@@ -310,7 +310,7 @@ SquareSplit SplitAlongShared(const Integer& rest, const std::vector<Integer>& sh
   std::vector<Piece> pieces = {{rest, 1}};
   for (const Integer& factor : shared) {
     for (std::size_t i = 0, n = pieces.size(); i < n; ++i) {
-      const Integer g = Gcd(pieces[i].base, factor);
+      const Integer g = gcd(pieces[i].base, factor);
       if (g == 1 || g == pieces[i].base) continue;
       pieces[i].base /= g;
       pieces.push_back({g, pieces[i].exponent});
@@ -339,7 +339,7 @@ SquareSplit SplitSquareBig(Integer rest) {
     // by a large number, for one.
     std::vector<Integer> shared;
     for (const Integer& seed : current_seeds->Seeds()) {
-      const Integer g = Gcd(rest, seed);
+      const Integer g = gcd(rest, seed);
       if (g == 1) continue;
       if (!Fits64(g)) {
         shared.push_back(g);
@@ -355,7 +355,7 @@ SquareSplit SplitSquareBig(Integer rest) {
       // What the primes stripped since left of each shared factor.
       std::vector<Integer> left;
       for (const Integer& g : shared) {
-        Integer h = Gcd(g, rest);
+        Integer h = gcd(g, rest);
         if (h != 1) left.push_back(std::move(h));
       }
       if (!left.empty()) return SplitAlongShared(rest, left, root, kernel);
@@ -426,8 +426,8 @@ RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator
   const SquareSplit n = SplitSquare(numerator);
   if (denominator == 1) return {Rational(n.root), n.kernel};
   const SquareSplit m = SplitSquare(denominator);
-  const Integer g = Gcd(n.kernel, m.kernel);
-  const Integer kernel = Quotient(n.kernel, g) * Quotient(m.kernel, g);
+  const Integer g = gcd(n.kernel, m.kernel);
+  const Integer kernel = n.kernel / g * (m.kernel / g);
   return {Rational(n.root * g, m.root * m.kernel), kernel};
 }
 

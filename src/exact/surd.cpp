@@ -35,10 +35,10 @@ void Surd::Normalize() {
     b_ = 0;
   }
   if (c_ == 1) return;
-  Integer g = Gcd(a_, c_);
+  Integer g = gcd(a_, c_);
   if (g == 1) return;
   if (!b_.is_zero()) {
-    g = Gcd(g, b_);
+    g = gcd(g, b_);
     if (g == 1) return;
   }
   a_ /= g;
@@ -147,7 +147,7 @@ Surd Surd::TimesInteger(const Integer& k) const {
   if (k.is_zero()) return 0;
   if (k == 1) return *this;
   if (k == -1) return -*this;
-  const Integer g = c_ == 1 ? Integer(1) : Gcd(k, c_);
+  const Integer g = c_ == 1 ? Integer(1) : gcd(k, c_);
   if (g == 1) return Same(a_ * k, b_ * k, c_, d_);
   const Integer m = k / g;
   return Same(a_ * m, b_ * m, c_ / g, d_);

@@ -8,8 +8,6 @@ namespace conic::solve {
 
 namespace {
 
-bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
-
 // The signs of the terms a root prints as: its rational part, its √d part and its radicals of u.
 // Whether it prints as more than one term, and whether all of those are negative.
 struct TermSigns {
@@ -78,13 +76,13 @@ std::string Formula::Decimal(double value) const {
 }
 
 std::string Formula::Value(const Root& value) const {
-  if (IsInteger(value)) return Number(value);
+  if (value.IsInteger()) return Number(value);
   return Number(value) + (latex() ? " \\approx " : " \u2248 ") + Decimal(value);
 }
 
 std::string Formula::Squared(const Rational& value) const {
   const std::string s = exact::Print(value, syntax);
-  const bool bracket = value < 0 || !exact::IsInteger(value);
+  const bool bracket = value < 0 || !value.IsInteger();
   if (!latex()) return (bracket ? "(" + s + ")" : s) + "\u00b2";
   return (bracket ? "\\left(" + s + "\\right)" : s) + "^2";
 }
@@ -110,7 +108,7 @@ std::string Formula::Term(const Root& c, std::string_view m, bool first) const {
   // 2 sin φ, not 2sin φ, in text; TeX spaces its operators itself.
   const bool function = !latex() && (m.rfind("cos", 0) == 0 || m.rfind("sin", 0) == 0);
   const std::string gap = function ? " " : "";
-  if (IsInteger(a)) return s + Number(a) + gap + std::string(m);
+  if (a.IsInteger()) return s + Number(a) + gap + std::string(m);
   if (latex() && IsOneFraction(Number(a))) return s + Number(a) + std::string(m);
   std::string grouped = a.PrintGrouped(syntax);
   // 2√5·x, not 2√5x, whose root would seem to cover x.
@@ -144,7 +142,7 @@ std::string Formula::Coordinates(std::string_view x, std::string_view y) const {
 
 std::string Formula::PointWithDecimals(const Point& p) const {
   std::string s = PointText(p);
-  if (!IsInteger(p.x) || !IsInteger(p.y))
+  if (!p.x.IsInteger() || !p.y.IsInteger())
     s += (latex() ? " \\approx " : " \u2248 ") + Coordinates(Decimal(p.x), Decimal(p.y));
   return s;
 }
@@ -178,15 +176,15 @@ Line TextbookLine(const Line& line) {
     for (const Surd* part : {&r->p(), &r->q()}) {
       if (part->IsZero()) continue;
       const Integer& d = part->den();
-      common_denominator = common_denominator / exact::Gcd(common_denominator, d) * d;
+      common_denominator = common_denominator / exact::gcd(common_denominator, d) * d;
     }
   Integer content = 0;
   for (const Root* r : coefficients)
     for (const Surd* part : {&r->p(), &r->q()}) {
       if (part->IsZero()) continue;
       const Integer times = common_denominator / part->den();
-      content = exact::Gcd(content, part->num_a() * times);
-      content = exact::Gcd(content, part->num_b() * times);
+      content = exact::gcd(content, part->num_a() * times);
+      content = exact::gcd(content, part->num_b() * times);
     }
   if (content == 0) return line;
   for (const Root* r : coefficients) {

@@ -58,10 +58,6 @@ std::size_t Width(std::string_view s) {
   return n;
 }
 
-Root Abs(const Root& r) { return r.Sign() < 0 ? -r : r; }
-
-bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
-
 // Whether LaTeX holds something taller than a line: a fraction or a root.
 bool IsTall(const std::string& latex) {
   return latex.find("\\frac") != std::string::npos || latex.find("\\sqrt") != std::string::npos;
@@ -90,7 +86,6 @@ std::string LatexOfMarkedMath(std::string_view math) {
   }
   return out;
 }
-
 
 class Printer {
  public:
@@ -206,7 +201,7 @@ class Printer {
   // A number as a factor of a product in a substitution: negative ones in parentheses.
   std::string Factor(const Rational& r) const {
     const std::string s = Num(r);
-    if (r < 0 || (!n_.latex() && !exact::IsInteger(r))) return Paren(s);
+    if (r < 0 || (!n_.latex() && !r.IsInteger())) return Paren(s);
     return s;
   }
   std::string PointText(const Root& x, const Root& y) const {
@@ -228,7 +223,7 @@ class Printer {
   }
   std::string Pt(const Point& p) const {
     std::string s = PointText(p.x, p.y);
-    if (!IsInteger(p.x) || !IsInteger(p.y))
+    if (!p.x.IsInteger() || !p.y.IsInteger())
       s += n_.Approx() + PointText(Decimal(p.x), Decimal(p.y));
     return s;
   }
@@ -269,7 +264,7 @@ class Printer {
       // Fractions at their full size, and room between the rows for them.
       bool fractions = false;
       for (const auto& row : m)
-        for (const Rational& v : row) fractions = fractions || !exact::IsInteger(v);
+        for (const Rational& v : row) fractions = fractions || !v.IsInteger();
       std::string s = "\\begin{pmatrix}";
       for (std::size_t i = 0; i < N; ++i) {
         for (std::size_t j = 0; j < N; ++j) {
@@ -460,13 +455,14 @@ class Printer {
     } else {
       const Root t = *s_.tan_phi;
       const std::string value = Num(t);
-      const bool bare = t.Sign() > 0 && (IsInteger(t) || (n_.latex() && IsOneFraction(value)));
+      const bool bare = t.Sign() > 0 && (t.IsInteger() || (n_.latex() && IsOneFraction(value)));
       exact =
           Fn("solve.math.arctan") + (bare ? (n_.latex() ? " " : "\u00a0") + value : Paren(value));
       if (s_.cos_phi.Sign() < 0)
         exact += (t.Sign() < 0 ? " + " : " " + n_.Minus() + " ") + n_.Degrees("180");
       // ±1 gives a whole angle, the one case the decimal need not stand for.
-      if (Abs(t) == Root(1)) return phi + exact + " = " + n_.Degrees(Decimal(r_.phi_degrees));
+      if (exact::abs(t) == Root(1))
+        return phi + exact + " = " + n_.Degrees(Decimal(r_.phi_degrees));
       return phi + exact + n_.Approx() + n_.Degrees(Decimal(r_.phi_degrees));
     }
     return phi + exact;
@@ -493,8 +489,7 @@ class Printer {
                      : "(" + Num(k.A) + " \u2212 " + Factor(k.C) + ")",
           n_.latex() ? "2" + n_.Times() + Factor(k.B) : "(2" + n_.Times() + Factor(k.B) + ")");
       // Fractions inside a fraction: the outer one at full size, so that they are not tiny.
-      if (n_.latex() &&
-          (!exact::IsInteger(k.A) || !exact::IsInteger(k.B) || !exact::IsInteger(k.C)))
+      if (n_.latex() && (!k.A.IsInteger() || !k.B.IsInteger() || !k.C.IsInteger()))
         substituted.insert(1, "d");
       Para(T("solve.rotation.cot",
              {M(cot + " = " +
@@ -683,10 +678,10 @@ class Printer {
     const Line& l1 = s_.lines.front().original;
     const Line& l2 = s_.lines.back().original;
     const Rational& f = *r_.factor;
-    std::string product = f == 1                              ? ""
-                          : f == -1                           ? n_.Minus()
-                          : n_.latex() || exact::IsInteger(f) ? Num(f)
-                                                              : Paren(Num(f));
+    std::string product = f == 1                        ? ""
+                          : f == -1                     ? n_.Minus()
+                          : n_.latex() || f.IsInteger() ? Num(f)
+                                                        : Paren(Num(f));
     product += "(" + LineSide(l1, "x", "y") + ")";
     product += s_.lines.size() == 1 ? n_.Sq("") : "(" + LineSide(l2, "x", "y") + ")";
     Para(T("solve.props.factored"));
@@ -755,7 +750,7 @@ class Printer {
     const Rational a = negative ? -c : c;
     if (factors.empty()) return s + Num(a);
     if (a == 1 && !every) return s + factors;
-    const bool bare = exact::IsInteger(a) || n_.latex();
+    const bool bare = a.IsInteger() || n_.latex();
     return s + (bare ? Num(a) : Paren(Num(a))) + n_.Times() + factors;
   }
   std::string Values(const std::vector<Rational>& values) const {
