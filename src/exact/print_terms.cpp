@@ -1,9 +1,5 @@
 #include "exact/print_terms.h"
 
-#include <cstdint>
-#include <cstring>
-#include <numeric>
-#include <optional>
 #include <string_view>
 
 #include "exact/digits.h"
@@ -37,21 +33,6 @@ void AppendTermBody(std::string& out, const Integer& magnitude, const Term& term
 
 // The factor common to the denominator and every coefficient, >= 1: (3√2)/6 is √2/2.
 Integer CommonFactor(const Terms& terms, const Integer& denominator) {
-  if (std::optional<std::int64_t> d = AsInt64(denominator)) {
-    std::uint64_t common =
-        *d < 0 ? 0 - static_cast<std::uint64_t>(*d) : static_cast<std::uint64_t>(*d);
-    bool small = true;
-    for (const Term& t : terms) {
-      const std::optional<std::int64_t> c = AsInt64(t.coef);
-      if (!c) {
-        small = false;
-        break;
-      }
-      common = std::gcd(
-          common, *c < 0 ? 0 - static_cast<std::uint64_t>(*c) : static_cast<std::uint64_t>(*c));
-    }
-    if (small) return common == 0 ? Integer(1) : Integer(common);
-  }
   Integer common = denominator;
   for (const Term& t : terms) common = gcd(common, t.coef);
   if (common < 0) common = -common;

@@ -1,14 +1,16 @@
 #include "exact/root.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
-#include <vector>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "exact/approx.h"
+#include "exact/one_radical.h"
 #include "exact/print_terms.h"
+#include "exact/print_words.h"
 #include "exact/square_split.h"
 
 namespace conic::exact {
@@ -342,125 +344,6 @@ Root Root::Inverse() const {
 
 namespace {
 
-// Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
-// intermediate results leave int64_t goes to the general printer, which gives the same bytes.
-struct Words {
-  bool ok = true;
-  std::int64_t Mul(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(x, y, &r)) ok = false;
-    return r;
-  }
-  std::int64_t Add(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(x, y, &r)) ok = false;
-    return r;
-  }
-  std::int64_t Div(std::int64_t x, std::int64_t y) {
-    if (y == 0 || (y == -1 && x == std::numeric_limits<std::int64_t>::min())) {
-      ok = false;
-      return 0;
-    }
-    return x / y;
-  }
-  // >= 0, as Gcd; gcd(0, 0) = 0.
-  std::int64_t Gcd(std::int64_t x, std::int64_t y) {
-    const std::uint64_t g = Gcd64(Magnitude(x), Magnitude(y));
-    if (g > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      ok = false;
-      return 1;
-    }
-    return static_cast<std::int64_t>(g);
-  }
-};
-
-// Exact arithmetic on Integer under the names of Words: one algorithm serves both.
-struct IntegerSteps {
-  static Integer Mul(const Integer& x, const Integer& y) { return x * y; }
-  static Integer Add(const Integer& x, const Integer& y) { return x + y; }
-  static Integer Div(const Integer& x, const Integer& y) { return x / y; }
-  static Integer Gcd(const Integer& x, const Integer& y) { return exact::gcd(x, y); }
-  // rest = root²·kernel with kernel squarefree.
-  static bool Split(const Integer& rest, Integer* root, Integer* kernel) {
-    SquareSplit split = SplitSquare(rest);
-    *root = std::move(split.root);
-    *kernel = std::move(split.kernel);
-    return true;
-  }
-  static constexpr bool ok = true;
-};
-
-// The same in machine words, false when a part leaves them.
-struct WordSteps : Words {
-  bool Split(std::int64_t rest, std::int64_t* root, std::int64_t* kernel) {
-    const SquareSplit split = SplitSquare(Integer(rest));
-    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
-    *root = split.root.Small();
-    *kernel = split.kernel.Small();
-    return true;
-  }
-};
-
-// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
-// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
-template <class N>
-struct OneRadicalIn {
-  N coef;  // signed
-  N denominator;
-  N wa, wb;  // w = wa + wb√d
-};
-using OneRadical = OneRadicalIn<Integer>;
-using SmallOneRadical = OneRadicalIn<std::int64_t>;
-
-// q = (qa + qb√d)/q_den, u = (ua + ub√d)/u_den, with q of sign q_sign: false when the arithmetic
-// `w` gives up.
-template <class Steps, class N>
-bool OneRadicalSteps(Steps& w, const N& q_a, const N& q_b, const N& q_den, const N& u_a,
-                     const N& u_b, const N& u_den, const N& d, int q_sign, OneRadicalIn<N>* r) {
-  // q = cq·q'/δ and u = k·u'/l with q', u' primitive integral and k the content of u, already
-  // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
-  // primes that divide both norms (or d, or 2), so it is small and splits completely.
-  const N cq = w.Gcd(q_a, q_b);  // gcds are >= 0 whatever the signs
-  const N qa = w.Div(q_a, cq), qb = w.Div(q_b, cq);
-  const N k = w.Gcd(u_a, u_b);
-  const N ua = w.Div(u_a, k), ub = w.Div(u_b, k);
-  const N m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));  // q'² = m + n√d
-  const N n = w.Mul(w.Mul(N(2), qa), qb);
-  N wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
-  N wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
-  const N c = w.Gcd(wa, wb);
-  N root = 1, kernel = k;
-  const N rest = w.Mul(c, u_den);
-  if (!w.ok || rest <= 0) return false;
-  if (rest != 1) {
-    // k·c'·l = root²·kernel, with k squarefree.
-    N split_root, split_kernel;
-    if (!w.Split(rest, &split_root, &split_kernel)) return false;
-    const N g = k == 1 ? N(1) : w.Gcd(k, split_kernel);
-    root = w.Mul(split_root, g);
-    kernel = w.Mul(w.Div(k, g), w.Div(split_kernel, g));
-  }
-  if (c != 1 || kernel != 1) {
-    wa = w.Mul(w.Div(wa, c), kernel);
-    wb = w.Mul(w.Div(wb, c), kernel);
-  }
-  r->coef = w.Mul(w.Mul(N(q_sign), cq), root);
-  r->denominator = w.Mul(q_den, u_den);
-  r->wa = std::move(wa);
-  r->wb = std::move(wb);
-  return w.ok;
-}
-
-OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
-  IntegerSteps steps;
-  OneRadical r;
-  if (!OneRadicalSteps(steps, q.num_a(), q.num_b(), q.den(), u.num_a(), u.num_b(), u.den(), u.d(),
-                       q.Sign(), &r)) {
-    throw std::logic_error("one radical of a zero q²u");
-  }
-  return r;
-}
-
 // The terms of p + q√u over their common denominator; a nested radical's text is printed into
 // `radical`, which the terms point into.
 Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* radical) {
@@ -509,84 +392,6 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* r
   return terms;
 }
 
-bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
-  if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
-    return false;
-  }
-  *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
-  return true;
-}
-
-// Surd::Sign, in machine words while a^2 and b^2 d fit.
-int SmallSign(const Surd& value, const SmallSurd& s) {
-  const int sa = (s.a > 0) - (s.a < 0), sb = (s.b > 0) - (s.b < 0);
-  if (sb == 0) return sa;
-  if (sa == 0 || sa == sb) return sb;
-  Words w;
-  const std::int64_t a2 = w.Mul(s.a, s.a), b2d = w.Mul(w.Mul(s.b, s.b), s.d);
-  if (!w.ok) return value.Sign();
-  return a2 > b2d ? sa : sb;
-}
-
-// OneRadicalOf in machine words.
-bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
-                       SmallOneRadical* r) {
-  WordSteps steps;
-  return OneRadicalSteps(steps, q.a, q.b, q.c, u.a, u.b, u.c, u.d, SmallSign(q_value, q), r);
-}
-
-// Print for a root whose parts and terms all fit in machine words; false, with nothing written,
-// for any other.
-bool AppendSmall(const Root& x, std::string& out, Syntax syntax, bool grouped) {
-  SmallSurd p, q, u;
-  if (!SmallPartsOf(x.p(), &p) || !SmallPartsOf(x.q(), &q) || !SmallPartsOf(x.u(), &u)) {
-    return false;
-  }
-  const bool q_zero = q.a == 0 && q.b == 0;
-  const bool u_rational = u.b == 0;
-  const bool one_radical = !u_rational && q.b != 0;
-  SmallOneRadical single{};
-  std::int64_t q_den = q.c;
-  if (one_radical) {
-    // Each such value is printed about once, so unlike the general path's radicals this one is
-    // not kept. A zero wb would be a rational q²u, which the normal form denests: not this
-    // path's case.
-    if (!SmallOneRadicalOf(x.q(), q, u, &single) || single.wb == 0) return false;
-    q_den = single.denominator;
-  }
-  Words w;
-  // Most values have one denominator, or a rational part over 1.
-  const std::int64_t l = p.c == q_den || q_den == 1 ? p.c
-                         : p.c == 1                 ? q_den
-                                                    : w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
-  const std::int64_t sp = l == p.c ? 1 : w.Div(l, p.c), sq = l == q_den ? 1 : w.Div(l, q_den);
-  SmallSurd nested;  // before the terms that point to it
-  SmallTerm terms[4];
-  std::size_t count = 0;
-  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c, 0, nullptr};
-  const std::int64_t d = p.b != 0 ? p.d : q.d;
-  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d, nullptr};
-  if (!q_zero) {
-    SmallTerm t{0, 0, nullptr};
-    if (u_rational) {
-      const std::int64_t k = u.a;
-      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k, nullptr};
-      if (q.b != 0) {
-        // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
-        const std::int64_t g = w.Gcd(d, k);
-        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g)), nullptr};
-      }
-    } else {
-      nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;
-      t = {w.Mul(one_radical ? single.coef : q.a, sq), 0, &nested};
-    }
-    if (t.coef != 0) terms[count++] = t;
-  }
-  if (!w.ok || l <= 0) return false;
-  AppendSmallTerms(out, terms, count, l, syntax, grouped);
-  return true;
-}
-
 }  // namespace
 
 std::string Root::Print(Syntax syntax) const {
@@ -596,7 +401,7 @@ std::string Root::Print(Syntax syntax) const {
 }
 
 void Root::Print(std::string& out, Syntax syntax) const {
-  if (!AppendSmall(*this, out, syntax, false)) AppendGeneral(out, *this, syntax);
+  if (!AppendSmallRoot(*this, out, syntax, false)) AppendGeneral(out, *this, syntax);
 }
 
 void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped) {
@@ -612,7 +417,7 @@ void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped)
 
 std::string Root::PrintGrouped(Syntax syntax) const {
   std::string out;
-  if (!AppendSmall(*this, out, syntax, true)) AppendGeneral(out, *this, syntax, true);
+  if (!AppendSmallRoot(*this, out, syntax, true)) AppendGeneral(out, *this, syntax, true);
   return out;
 }
 

@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "exact/big_integer.h"
 #include "exact/digits.h"
+#include "exact/print_words.h"
 
 namespace conic::exact {
 namespace {
@@ -179,6 +182,30 @@ TEST(DigitsTest, CountAndDigitsAtEveryBoundary) {
     char buffer[20];
     EXPECT_EQ(std::string(WriteDigits(buffer + sizeof buffer, v), buffer + sizeof buffer), want);
   }
+}
+
+// The JSON printer writes a number's digits at a fixed length into a buffer sized by the room
+// these claim: the digits must be right, and nothing may land past that room.
+TEST(DigitsTest, SmallIntegerWritesItsDigitsWithinItsRoom) {
+  const auto check = [](auto write, std::size_t room, std::int64_t n) {
+    char buffer[64];
+    std::memset(buffer, '#', sizeof buffer);
+    const char* end = write(buffer, n);
+    EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), std::to_string(n));
+    EXPECT_EQ(std::string(buffer + room, buffer + sizeof buffer), std::string(64 - room, '#')) << n;
+  };
+  std::vector<std::int64_t> values = {0, -1, kMax, kMin, kMin + 1};
+  for (std::int64_t p = 1; p <= kMax / 10; p *= 10) {
+    for (const std::int64_t v : {p - 1, p, p * 10 - 1}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  for (const std::int64_t v : values) check(WriteSmallInteger<>, kSmallIntegerRoom, v);
+  // Whole doubles below 2^53 take sixteen digits' room.
+  const std::int64_t below = (std::int64_t{1} << 53) - 1;
+  for (const std::int64_t v : {std::int64_t{0}, below, -below, std::int64_t{-999999999999999}})
+    check(WriteSmallInteger<16>, 17, v);
 }
 
 TEST(IntegerTest, DivisionByZeroThrows) {
