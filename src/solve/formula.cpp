@@ -35,19 +35,18 @@ TermSigns SignsOf(const Root& r) {
   return t;
 }
 
-// Characters, not bytes: − and √ take three bytes each.
-std::size_t Width(const std::string& s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
+
+std::size_t Width(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
 
 bool IsOneFraction(const std::string& latex) {
   if (latex.rfind("\\frac{", 0) != 0) return false;
@@ -115,8 +114,8 @@ std::string Formula::Term(const Root& c, std::string_view m, bool first) const {
   if (grouped.front() != '(') return s + grouped + (latex() ? "\\," : "\u00b7") + std::string(m);
   // Brackets that grow with a fraction or a root inside them in LaTeX.
   const std::string inner = grouped.substr(1, grouped.size() - 2);
-  if (latex() && (inner.find("\\frac") != std::string::npos ||
-                  inner.find("\\sqrt") != std::string::npos))
+  if (latex() &&
+      (inner.find("\\frac") != std::string::npos || inner.find("\\sqrt") != std::string::npos))
     grouped = "\\left(" + inner + "\\right)";
   return s + grouped + gap + std::string(m);
 }
