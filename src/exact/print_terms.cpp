@@ -18,7 +18,7 @@ void AppendRadical(std::string& out, const Integer& k, Syntax syntax) {
 
 // |coef| and its radical: 3√5, 3*sqrt(5), √5, 3.
 void AppendTermBody(std::string& out, const Integer& magnitude, const Term& term, Syntax syntax) {
-  const bool integer_radical = !term.radicand.is_zero();
+  const bool integer_radical = !term.radicand.IsZero();
   if (!integer_radical && term.radical.empty()) return AppendDecimal(out, magnitude);
   if (magnitude != 1) {
     AppendDecimal(out, magnitude);

@@ -36,7 +36,7 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
       const Integer t = sqrt(m);
       if (t * t == m) return Root(p + q * Surd(0, Rational(g * t) / Rational(field), field));
     }
-    if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (p.IsRational() && q.num_a().IsZero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
       // field may be p's own d: p is moved only after its last use.
@@ -78,7 +78,7 @@ struct Denested {
 // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square; `norm`
 // is the numerator of a^2 - b^2 d.
 std::optional<Denested> Denest(const Surd& u, const Integer& norm) {
-  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
+  const bool may_denest = norm.Sign() >= 0 && MaybeSquare(norm);
   const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
   if (!may_denest || root_of_norm * root_of_norm != norm) return std::nullopt;
   // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
@@ -95,7 +95,7 @@ std::optional<Denested> Denest(const Surd& u, const Integer& norm) {
 Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   if (q.IsZero() || u.IsZero()) return Root(p);
   if (u.IsRational()) {
-    if (u.num_a().sign() < 0) throw std::logic_error("square root of a negative surd");
+    if (u.num_a().Sign() < 0) throw std::logic_error("square root of a negative surd");
     // A rational surd is num_a/den in lowest terms.
     const RationalRoot root = SqrtOfQuotient(u.num_a(), u.den());
     Surd q2 = Times(q, root.factor);
@@ -104,8 +104,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   }
   // The sign of a + b√d, b ≠ 0, as Surd::Sign decides it, from the norm needed below anyway.
   const Integer norm = u.NormNumerator();
-  const int sa = u.num_a().sign(), sb = u.num_b().sign();
-  if ((sa == 0 || sa == sb ? sb : norm.sign() > 0 ? sa : sb) < 0) {
+  const int sa = u.num_a().Sign(), sb = u.num_b().Sign();
+  if ((sa == 0 || sa == sb ? sb : norm.Sign() > 0 ? sa : sb) < 0) {
     throw std::logic_error("square root of a negative surd");
   }
   const Integer& d = u.d();
@@ -288,7 +288,7 @@ Root operator*(const Root& x, const Root& y) {
       const Surd c(s.a()), e(s.b());
       return Root::FromNormal(x.p_ * c + x.q_ * e * x.u_, x.p_ * e + x.q_ * c, x.u_);
     }
-    if (x.p_.IsZero() && s.a().is_zero()) {
+    if (x.p_.IsZero() && s.a().IsZero()) {
       // q√u · b√k = qb√(uk): one radical again.
       return Root::Make(0, x.q_ * Surd(s.b()), x.u_ * Surd(Rational(s.d())));
     }
@@ -348,7 +348,7 @@ namespace {
 // `radical`, which the terms point into.
 Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* radical) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
-  const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
+  const bool one_radical = !u.IsRational() && !q.num_b().IsZero();
   OneRadical single;
   if (one_radical) single = OneRadicalOf(q, u);
   const Integer& q_den = one_radical ? single.denominator : q.den();
@@ -358,26 +358,26 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* r
   Terms terms;
   // The radicals' texts stay where they are kept; integer radicands are printed in place.
   auto add = [&](Integer coef, std::string_view radical) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), radical});
+    if (!coef.IsZero()) terms.push_back({std::move(coef), radical});
   };
   auto add_root_of = [&](Integer coef, Integer k) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), {}, std::move(k)});
+    if (!coef.IsZero()) terms.push_back({std::move(coef), {}, std::move(k)});
   };
   add(p.num_a() * sp, {});
-  const Integer& d = !p.num_b().is_zero() ? p.d() : q.d();
-  if (!p.num_b().is_zero()) add_root_of(p.num_b() * sp, d);
+  const Integer& d = !p.num_b().IsZero() ? p.d() : q.d();
+  if (!p.num_b().IsZero()) add_root_of(p.num_b() * sp, d);
   if (q.IsZero()) return terms;
   if (u.IsRational()) {
     const Integer& k = u.num_a();
     add_root_of(q.num_a() * sq, k);
-    if (!q.num_b().is_zero()) {
+    if (!q.num_b().IsZero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
       const Integer g = gcd(d, k);
       add_root_of(q.num_b() * sq * g, d / g * (k / g));
     }
   } else if (one_radical) {
     Terms inner;
-    if (!single.wa.is_zero()) inner.push_back({single.wa});
+    if (!single.wa.IsZero()) inner.push_back({single.wa});
     inner.push_back({single.wb, {}, d});
     *radical = RadicalOpen(syntax);
     AppendTerms(*radical, inner, 1, syntax);

@@ -409,7 +409,7 @@ SquareSeeds::~SquareSeeds() { current_seeds = outer_; }
 
 SquareSplit SplitSquare(const Integer& n) {
   if (n.IsSmall() && n.Small() == 1) return {1, 1};  // the content or denominator of most surds
-  if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
+  if (n.Sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
   std::optional<uint64_t> word;
   if (n.IsSmall()) {
     word = static_cast<uint64_t>(n.Small());
@@ -432,13 +432,13 @@ RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator
 }
 
 RationalRoot SqrtOfRational(const Rational& r) {
-  if (r.sign() < 0) throw std::logic_error("square root of a negative rational");
-  if (r.is_zero()) return {Rational(0), Integer(1)};
+  if (r.Sign() < 0) throw std::logic_error("square root of a negative rational");
+  if (r.IsZero()) return {Rational(0), Integer(1)};
   return SqrtOfQuotient(Numerator(r), Denominator(r));
 }
 
 bool IsRationalSquare(const Rational& r, Rational* root) {
-  if (r.sign() < 0) return false;
+  if (r.Sign() < 0) return false;
   const Integer n = Numerator(r), m = Denominator(r);
   const Integer sn = sqrt(n);
   if (sn * sn != n) return false;

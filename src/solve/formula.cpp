@@ -22,13 +22,13 @@ TermSigns SignsOf(const Root& r) {
     ++t.count;
     if (sign > 0) t.all_negative = false;
   };
-  add(r.p().num_a().sign());
-  add(r.p().num_b().sign());
+  add(r.p().num_a().Sign());
+  add(r.p().num_b().Sign());
   if (r.q().IsZero()) return t;
   if (r.u().IsRational()) {
     // q√k with q in Q(√d) is two radicals, q₁√k + q₂√(dk).
-    add(r.q().num_a().sign());
-    add(r.q().num_b().sign());
+    add(r.q().num_a().Sign());
+    add(r.q().num_b().Sign());
   } else {
     add(r.q().Sign());
   }

@@ -48,7 +48,7 @@ void ExpectLikeBoost(const Integer& x, const Integer& y) {
   EXPECT_TRUE(Same(x + y, bx + by)) << x << " + " << y;
   EXPECT_TRUE(Same(x - y, bx - by)) << x << " - " << y;
   EXPECT_TRUE(Same(x * y, bx * by)) << x << " * " << y;
-  if (!y.is_zero()) {
+  if (!y.IsZero()) {
     EXPECT_TRUE(Same(x / y, bx / by)) << x << " / " << y;
     EXPECT_TRUE(Same(x % y, bx % by)) << x << " % " << y;
   }
@@ -58,7 +58,7 @@ void ExpectLikeBoost(const Integer& x, const Integer& y) {
   EXPECT_EQ(x < y, bx < by) << x << " < " << y;
   EXPECT_EQ(x >= y, bx >= by) << x << " >= " << y;
   EXPECT_TRUE(Same(-x, BoostInt(-bx))) << "-" << x;
-  EXPECT_EQ(x.sign(), bx.sign()) << x;
+  EXPECT_EQ(x.Sign(), bx.sign()) << x;
   if (bx.sign() >= 0) {
     EXPECT_TRUE(Same(sqrt(x), boost::multiprecision::sqrt(bx))) << "sqrt " << x;
   }
@@ -265,7 +265,7 @@ TEST(RationalTest, ArithmeticAndOrderAsInBoost) {
   };
   const auto draw = [&]() {
     Integer d = part();
-    if (d.is_zero()) d = 1;
+    if (d.IsZero()) d = 1;
     return random() % 4 == 0 ? Rational(part()) : Rational(part(), d);
   };
   for (int i = 0; i < 3000; ++i) {
@@ -274,13 +274,13 @@ TEST(RationalTest, ArithmeticAndOrderAsInBoost) {
     EXPECT_TRUE(Same(x + y, bx + by)) << x << " + " << y;
     EXPECT_TRUE(Same(x - y, bx - by)) << x << " - " << y;
     EXPECT_TRUE(Same(x * y, bx * by)) << x << " * " << y;
-    if (!y.is_zero()) {
+    if (!y.IsZero()) {
       EXPECT_TRUE(Same(x / y, bx / by)) << x << " / " << y;
     }
     EXPECT_TRUE(Same(-x, BoostRational(-bx))) << "-" << x;
     EXPECT_EQ(x < y, bx < by) << x << " < " << y;
     EXPECT_EQ(x == y, bx == by) << x << " == " << y;
-    EXPECT_EQ(x.sign(), bx.sign()) << x;
+    EXPECT_EQ(x.Sign(), bx.sign()) << x;
   }
 }
 

@@ -430,7 +430,7 @@ TEST(FastPathTest, GcdQuotientAndApproxMatchBoostAcrossTheLimbBoundary) {
     for (const Integer& y : {values[(values.size() * 7) % 13], x * 3, Integer(x / 2 + 6)}) {
       EXPECT_EQ(gcd(x, y), FromBoost(boost::multiprecision::gcd(ToBoost(x), ToBoost(y))))
           << x << " " << y;
-      if (!y.is_zero()) {
+      if (!y.IsZero()) {
         EXPECT_EQ(x / y, FromBoost(ToBoost(x) / ToBoost(y))) << x << " " << y;
       }
     }
