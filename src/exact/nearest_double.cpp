@@ -263,9 +263,10 @@ double Settled(double y, SignAbove sign_above) {
 
 }  // namespace
 
-double ToDouble(const Rational& r) {
-  if (const std::optional<double> x = FastRatio(Numerator(r), Denominator(r))) return *x;
-  return Settled(NearestDouble(ApproxOf(r)), [&r](const Rational& m) { return (r - m).Sign(); });
+double Rational::ToDouble() const {
+  if (const std::optional<double> x = FastRatio(num_, den_)) return *x;
+  return Settled(NearestDouble(ApproxOf(*this)),
+                 [this](const Rational& m) { return (*this - m).Sign(); });
 }
 
 double Surd::ToDouble() const {

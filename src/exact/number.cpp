@@ -18,10 +18,10 @@ std::optional<uint64_t> AsUint64(const Integer& n) {
   return big.convert_to<uint64_t>();
 }
 
-std::string Print(const Rational& r, Syntax syntax) {
+std::string Rational::Print(Syntax syntax) const {
   Terms terms;
-  if (!r.IsZero()) terms.push_back({Numerator(r)});
-  return PrintTerms(terms, Denominator(r), syntax);
+  if (!IsZero()) terms.push_back({num_});
+  return PrintTerms(terms, den_, syntax);
 }
 
 Approx ApproxOf(const Integer& n) {

@@ -9,12 +9,9 @@
 
 #include "exact/integer.h"
 #include "exact/rational.h"
+#include "exact/syntax.h"
 
 namespace conic::exact {
-
-// Text: Unicode minus and roots, a/b. Latex: \frac, \sqrt. Json: integers, + - * / ( ) and
-// sqrt(...) only, e.g. "(5 + sqrt(13))/2".
-enum class Syntax { Text, Latex, Json };
 
 // The value as an int64_t when it fits, for printers and loops that work on machine words.
 inline std::optional<int64_t> AsInt64(const Integer& n) {
@@ -24,9 +21,5 @@ inline std::optional<int64_t> AsInt64(const Integer& n) {
 
 // The value as a uint64_t when it is >= 0 and fits.
 std::optional<uint64_t> AsUint64(const Integer& n);
-
-std::string Print(const Rational& r, Syntax syntax);
-// The nearest double, computed in software arithmetic only, so every platform gives the same.
-double ToDouble(const Rational& r);
 
 }  // namespace conic::exact

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "exact/integer.h"
+#include "exact/syntax.h"
 
 namespace conic::exact {
 
@@ -35,6 +36,9 @@ class Rational {
   bool IsInteger() const { return den_.IsSmall() && den_.Small() == 1; }
   // "n" or "n/d".
   std::string str() const;
+  std::string Print(Syntax syntax) const;
+  // The nearest double, computed in software arithmetic only, so every platform gives the same.
+  double ToDouble() const;
 
   friend Rational operator+(const Rational& x, const Rational& y) {
     if (x.IsInteger() && y.IsInteger()) return Rational(x.num_ + y.num_);

@@ -80,7 +80,7 @@ std::string Formula::Value(const Root& value) const {
 }
 
 std::string Formula::Squared(const Rational& value) const {
-  const std::string s = exact::Print(value, syntax);
+  const std::string s = value.Print(syntax);
   const bool bracket = value < 0 || !value.IsInteger();
   if (!latex()) return (bracket ? "(" + s + ")" : s) + "\u00b2";
   return (bracket ? "\\left(" + s + "\\right)" : s) + "^2";

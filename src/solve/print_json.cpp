@@ -47,7 +47,7 @@ double RatioDouble(const exact::Integer& n, const exact::Integer& d) {
   if (a && b && ExactAsDouble(*a) && ExactAsDouble(*b)) {
     return static_cast<double>(*a) / static_cast<double>(*b);
   }
-  return exact::ToDouble(Rational(n) / Rational(d));
+  return (Rational(n) / Rational(d)).ToDouble();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool IsTall(const std::string& latex) {
 
 }  // namespace
 
-std::string StepsPrinter::Num(const Rational& r) const { return exact::Print(r, n_.sx); }
+std::string StepsPrinter::Num(const Rational& r) const { return r.Print(n_.sx); }
 
 std::string StepsPrinter::Num(const Root& r) const { return r.Print(n_.sx); }
 
