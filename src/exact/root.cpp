@@ -423,14 +423,7 @@ std::string Root::PrintGrouped(Syntax syntax) const {
 
 Approx ApproxOf(const Root& x) {
   if (x.IsSurd()) return ApproxOf(x.p());
-  // The values of one solution share a few radicands: each root is worked out once.
-  thread_local Surd cached_u = 0;
-  thread_local Approx cached_root = 0;
-  if (!(x.u() == cached_u)) {
-    cached_root = SquareRoot(ApproxOf(x.u()));
-    cached_u = x.u();
-  }
-  const Approx& root = cached_root;
+  const Approx root = SquareRoot(ApproxOf(x.u()));
   if (x.p().Sign() * x.q().Sign() >= 0) return ApproxOf(x.p()) + ApproxOf(x.q()) * root;
   const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);

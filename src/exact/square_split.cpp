@@ -215,7 +215,9 @@ Split64 SplitSquare64(uint64_t n) {
 Split64 SplitSquare64Memo(uint64_t n) {
   // The same few discriminants and radicands recur across a batch of equations. A table indexed
   // by a hash of n, one entry per slot, finds them in a few instructions where a hash map's
-  // lookup takes a division and a walk; a number whose slot another took is split again.
+  // lookup takes a division and a walk; a number whose slot another took is split again. Not a
+  // Kept (kept.h): the batch's numbers recur far apart. Without it the solve benchmark's mix
+  // takes 2.5% more instructions.
   struct Entry {
     uint64_t n = 0;  // 0: empty (only n > 0 is ever split)
     Split64 split{};
