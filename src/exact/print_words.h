@@ -18,7 +18,6 @@ namespace conic::exact {
 
 class Root;
 
-class Root;
 // No default member values, so that an array of them costs nothing until it is filled.
 struct SmallTerm {
   std::int64_t coef;        // nonzero
@@ -35,9 +34,9 @@ void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool g
 // `this`: the call moves no argument.
 bool AppendSmallRoot(const Root& x, std::string& out, Syntax syntax, bool grouped);
 
-// The decimal digits of n, '-' first when negative, at p, for |n| of at most kRoom digits (20
-// hold any int64_t); returns their end. It writes kRoom + 1 bytes whatever the digits: a copy of
-// fixed length is a few moves where one of the digits' own length would be a call.
+// The decimal digits of n, '-' first when negative, at p, for |n| of at most kRoom digits (the
+// default holds any int64_t); returns their end. It writes kRoom + 1 bytes whatever the digits:
+// a copy of fixed length is a few moves where one of the digits' own length would be a call.
 template <std::size_t kRoom = 20>
 inline char* WriteSmallInteger(char* p, std::int64_t n) {
   char digits[2 * kRoom] = {};
