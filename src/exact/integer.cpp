@@ -59,12 +59,12 @@ Integer Integer::Multiply(const Integer& x, const Integer& y) {
 }
 
 Integer Integer::Divide(const Integer& x, const Integer& y) {
-  if (y.is_zero()) throw std::overflow_error("integer division by zero");
+  if (y.IsZero()) throw std::overflow_error("integer division by zero");
   return FromBoost(ToBoost(x) / ToBoost(y));
 }
 
 Integer Integer::Remainder(const Integer& x, const Integer& y) {
-  if (y.is_zero()) throw std::overflow_error("integer division by zero");
+  if (y.IsZero()) throw std::overflow_error("integer division by zero");
   return FromBoost(ToBoost(x) % ToBoost(y));
 }
 
@@ -90,12 +90,12 @@ Integer detail::GcdBig(const Integer& x, const Integer& y) {
 }
 
 Integer lcm(const Integer& x, const Integer& y) {
-  if (x.is_zero() || y.is_zero()) return 0;
+  if (x.IsZero() || y.IsZero()) return 0;
   return abs(x / gcd(x, y) * y);
 }
 
 Integer sqrt(const Integer& n) {
-  if (n.sign() < 0) throw std::domain_error("square root of a negative integer");
+  if (n.Sign() < 0) throw std::domain_error("square root of a negative integer");
   if (n.IsSmall()) {
     // Newton's steps from a power of two above the root: they decrease to floor(√n).
     const uint64_t v = static_cast<uint64_t>(n.Small());
@@ -113,7 +113,7 @@ Integer sqrt(const Integer& n) {
 }
 
 unsigned msb(const Integer& n) {
-  if (n.sign() <= 0) throw std::domain_error("msb of a number that is not positive");
+  if (n.Sign() <= 0) throw std::domain_error("msb of a number that is not positive");
   if (n.IsSmall()) return 63 - __builtin_clzll(static_cast<uint64_t>(n.Small()));
   return boost::multiprecision::msb(n.Big()->value);
 }

@@ -67,8 +67,8 @@ class Integer {
   // The heap value, set exactly when !IsSmall().
   const BigInteger* Big() const { return big_; }
 
-  int sign() const { return big_ ? BigSign() : (small_ > 0) - (small_ < 0); }
-  bool is_zero() const { return !big_ && small_ == 0; }
+  int Sign() const { return big_ ? BigSign() : (small_ > 0) - (small_ < 0); }
+  bool IsZero() const { return !big_ && small_ == 0; }
   std::string str() const;
   // The value for a type it fits in; out of range it saturates, as Boost's conversion does.
   template <std::integral T>
@@ -80,13 +80,13 @@ class Integer {
         (std::numeric_limits<T>::is_signed &&
          small_ < static_cast<int64_t>(std::numeric_limits<T>::min())) ||
         (!std::numeric_limits<T>::is_signed && small_ < 0)) {
-      return sign() > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+      return Sign() > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     }
     return static_cast<T>(small_);
   }
   template <std::integral T>
   requires(!std::same_as<T, bool>) explicit operator T() const { return convert_to<T>(); }
-  explicit operator bool() const { return !is_zero(); }
+  explicit operator bool() const { return !IsZero(); }
 
   friend Integer operator+(const Integer& x, const Integer& y) {
     int64_t r;
@@ -193,7 +193,7 @@ inline Integer gcd(const Integer& x, const Integer& y) {
 }
 // The least common multiple, >= 0.
 Integer lcm(const Integer& x, const Integer& y);
-inline Integer abs(const Integer& x) { return x.sign() < 0 ? -x : x; }
+inline Integer abs(const Integer& x) { return x.Sign() < 0 ? -x : x; }
 // The integer square root, floor(√n), for n >= 0; throws std::domain_error for n < 0.
 Integer sqrt(const Integer& n);
 // The index of the highest set bit of n > 0; throws std::domain_error otherwise.

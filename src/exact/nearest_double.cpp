@@ -48,7 +48,7 @@ std::optional<double> FastRatio(const Integer& n, const Integer& d) {
   if (!a || !b) return std::nullopt;
   if (*a == 0) return 0.0;
   const double x = Ratio(*a, *b);
-  return n.sign() < 0 ? -x : x;
+  return n.Sign() < 0 ? -x : x;
 }
 
 // The square root of a field's d, worked out once for the three parts of a root.
@@ -263,9 +263,10 @@ double Settled(double y, SignAbove sign_above) {
 
 }  // namespace
 
-double ToDouble(const Rational& r) {
-  if (const std::optional<double> x = FastRatio(Numerator(r), Denominator(r))) return *x;
-  return Settled(NearestDouble(ApproxOf(r)), [&r](const Rational& m) { return (r - m).sign(); });
+double Rational::ToDouble() const {
+  if (const std::optional<double> x = FastRatio(num_, den_)) return *x;
+  return Settled(NearestDouble(ApproxOf(*this)),
+                 [this](const Rational& m) { return (*this - m).Sign(); });
 }
 
 double Surd::ToDouble() const {

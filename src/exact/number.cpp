@@ -11,17 +11,17 @@
 namespace conic::exact {
 
 std::optional<uint64_t> AsUint64(const Integer& n) {
-  if (n.sign() < 0) return std::nullopt;
+  if (n.Sign() < 0) return std::nullopt;
   if (n.IsSmall()) return static_cast<uint64_t>(n.Small());
   const BoostInt& big = n.Big()->value;
   if (big > UINT64_MAX) return std::nullopt;
   return big.convert_to<uint64_t>();
 }
 
-std::string Print(const Rational& r, Syntax syntax) {
+std::string Rational::Print(Syntax syntax) const {
   Terms terms;
-  if (!r.is_zero()) terms.push_back({Numerator(r)});
-  return PrintTerms(terms, Denominator(r), syntax);
+  if (!IsZero()) terms.push_back({num_});
+  return PrintTerms(terms, den_, syntax);
 }
 
 Approx ApproxOf(const Integer& n) {
@@ -34,7 +34,7 @@ Approx ApproxOf(const Integer& n) {
   for (unsigned i = backend.size(); i-- > 0;) {
     x = boost::multiprecision::ldexp(x, kBits) + Approx(backend.limbs()[i]);
   }
-  return n.sign() < 0 ? Approx(-x) : x;
+  return n.Sign() < 0 ? Approx(-x) : x;
 }
 
 Approx ApproxOf(const Rational& r) {

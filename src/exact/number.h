@@ -9,18 +9,9 @@
 
 #include "exact/integer.h"
 #include "exact/rational.h"
+#include "exact/syntax.h"
 
 namespace conic::exact {
-
-// Text: Unicode minus and roots, a/b. Latex: \frac, \sqrt. Json: integers, + - * / ( ) and
-// sqrt(...) only, e.g. "(5 + sqrt(13))/2".
-enum class Syntax { Text, Latex, Json };
-
-// The greatest common divisor, >= 0.
-inline Integer Gcd(const Integer& x, const Integer& y) { return gcd(x, y); }
-
-// x / y rounded toward zero.
-inline Integer Quotient(const Integer& x, const Integer& y) { return x / y; }
 
 // The value as an int64_t when it fits, for printers and loops that work on machine words.
 inline std::optional<int64_t> AsInt64(const Integer& n) {
@@ -30,12 +21,5 @@ inline std::optional<int64_t> AsInt64(const Integer& n) {
 
 // The value as a uint64_t when it is >= 0 and fits.
 std::optional<uint64_t> AsUint64(const Integer& n);
-
-inline int Sign(const Rational& r) { return r.sign(); }
-inline bool IsInteger(const Rational& r) { return r.IsInteger(); }
-
-std::string Print(const Rational& r, Syntax syntax);
-// The nearest double, computed in software arithmetic only, so every platform gives the same.
-double ToDouble(const Rational& r);
 
 }  // namespace conic::exact

@@ -1,9 +1,5 @@
 #include "exact/print_terms.h"
 
-#include <cstdint>
-#include <cstring>
-#include <numeric>
-#include <optional>
 #include <string_view>
 
 #include "exact/digits.h"
@@ -22,7 +18,7 @@ void AppendRadical(std::string& out, const Integer& k, Syntax syntax) {
 
 // |coef| and its radical: 3√5, 3*sqrt(5), √5, 3.
 void AppendTermBody(std::string& out, const Integer& magnitude, const Term& term, Syntax syntax) {
-  const bool integer_radical = !term.radicand.is_zero();
+  const bool integer_radical = !term.radicand.IsZero();
   if (!integer_radical && term.radical.empty()) return AppendDecimal(out, magnitude);
   if (magnitude != 1) {
     AppendDecimal(out, magnitude);
@@ -37,23 +33,8 @@ void AppendTermBody(std::string& out, const Integer& magnitude, const Term& term
 
 // The factor common to the denominator and every coefficient, >= 1: (3√2)/6 is √2/2.
 Integer CommonFactor(const Terms& terms, const Integer& denominator) {
-  if (std::optional<std::int64_t> d = AsInt64(denominator)) {
-    std::uint64_t common =
-        *d < 0 ? 0 - static_cast<std::uint64_t>(*d) : static_cast<std::uint64_t>(*d);
-    bool small = true;
-    for (const Term& t : terms) {
-      const std::optional<std::int64_t> c = AsInt64(t.coef);
-      if (!c) {
-        small = false;
-        break;
-      }
-      common = std::gcd(
-          common, *c < 0 ? 0 - static_cast<std::uint64_t>(*c) : static_cast<std::uint64_t>(*c));
-    }
-    if (small) return common == 0 ? Integer(1) : Integer(common);
-  }
   Integer common = denominator;
-  for (const Term& t : terms) common = Gcd(common, t.coef);
+  for (const Term& t : terms) common = gcd(common, t.coef);
   if (common < 0) common = -common;
   return common == 0 ? Integer(1) : common;
 }
@@ -110,7 +91,7 @@ void AppendTerms(std::string& out, const Terms& terms, const Integer& given_deno
   const Integer common =
       given_denominator == 1 ? Integer(1) : CommonFactor(terms, given_denominator);
   const bool reduce = common != 1;
-  const auto reduced = [&](const Integer& n) { return reduce ? Quotient(n, common) : n; };
+  const auto reduced = [&](const Integer& n) { return reduce ? n / common : n; };
   const Integer denominator = reduced(given_denominator);
   // A positive term leads where there is one: √5 − 2, not −2 + √5.
   std::size_t lead = 0;

@@ -6,6 +6,8 @@
 #include <numeric>
 
 #include "exact/digits.h"
+#include "exact/one_radical.h"
+#include "exact/root.h"
 
 namespace conic::exact {
 
@@ -144,6 +146,25 @@ void WriteSmallTerms(Writer& w, const SmallTerm* terms, std::size_t count,
   }
 }
 
+bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
+  if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
+    return false;
+  }
+  *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
+  return true;
+}
+
+// Surd::Sign, in machine words while a^2 and b^2 d fit.
+int SmallSign(const Surd& value, const SmallSurd& s) {
+  const int sa = (s.a > 0) - (s.a < 0), sb = (s.b > 0) - (s.b < 0);
+  if (sb == 0) return sa;
+  if (sa == 0 || sa == sb) return sb;
+  Words w;
+  const std::int64_t a2 = w.Mul(s.a, s.a), b2d = w.Mul(w.Mul(s.b, s.b), s.d);
+  if (!w.ok) return value.Sign();
+  return a2 > b2d ? sa : sb;
+}
+
 // One positive term over a denominator that divides it, or none: IsOneFactor.
 bool IsOneSmallFactor(const SmallTerm* terms, std::size_t count, std::int64_t denominator) {
   if (count == 0) return true;
@@ -169,6 +190,56 @@ void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool g
   if (s.a != 0) terms[count++] = {s.a, 0, nullptr};
   if (s.b != 0) terms[count++] = {s.b, s.d, nullptr};
   AppendSmallTerms(out, terms, count, s.c, syntax, grouped);
+}
+
+bool AppendSmallRoot(const Root& x, std::string& out, Syntax syntax, bool grouped) {
+  SmallSurd p, q, u;
+  if (!SmallPartsOf(x.p(), &p) || !SmallPartsOf(x.q(), &q) || !SmallPartsOf(x.u(), &u)) {
+    return false;
+  }
+  const bool q_zero = q.a == 0 && q.b == 0;
+  const bool u_rational = u.b == 0;
+  const bool one_radical = !u_rational && q.b != 0;
+  SmallOneRadical single{};
+  std::int64_t q_den = q.c;
+  if (one_radical) {
+    // Each such value is printed about once, so unlike the general path's radicals this one is
+    // not kept. A zero wb would be a rational q²u, which the normal form denests: not this
+    // path's case.
+    if (!SmallOneRadicalOf(q, SmallSign(x.q(), q), u, &single) || single.wb == 0) return false;
+    q_den = single.denominator;
+  }
+  Words w;
+  // Most values have one denominator, or a rational part over 1.
+  const std::int64_t l = p.c == q_den || q_den == 1 ? p.c
+                         : p.c == 1                 ? q_den
+                                                    : w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
+  const std::int64_t sp = l == p.c ? 1 : w.Div(l, p.c), sq = l == q_den ? 1 : w.Div(l, q_den);
+  SmallSurd nested;  // before the terms that point to it
+  SmallTerm terms[4];
+  std::size_t count = 0;
+  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c, 0, nullptr};
+  const std::int64_t d = p.b != 0 ? p.d : q.d;
+  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d, nullptr};
+  if (!q_zero) {
+    SmallTerm t{0, 0, nullptr};
+    if (u_rational) {
+      const std::int64_t k = u.a;
+      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k, nullptr};
+      if (q.b != 0) {
+        // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
+        const std::int64_t g = w.Gcd(d, k);
+        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g)), nullptr};
+      }
+    } else {
+      nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;
+      t = {w.Mul(one_radical ? single.coef : q.a, sq), 0, &nested};
+    }
+    if (t.coef != 0) terms[count++] = t;
+  }
+  if (!w.ok || l <= 0) return false;
+  AppendSmallTerms(out, terms, count, l, syntax, grouped);
+  return true;
 }
 
 }  // namespace conic::exact

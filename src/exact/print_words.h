@@ -1,21 +1,23 @@
-// The printer of print_terms.h over machine words, for values whose parts all fit in int64_t: it
-// writes the bytes AppendTerms would write for the same terms, without building Integers on the
-// way. It pays: 34% of the instructions of the solve benchmark's mix (scripts/bench_solve.sh).
-// Internal to src/exact; tests/exact/root_test.cpp holds it to the general printer.
+// Every printer over machine words, for values whose parts fit in int64_t: each writes the bytes
+// the general printer writes (print_terms.h's terms, an Integer's digits) without building an
+// Integer on the way. Each pays on the solve benchmark's mix (scripts/bench_solve.sh, callgrind):
+// without Root's the mix takes 33% more instructions, without Surd's 4%, without the JSON
+// printer's integers 5%. tests/exact/root_test.cpp holds the terms to the general printer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "exact/digits.h"
 #include "exact/number.h"
+#include "exact/words.h"
 
 namespace conic::exact {
 
-// A surd (a + b√d)/c with c > 0, as Surd keeps it.
-struct SmallSurd {
-  std::int64_t a, b, c, d;
-};
+class Root;
+
 // No default member values, so that an array of them costs nothing until it is filled.
 struct SmallTerm {
   std::int64_t coef;        // nonzero
@@ -27,5 +29,24 @@ struct SmallTerm {
 void AppendSmallTerms(std::string& out, const SmallTerm* terms, std::size_t count,
                       std::int64_t denominator, Syntax syntax, bool grouped = false);
 void AppendSmallSurd(std::string& out, const SmallSurd& s, Syntax syntax, bool grouped = false);
+// Root::Print (PrintGrouped when `grouped`) for a root whose parts and terms all fit in machine
+// words; false, with nothing written, for any other. The root comes first, where Root::Print has
+// `this`: the call moves no argument.
+bool AppendSmallRoot(const Root& x, std::string& out, Syntax syntax, bool grouped);
+
+// The decimal digits of n, '-' first when negative, at p, for |n| of at most kRoom digits (the
+// default holds any int64_t); returns their end. It writes kRoom + 1 bytes whatever the digits:
+// a copy of fixed length is a few moves where one of the digits' own length would be a call.
+template <std::size_t kRoom = 20>
+inline char* WriteSmallInteger(char* p, std::int64_t n) {
+  char digits[2 * kRoom] = {};
+  char* const end = digits + kRoom;
+  const char* begin = WriteDigits(end, Magnitude(n));
+  if (n < 0) *p++ = '-';
+  std::memcpy(p, begin, kRoom);
+  return p + (end - begin);
+}
+// The bytes WriteSmallInteger writes for any int64_t.
+inline constexpr std::size_t kSmallIntegerRoom = 21;
 
 }  // namespace conic::exact

@@ -12,7 +12,7 @@ bool IsOne(const Integer& n) { return n.IsSmall() && n.Small() == 1; }
 }  // namespace
 
 Rational::Rational(const Integer& n, const Integer& d) {
-  if (d.is_zero()) throw std::overflow_error("rational with a zero denominator");
+  if (d.IsZero()) throw std::overflow_error("rational with a zero denominator");
   const Integer g = gcd(n, d);
   if (IsOne(g)) {
     num_ = n;
@@ -21,7 +21,7 @@ Rational::Rational(const Integer& n, const Integer& d) {
     num_ = n / g;
     den_ = d / g;
   }
-  if (den_.sign() < 0) {
+  if (den_.Sign() < 0) {
     num_ = -num_;
     den_ = -den_;
   }
@@ -71,17 +71,17 @@ Rational Rational::Multiply(const Rational& x, const Rational& y) {
 }
 
 Rational Rational::Divide(const Rational& x, const Rational& y) {
-  if (y.is_zero()) throw std::overflow_error("rational division by zero");
+  if (y.IsZero()) throw std::overflow_error("rational division by zero");
   if (x.IsInteger() && y.IsInteger()) return Rational(x.num_, y.num_);
   // x · (y.den / y.num), the sign moved to the numerator.
   const Rational inverse =
-      y.num_.sign() < 0 ? Rational(-y.den_, -y.num_, kReduced) : Rational(y.den_, y.num_, kReduced);
+      y.num_.Sign() < 0 ? Rational(-y.den_, -y.num_, kReduced) : Rational(y.den_, y.num_, kReduced);
   if (x.IsInteger() && inverse.IsInteger()) return Rational(x.num_ * inverse.num_);
   return Multiply(x, inverse);
 }
 
 int Rational::Compare(const Rational& x, const Rational& y) {
-  const int sx = x.sign(), sy = y.sign();
+  const int sx = x.Sign(), sy = y.Sign();
   if (sx != sy) return sx < sy ? -1 : 1;
   const Integer &a = x.num_, &b = x.den_, &c = y.num_, &d = y.den_;
   if (a.IsSmall() && b.IsSmall() && c.IsSmall() && d.IsSmall()) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "exact/integer.h"
+#include "exact/syntax.h"
 
 namespace conic::exact {
 
@@ -30,11 +31,14 @@ class Rational {
 
   friend const Integer& Numerator(const Rational& r) { return r.num_; }
   friend const Integer& Denominator(const Rational& r) { return r.den_; }
-  int sign() const { return num_.sign(); }
-  bool is_zero() const { return num_.is_zero(); }
+  int Sign() const { return num_.Sign(); }
+  bool IsZero() const { return num_.IsZero(); }
   bool IsInteger() const { return den_.IsSmall() && den_.Small() == 1; }
   // "n" or "n/d".
   std::string str() const;
+  std::string Print(Syntax syntax) const;
+  // The nearest double, computed in software arithmetic only, so every platform gives the same.
+  double ToDouble() const;
 
   friend Rational operator+(const Rational& x, const Rational& y) {
     if (x.IsInteger() && y.IsInteger()) return Rational(x.num_ + y.num_);
@@ -82,7 +86,7 @@ class Rational {
 // n and d of n/d, found by qualified names too.
 const Integer& Numerator(const Rational& r);
 const Integer& Denominator(const Rational& r);
-inline Rational abs(const Rational& r) { return r.sign() < 0 ? -r : r; }
+inline Rational abs(const Rational& r) { return r.Sign() < 0 ? -r : r; }
 
 std::ostream& operator<<(std::ostream& out, const Rational& r);
 

@@ -1,14 +1,16 @@
 #include "exact/root.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
-#include <vector>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "exact/approx.h"
+#include "exact/one_radical.h"
 #include "exact/print_terms.h"
+#include "exact/print_words.h"
 #include "exact/square_split.h"
 
 namespace conic::exact {
@@ -26,15 +28,15 @@ Root Root::FromNormal(Surd p, Surd q, const Surd& u) {
     }
     // √d√k = g√m, m = dk/g^2, g = gcd(d, k): with p rational and q = β√d the value is the surd
     // p + βg√m; otherwise √k and √m are the same radical over Q(√d), and the smaller one is kept.
-    const Integer g = Gcd(field, k);
-    const Integer m = Quotient(field, g) * Quotient(k, g);
+    const Integer g = gcd(field, k);
+    const Integer m = field / g * (k / g);
     if (!field.IsSmall() || !k.IsSmall()) {
       // Kernels below 2^64 are squarefree, so m is a square only when d = k. A larger kernel can
       // keep a square factor its split did not find, and then m = t^2 with √k = (gt/d)·√d.
       const Integer t = sqrt(m);
       if (t * t == m) return Root(p + q * Surd(0, Rational(g * t) / Rational(field), field));
     }
-    if (p.IsRational() && q.num_a().is_zero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
+    if (p.IsRational() && q.num_a().IsZero()) return Root(Surd(p.a(), q.b() * Rational(g), m));
     if (m < k) {
       // √k = (g/d)·√d·√m
       // field may be p's own d: p is moved only after its last use.
@@ -76,7 +78,7 @@ struct Denested {
 // √(a + b√d) = √x ± √y with x, y = (a ± r)/2 when a^2 - b^2 d = r^2 is a rational square; `norm`
 // is the numerator of a^2 - b^2 d.
 std::optional<Denested> Denest(const Surd& u, const Integer& norm) {
-  const bool may_denest = norm.sign() >= 0 && MaybeSquare(norm);
+  const bool may_denest = norm.Sign() >= 0 && MaybeSquare(norm);
   const Integer root_of_norm = may_denest ? Integer(sqrt(norm)) : 0;
   if (!may_denest || root_of_norm * root_of_norm != norm) return std::nullopt;
   // x = (a + r)/2 > 0 (a > 0, since u > 0 and a^2 >= b^2 d), and √x√y = |b|√d/2 with the sign
@@ -93,7 +95,7 @@ std::optional<Denested> Denest(const Surd& u, const Integer& norm) {
 Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   if (q.IsZero() || u.IsZero()) return Root(p);
   if (u.IsRational()) {
-    if (u.num_a().sign() < 0) throw std::logic_error("square root of a negative surd");
+    if (u.num_a().Sign() < 0) throw std::logic_error("square root of a negative surd");
     // A rational surd is num_a/den in lowest terms.
     const RationalRoot root = SqrtOfQuotient(u.num_a(), u.den());
     Surd q2 = Times(q, root.factor);
@@ -102,8 +104,8 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   }
   // The sign of a + b√d, b ≠ 0, as Surd::Sign decides it, from the norm needed below anyway.
   const Integer norm = u.NormNumerator();
-  const int sa = u.num_a().sign(), sb = u.num_b().sign();
-  if ((sa == 0 || sa == sb ? sb : norm.sign() > 0 ? sa : sb) < 0) {
+  const int sa = u.num_a().Sign(), sb = u.num_b().Sign();
+  if ((sa == 0 || sa == sb ? sb : norm.Sign() > 0 ? sa : sb) < 0) {
     throw std::logic_error("square root of a negative surd");
   }
   const Integer& d = u.d();
@@ -116,12 +118,12 @@ Root Root::Make(const Surd& p, const Surd& q, const Surd& u) {
   const Integer& l = u.den();
   const Integer &ai = u.num_a(), &bi = u.num_b();
   // gcds are >= 0 whatever the signs
-  const Integer g = Gcd(ai, bi);
+  const Integer g = gcd(ai, bi);
   const RationalRoot content = SqrtOfQuotient(g, l);  // gcd(g, l) = 1
   Root x;
   x.p_ = p;
   x.q_ = Times(q, content.factor);
-  x.u_ = Surd::Integral(Quotient(ai, g) * content.kernel, Quotient(bi, g) * content.kernel, d);
+  x.u_ = Surd::Integral(ai / g * content.kernel, bi / g * content.kernel, d);
   return x;
 }
 
@@ -286,7 +288,7 @@ Root operator*(const Root& x, const Root& y) {
       const Surd c(s.a()), e(s.b());
       return Root::FromNormal(x.p_ * c + x.q_ * e * x.u_, x.p_ * e + x.q_ * c, x.u_);
     }
-    if (x.p_.IsZero() && s.a().is_zero()) {
+    if (x.p_.IsZero() && s.a().IsZero()) {
       // q√u · b√k = qb√(uk): one radical again.
       return Root::Make(0, x.q_ * Surd(s.b()), x.u_ * Surd(Rational(s.d())));
     }
@@ -342,159 +344,40 @@ Root Root::Inverse() const {
 
 namespace {
 
-// Machine-word arithmetic that notes an overflow instead of wrapping: a value whose parts or
-// intermediate results leave int64_t goes to the general printer, which gives the same bytes.
-struct Words {
-  bool ok = true;
-  std::int64_t Mul(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(x, y, &r)) ok = false;
-    return r;
-  }
-  std::int64_t Add(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(x, y, &r)) ok = false;
-    return r;
-  }
-  std::int64_t Div(std::int64_t x, std::int64_t y) {
-    if (y == 0 || (y == -1 && x == std::numeric_limits<std::int64_t>::min())) {
-      ok = false;
-      return 0;
-    }
-    return x / y;
-  }
-  // >= 0, as Gcd; gcd(0, 0) = 0.
-  std::int64_t Gcd(std::int64_t x, std::int64_t y) {
-    const std::uint64_t g = Gcd64(Magnitude(x), Magnitude(y));
-    if (g > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      ok = false;
-      return 1;
-    }
-    return static_cast<std::int64_t>(g);
-  }
-};
-
-// Exact arithmetic on Integer under the names of Words: one algorithm serves both.
-struct IntegerSteps {
-  static Integer Mul(const Integer& x, const Integer& y) { return x * y; }
-  static Integer Add(const Integer& x, const Integer& y) { return x + y; }
-  static Integer Div(const Integer& x, const Integer& y) { return Quotient(x, y); }
-  static Integer Gcd(const Integer& x, const Integer& y) { return exact::Gcd(x, y); }
-  // rest = root²·kernel with kernel squarefree.
-  static bool Split(const Integer& rest, Integer* root, Integer* kernel) {
-    SquareSplit split = SplitSquare(rest);
-    *root = std::move(split.root);
-    *kernel = std::move(split.kernel);
-    return true;
-  }
-  static constexpr bool ok = true;
-};
-
-// The same in machine words, false when a part leaves them.
-struct WordSteps : Words {
-  bool Split(std::int64_t rest, std::int64_t* root, std::int64_t* kernel) {
-    const SquareSplit split = SplitSquare(Integer(rest));
-    if (!split.root.IsSmall() || !split.kernel.IsSmall()) return false;
-    *root = split.root.Small();
-    *kernel = split.kernel.Small();
-    return true;
-  }
-};
-
-// q√u with q irrational as one radical: c√w over a denominator, w = q²u/c² with integer parts
-// and no square content, so that sin φ reads -√(2 - √2)/2 rather than (√(2 + √2) - √(4 + 2√2))/2.
-template <class N>
-struct OneRadicalIn {
-  N coef;  // signed
-  N denominator;
-  N wa, wb;  // w = wa + wb√d
-};
-using OneRadical = OneRadicalIn<Integer>;
-using SmallOneRadical = OneRadicalIn<std::int64_t>;
-
-// q = (qa + qb√d)/q_den, u = (ua + ub√d)/u_den, with q of sign q_sign: false when the arithmetic
-// `w` gives up.
-template <class Steps, class N>
-bool OneRadicalSteps(Steps& w, const N& q_a, const N& q_b, const N& q_den, const N& u_a,
-                     const N& u_b, const N& u_den, const N& d, int q_sign, OneRadicalIn<N>* r) {
-  // q = cq·q'/δ and u = k·u'/l with q', u' primitive integral and k the content of u, already
-  // without square factors: q²u = (cq/δ)²·(k/l)·q'²u'. The content c' of q'²u' has only the
-  // primes that divide both norms (or d, or 2), so it is small and splits completely.
-  const N cq = w.Gcd(q_a, q_b);  // gcds are >= 0 whatever the signs
-  const N qa = w.Div(q_a, cq), qb = w.Div(q_b, cq);
-  const N k = w.Gcd(u_a, u_b);
-  const N ua = w.Div(u_a, k), ub = w.Div(u_b, k);
-  const N m = w.Add(w.Mul(qa, qa), w.Mul(w.Mul(qb, qb), d));  // q'² = m + n√d
-  const N n = w.Mul(w.Mul(N(2), qa), qb);
-  N wa = w.Add(w.Mul(m, ua), w.Mul(w.Mul(n, ub), d));
-  N wb = w.Add(w.Mul(m, ub), w.Mul(n, ua));
-  const N c = w.Gcd(wa, wb);
-  N root = 1, kernel = k;
-  const N rest = w.Mul(c, u_den);
-  if (!w.ok || rest <= 0) return false;
-  if (rest != 1) {
-    // k·c'·l = root²·kernel, with k squarefree.
-    N split_root, split_kernel;
-    if (!w.Split(rest, &split_root, &split_kernel)) return false;
-    const N g = k == 1 ? N(1) : w.Gcd(k, split_kernel);
-    root = w.Mul(split_root, g);
-    kernel = w.Mul(w.Div(k, g), w.Div(split_kernel, g));
-  }
-  if (c != 1 || kernel != 1) {
-    wa = w.Mul(w.Div(wa, c), kernel);
-    wb = w.Mul(w.Div(wb, c), kernel);
-  }
-  r->coef = w.Mul(w.Mul(N(q_sign), cq), root);
-  r->denominator = w.Mul(q_den, u_den);
-  r->wa = std::move(wa);
-  r->wb = std::move(wb);
-  return w.ok;
-}
-
-OneRadical OneRadicalOf(const Surd& q, const Surd& u) {
-  IntegerSteps steps;
-  OneRadical r;
-  if (!OneRadicalSteps(steps, q.num_a(), q.num_b(), q.den(), u.num_a(), u.num_b(), u.den(), u.d(),
-                       q.Sign(), &r)) {
-    throw std::logic_error("one radical of a zero q²u");
-  }
-  return r;
-}
-
 // The terms of p + q√u over their common denominator; a nested radical's text is printed into
 // `radical`, which the terms point into.
 Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* radical) {
   const Surd &p = x.p(), &q = x.q(), &u = x.u();
-  const bool one_radical = !u.IsRational() && !q.num_b().is_zero();
+  const bool one_radical = !u.IsRational() && !q.num_b().IsZero();
   OneRadical single;
   if (one_radical) single = OneRadicalOf(q, u);
   const Integer& q_den = one_radical ? single.denominator : q.den();
   const Integer l = lcm(p.den(), q_den);
   *denominator = l;
-  const Integer sp = Quotient(l, p.den()), sq = Quotient(l, q_den);
+  const Integer sp = l / p.den(), sq = l / q_den;
   Terms terms;
   // The radicals' texts stay where they are kept; integer radicands are printed in place.
   auto add = [&](Integer coef, std::string_view radical) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), radical});
+    if (!coef.IsZero()) terms.push_back({std::move(coef), radical});
   };
   auto add_root_of = [&](Integer coef, Integer k) {
-    if (!coef.is_zero()) terms.push_back({std::move(coef), {}, std::move(k)});
+    if (!coef.IsZero()) terms.push_back({std::move(coef), {}, std::move(k)});
   };
   add(p.num_a() * sp, {});
-  const Integer& d = !p.num_b().is_zero() ? p.d() : q.d();
-  if (!p.num_b().is_zero()) add_root_of(p.num_b() * sp, d);
+  const Integer& d = !p.num_b().IsZero() ? p.d() : q.d();
+  if (!p.num_b().IsZero()) add_root_of(p.num_b() * sp, d);
   if (q.IsZero()) return terms;
   if (u.IsRational()) {
     const Integer& k = u.num_a();
     add_root_of(q.num_a() * sq, k);
-    if (!q.num_b().is_zero()) {
+    if (!q.num_b().IsZero()) {
       // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
-      const Integer g = Gcd(d, k);
-      add_root_of(q.num_b() * sq * g, Quotient(d, g) * Quotient(k, g));
+      const Integer g = gcd(d, k);
+      add_root_of(q.num_b() * sq * g, d / g * (k / g));
     }
   } else if (one_radical) {
     Terms inner;
-    if (!single.wa.is_zero()) inner.push_back({single.wa});
+    if (!single.wa.IsZero()) inner.push_back({single.wa});
     inner.push_back({single.wb, {}, d});
     *radical = RadicalOpen(syntax);
     AppendTerms(*radical, inner, 1, syntax);
@@ -509,84 +392,6 @@ Terms TermsOf(const Root& x, Syntax syntax, Integer* denominator, std::string* r
   return terms;
 }
 
-bool SmallPartsOf(const Surd& s, SmallSurd* parts) {
-  if (!s.num_a().IsSmall() || !s.num_b().IsSmall() || !s.den().IsSmall() || !s.d().IsSmall()) {
-    return false;
-  }
-  *parts = {s.num_a().Small(), s.num_b().Small(), s.den().Small(), s.d().Small()};
-  return true;
-}
-
-// Surd::Sign, in machine words while a^2 and b^2 d fit.
-int SmallSign(const Surd& value, const SmallSurd& s) {
-  const int sa = (s.a > 0) - (s.a < 0), sb = (s.b > 0) - (s.b < 0);
-  if (sb == 0) return sa;
-  if (sa == 0 || sa == sb) return sb;
-  Words w;
-  const std::int64_t a2 = w.Mul(s.a, s.a), b2d = w.Mul(w.Mul(s.b, s.b), s.d);
-  if (!w.ok) return value.Sign();
-  return a2 > b2d ? sa : sb;
-}
-
-// OneRadicalOf in machine words.
-bool SmallOneRadicalOf(const Surd& q_value, const SmallSurd& q, const SmallSurd& u,
-                       SmallOneRadical* r) {
-  WordSteps steps;
-  return OneRadicalSteps(steps, q.a, q.b, q.c, u.a, u.b, u.c, u.d, SmallSign(q_value, q), r);
-}
-
-// Print for a root whose parts and terms all fit in machine words; false, with nothing written,
-// for any other.
-bool AppendSmall(const Root& x, std::string& out, Syntax syntax, bool grouped) {
-  SmallSurd p, q, u;
-  if (!SmallPartsOf(x.p(), &p) || !SmallPartsOf(x.q(), &q) || !SmallPartsOf(x.u(), &u)) {
-    return false;
-  }
-  const bool q_zero = q.a == 0 && q.b == 0;
-  const bool u_rational = u.b == 0;
-  const bool one_radical = !u_rational && q.b != 0;
-  SmallOneRadical single{};
-  std::int64_t q_den = q.c;
-  if (one_radical) {
-    // Each such value is printed about once, so unlike the general path's radicals this one is
-    // not kept. A zero wb would be a rational q²u, which the normal form denests: not this
-    // path's case.
-    if (!SmallOneRadicalOf(x.q(), q, u, &single) || single.wb == 0) return false;
-    q_den = single.denominator;
-  }
-  Words w;
-  // Most values have one denominator, or a rational part over 1.
-  const std::int64_t l = p.c == q_den || q_den == 1 ? p.c
-                         : p.c == 1                 ? q_den
-                                                    : w.Mul(w.Div(p.c, w.Gcd(p.c, q_den)), q_den);
-  const std::int64_t sp = l == p.c ? 1 : w.Div(l, p.c), sq = l == q_den ? 1 : w.Div(l, q_den);
-  SmallSurd nested;  // before the terms that point to it
-  SmallTerm terms[4];
-  std::size_t count = 0;
-  if (const std::int64_t c = w.Mul(p.a, sp); c != 0) terms[count++] = {c, 0, nullptr};
-  const std::int64_t d = p.b != 0 ? p.d : q.d;
-  if (p.b != 0) terms[count++] = {w.Mul(p.b, sp), d, nullptr};
-  if (!q_zero) {
-    SmallTerm t{0, 0, nullptr};
-    if (u_rational) {
-      const std::int64_t k = u.a;
-      if (q.a != 0) terms[count++] = {w.Mul(q.a, sq), k, nullptr};
-      if (q.b != 0) {
-        // √d√k = g√m with m = dk/g^2 squarefree, g = gcd(d, k).
-        const std::int64_t g = w.Gcd(d, k);
-        t = {w.Mul(w.Mul(q.b, sq), g), w.Mul(w.Div(d, g), w.Div(k, g)), nullptr};
-      }
-    } else {
-      nested = one_radical ? SmallSurd{single.wa, single.wb, 1, d} : u;
-      t = {w.Mul(one_radical ? single.coef : q.a, sq), 0, &nested};
-    }
-    if (t.coef != 0) terms[count++] = t;
-  }
-  if (!w.ok || l <= 0) return false;
-  AppendSmallTerms(out, terms, count, l, syntax, grouped);
-  return true;
-}
-
 }  // namespace
 
 std::string Root::Print(Syntax syntax) const {
@@ -596,7 +401,7 @@ std::string Root::Print(Syntax syntax) const {
 }
 
 void Root::Print(std::string& out, Syntax syntax) const {
-  if (!AppendSmall(*this, out, syntax, false)) AppendGeneral(out, *this, syntax);
+  if (!AppendSmallRoot(*this, out, syntax, false)) AppendGeneral(out, *this, syntax);
 }
 
 void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped) {
@@ -612,20 +417,13 @@ void AppendGeneral(std::string& out, const Root& x, Syntax syntax, bool grouped)
 
 std::string Root::PrintGrouped(Syntax syntax) const {
   std::string out;
-  if (!AppendSmall(*this, out, syntax, true)) AppendGeneral(out, *this, syntax, true);
+  if (!AppendSmallRoot(*this, out, syntax, true)) AppendGeneral(out, *this, syntax, true);
   return out;
 }
 
 Approx ApproxOf(const Root& x) {
   if (x.IsSurd()) return ApproxOf(x.p());
-  // The values of one solution share a few radicands: each root is worked out once.
-  thread_local Surd cached_u = 0;
-  thread_local Approx cached_root = 0;
-  if (!(x.u() == cached_u)) {
-    cached_root = SquareRoot(ApproxOf(x.u()));
-    cached_u = x.u();
-  }
-  const Approx& root = cached_root;
+  const Approx root = SquareRoot(ApproxOf(x.u()));
   if (x.p().Sign() * x.q().Sign() >= 0) return ApproxOf(x.p()) + ApproxOf(x.q()) * root;
   const Surd norm = x.p() * x.p() - x.q() * x.q() * x.u();
   return ApproxOf(norm) / (ApproxOf(x.p()) - ApproxOf(x.q()) * root);

@@ -40,6 +40,7 @@ class Root {
   bool IsSurd() const { return q_.IsZero(); }
   bool IsRational() const { return IsSurd() && p_.IsRational(); }
   bool IsZero() const { return IsSurd() && p_.IsZero(); }
+  bool IsInteger() const { return IsRational() && p_.a().IsInteger(); }
   // The surd itself; throws std::logic_error unless IsSurd().
   const Surd& AsSurd() const;
   int Sign() const;
@@ -83,5 +84,7 @@ class Root {
   Surd q_;
   Surd u_;
 };
+
+inline Root abs(const Root& x) { return x.Sign() < 0 ? -x : x; }
 
 }  // namespace conic::exact

@@ -215,7 +215,9 @@ Split64 SplitSquare64(uint64_t n) {
 Split64 SplitSquare64Memo(uint64_t n) {
   // The same few discriminants and radicands recur across a batch of equations. A table indexed
   // by a hash of n, one entry per slot, finds them in a few instructions where a hash map's
-  // lookup takes a division and a walk; a number whose slot another took is split again.
+  // lookup takes a division and a walk; a number whose slot another took is split again. Not a
+  // Kept (kept.h): the batch's numbers recur far apart. Without it the solve benchmark's mix
+  // takes 2.5% more instructions.
   struct Entry {
     uint64_t n = 0;  // 0: empty (only n > 0 is ever split)
     Split64 split{};
@@ -290,7 +292,7 @@ void MakeCoprime(std::vector<Piece>& pieces) {
     again = false;
     for (std::size_t i = 0; i < pieces.size() && !again; ++i) {
       for (std::size_t j = i + 1; j < pieces.size() && !again; ++j) {
-        const Integer c = Gcd(pieces[i].base, pieces[j].base);
+        const Integer c = gcd(pieces[i].base, pieces[j].base);
         if (c == 1) continue;
         pieces[i].base /= c;
         pieces[j].base /= c;
@@ -310,7 +312,7 @@ SquareSplit SplitAlongShared(const Integer& rest, const std::vector<Integer>& sh
   std::vector<Piece> pieces = {{rest, 1}};
   for (const Integer& factor : shared) {
     for (std::size_t i = 0, n = pieces.size(); i < n; ++i) {
-      const Integer g = Gcd(pieces[i].base, factor);
+      const Integer g = gcd(pieces[i].base, factor);
       if (g == 1 || g == pieces[i].base) continue;
       pieces[i].base /= g;
       pieces.push_back({g, pieces[i].exponent});
@@ -339,7 +341,7 @@ SquareSplit SplitSquareBig(Integer rest) {
     // by a large number, for one.
     std::vector<Integer> shared;
     for (const Integer& seed : current_seeds->Seeds()) {
-      const Integer g = Gcd(rest, seed);
+      const Integer g = gcd(rest, seed);
       if (g == 1) continue;
       if (!Fits64(g)) {
         shared.push_back(g);
@@ -355,7 +357,7 @@ SquareSplit SplitSquareBig(Integer rest) {
       // What the primes stripped since left of each shared factor.
       std::vector<Integer> left;
       for (const Integer& g : shared) {
-        Integer h = Gcd(g, rest);
+        Integer h = gcd(g, rest);
         if (h != 1) left.push_back(std::move(h));
       }
       if (!left.empty()) return SplitAlongShared(rest, left, root, kernel);
@@ -409,7 +411,7 @@ SquareSeeds::~SquareSeeds() { current_seeds = outer_; }
 
 SquareSplit SplitSquare(const Integer& n) {
   if (n.IsSmall() && n.Small() == 1) return {1, 1};  // the content or denominator of most surds
-  if (n.sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
+  if (n.Sign() <= 0) throw std::logic_error("SplitSquare needs a positive number");
   std::optional<uint64_t> word;
   if (n.IsSmall()) {
     word = static_cast<uint64_t>(n.Small());
@@ -426,19 +428,19 @@ RationalRoot SqrtOfQuotient(const Integer& numerator, const Integer& denominator
   const SquareSplit n = SplitSquare(numerator);
   if (denominator == 1) return {Rational(n.root), n.kernel};
   const SquareSplit m = SplitSquare(denominator);
-  const Integer g = Gcd(n.kernel, m.kernel);
-  const Integer kernel = Quotient(n.kernel, g) * Quotient(m.kernel, g);
+  const Integer g = gcd(n.kernel, m.kernel);
+  const Integer kernel = n.kernel / g * (m.kernel / g);
   return {Rational(n.root * g, m.root * m.kernel), kernel};
 }
 
 RationalRoot SqrtOfRational(const Rational& r) {
-  if (r.sign() < 0) throw std::logic_error("square root of a negative rational");
-  if (r.is_zero()) return {Rational(0), Integer(1)};
+  if (r.Sign() < 0) throw std::logic_error("square root of a negative rational");
+  if (r.IsZero()) return {Rational(0), Integer(1)};
   return SqrtOfQuotient(Numerator(r), Denominator(r));
 }
 
 bool IsRationalSquare(const Rational& r, Rational* root) {
-  if (r.sign() < 0) return false;
+  if (r.Sign() < 0) return false;
   const Integer n = Numerator(r), m = Denominator(r);
   const Integer sn = sqrt(n);
   if (sn * sn != n) return false;

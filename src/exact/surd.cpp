@@ -15,30 +15,30 @@ namespace {
 Terms TermsOf(const Surd& s, Integer* denominator) {
   *denominator = s.den();
   Terms terms;
-  if (!s.num_a().is_zero()) terms.push_back({s.num_a()});
-  if (!s.num_b().is_zero()) terms.push_back({s.num_b(), {}, s.d()});
+  if (!s.num_a().IsZero()) terms.push_back({s.num_a()});
+  if (!s.num_b().IsZero()) terms.push_back({s.num_b(), {}, s.d()});
   return terms;
 }
 
 }  // namespace
 
 void Surd::Normalize() {
-  if (c_.sign() < 0) {
+  if (c_.Sign() < 0) {
     a_ = -a_;
     b_ = -b_;
     c_ = -c_;
   }
-  if (b_.is_zero()) {
+  if (b_.IsZero()) {
     if (!(d_ == 1)) d_ = 1;
   } else if (d_ == 1) {
     a_ += b_;
     b_ = 0;
   }
   if (c_ == 1) return;
-  Integer g = Gcd(a_, c_);
+  Integer g = gcd(a_, c_);
   if (g == 1) return;
-  if (!b_.is_zero()) {
-    g = Gcd(g, b_);
+  if (!b_.IsZero()) {
+    g = gcd(g, b_);
     if (g == 1) return;
   }
   a_ /= g;
@@ -75,10 +75,10 @@ Surd::Surd(const Rational& a, const Rational& b, const Integer& d) {
 
 // Boost's rational division reduces by gcds even over 1; most surds here are integral.
 Rational Surd::a() const {
-  return c_ == 1 || a_.is_zero() ? Rational(a_) : Rational(a_) / Rational(c_);
+  return c_ == 1 || a_.IsZero() ? Rational(a_) : Rational(a_) / Rational(c_);
 }
 Rational Surd::b() const {
-  return c_ == 1 || b_.is_zero() ? Rational(b_) : Rational(b_) / Rational(c_);
+  return c_ == 1 || b_.IsZero() ? Rational(b_) : Rational(b_) / Rational(c_);
 }
 Rational Surd::Norm() const { return Rational(NormNumerator()) / Rational(c_ * c_); }
 
@@ -95,11 +95,11 @@ const Integer& CommonField(const Surd& x, const Surd& y) {
 }
 
 int Surd::Sign() const {
-  const int sa = a_.sign(), sb = b_.sign();
+  const int sa = a_.Sign(), sb = b_.Sign();
   if (sb == 0) return sa;
   if (sa == 0 || sa == sb) return sb;
   // Opposite signs: the larger of a^2 and b^2 d wins (they are never equal, d being squarefree).
-  return NormNumerator().sign() > 0 ? sa : sb;
+  return NormNumerator().Sign() > 0 ? sa : sb;
 }
 
 // Integer parts over the product of the denominators, reduced once at the end.
@@ -144,10 +144,10 @@ bool IsWhole(const Surd& s) { return s.IsRational() && s.den() == 1; }
 // x·k for an integer k: with g = gcd(k, c), (k/g)(a + b√d)/(c/g) is already in lowest terms,
 // since a prime of c/g that divided both parts would divide a, b and c.
 Surd Surd::TimesInteger(const Integer& k) const {
-  if (k.is_zero()) return 0;
+  if (k.IsZero()) return 0;
   if (k == 1) return *this;
   if (k == -1) return -*this;
-  const Integer g = c_ == 1 ? Integer(1) : Gcd(k, c_);
+  const Integer g = c_ == 1 ? Integer(1) : gcd(k, c_);
   if (g == 1) return Same(a_ * k, b_ * k, c_, d_);
   const Integer m = k / g;
   return Same(a_ * m, b_ * m, c_ / g, d_);
@@ -176,7 +176,7 @@ Surd operator*(const Surd& x, const Surd& y) {
 Surd operator/(const Surd& x, const Surd& y) {
   if (y.IsZero()) throw std::logic_error("division of a surd by zero");
   // 1/(a/c) = c/a, in lowest terms already.
-  if (y.IsRational()) return x * Surd::Same(y.a_.sign() < 0 ? -y.c_ : y.c_, 0, abs(y.a_), 1);
+  if (y.IsRational()) return x * Surd::Same(y.a_.Sign() < 0 ? -y.c_ : y.c_, 0, abs(y.a_), 1);
   // 1/((a + b√d)/c) = c(a - b√d)/(a² - b²d)
   const Surd inverse = Surd::Parts(y.c_ * y.a_, -(y.c_ * y.b_), y.NormNumerator(), y.d_);
   return x * inverse;
@@ -221,7 +221,7 @@ Approx ApproxOf(const Surd& s) {
   const auto over_c = [&](const Approx& x) { return whole ? x : Approx(x / ApproxOf(s.den())); };
   if (s.IsRational()) return over_c(ApproxOf(s.num_a()));
   const Approx root = SquareRoot(ApproxOf(s.d()));
-  if (s.num_a().sign() * s.num_b().sign() >= 0) {
+  if (s.num_a().Sign() * s.num_b().Sign() >= 0) {
     return over_c(ApproxOf(s.num_a()) + ApproxOf(s.num_b()) * root);
   }
   // a + b√d with opposite signs cancels; (a^2 - b^2 d)/(a - b√d) does not.

@@ -39,8 +39,8 @@ class Surd {
   const Integer& num_a() const { return a_; }
   const Integer& num_b() const { return b_; }
   const Integer& den() const { return c_; }
-  bool IsRational() const { return b_.is_zero(); }
-  bool IsZero() const { return a_.is_zero() && b_.is_zero(); }
+  bool IsRational() const { return b_.IsZero(); }
+  bool IsZero() const { return a_.IsZero() && b_.IsZero(); }
   int Sign() const;
   Surd Conjugate() const { return Same(a_, -b_, c_, d_); }
   Rational Norm() const;  // (a+b√d)(a-b√d)
@@ -87,7 +87,7 @@ class Surd {
     s.a_ = std::move(a);
     s.b_ = std::move(b);
     s.c_ = std::move(c);
-    if (!s.b_.is_zero()) s.d_ = d;
+    if (!s.b_.IsZero()) s.d_ = d;
     return s;
   }
   Surd TimesInteger(const Integer& k) const;

@@ -111,8 +111,7 @@ class Answer {
 
   std::string Lines(const std::vector<solve::InBoth<solve::Line>>& lines) const {
     std::vector<std::string> equations;
-    for (const auto& line : lines)
-      equations.push_back(formula_.TextbookEquation(line.original));
+    for (const auto& line : lines) equations.push_back(formula_.TextbookEquation(line.original));
     std::string out;
     for (const std::string& e : equations) out += (out.empty() ? "" : ", ") + Math(e);
     return out;

@@ -193,7 +193,7 @@ void DrawShape(Level level, Random& rng, Construction& c) {
   do {
     c.p_r = FocalParameter(level, rng);
   } while (level == Level::kHard && c.kind == Kind::Parabola && c.P().IsRational() &&
-           IsInteger(c.P().a()));
+           c.P().a().IsInteger());
   c.canonical = CanonicalOf(c.kind, c.a_squared, c.b_squared, c.p_r);
 }
 

@@ -25,9 +25,9 @@ std::string JsonLine(const ProblemSet& set, const Task& task, const solve::Solut
     if (!first) out += ", ";
     first = false;
     out += "{\"exact\": ";
-    solve::AppendJsonString(out, exact::Print(*r, exact::Syntax::Json));
+    solve::AppendJsonString(out, r->Print(exact::Syntax::Json));
     out += ", \"value\": ";
-    solve::AppendJsonNumber(out, exact::ToDouble(*r));
+    solve::AppendJsonNumber(out, r->ToDouble());
     out += '}';
   }
   // The solution object is one line of `conic solve`'s JSON Lines: its newline goes.

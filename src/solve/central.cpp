@@ -12,7 +12,7 @@ namespace conic::solve {
 namespace {
 
 using exact::Denominator;
-using exact::Gcd;
+using exact::gcd;
 using exact::Numerator;
 
 // The canonical X axis: the smaller |λ| for the elliptic kinds (a >= b), the real axis of the
@@ -81,7 +81,7 @@ void Translate(Solution& s, const Rational& x0, const Rational& y0, const Ration
 // the denominators), or 1 unless both are rational.
 Rational CommonFactor(const Surd& x, const Surd& y) {
   if (!x.IsRational() || !y.IsRational()) return 1;
-  const Integer n = Gcd(exact::abs(Numerator(x.a())), exact::abs(Numerator(y.a())));
+  const Integer n = gcd(exact::abs(Numerator(x.a())), exact::abs(Numerator(y.a())));
   const Integer d = exact::lcm(Denominator(x.a()), Denominator(y.a()));
   return Rational(n) / Rational(d);
 }

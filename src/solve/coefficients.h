@@ -13,7 +13,7 @@ namespace conic::solve {
 struct Coefficients {
   exact::Rational A, B, C, D, E, F;
 
-  bool IsSecondOrder() const { return !(A.is_zero() && B.is_zero() && C.is_zero()); }
+  bool IsSecondOrder() const { return !(A.IsZero() && B.IsZero() && C.IsZero()); }
   friend bool operator==(const Coefficients&, const Coefficients&) = default;
   friend auto operator<=>(const Coefficients&, const Coefficients&) = default;
 };

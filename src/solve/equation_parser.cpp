@@ -260,7 +260,7 @@ class Parser {
         Advance();
         const Poly d = Signed();
         if (d.Degree() > 0) Fail("solve.error.division_by_variable");
-        if (d.c[kOne].is_zero()) Fail("solve.error.division_by_zero");
+        if (d.c[kOne].IsZero()) Fail("solve.error.division_by_zero");
         p = Scale(std::move(p), Rational(1) / d.c[kOne], work_);
       } else if (At(Tok::kX) || At(Tok::kY) || At(Tok::kOpen)) {
         p = Multiply(std::move(p), Power(), work_);  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
@@ -383,7 +383,7 @@ std::optional<Rational> NumberWord(std::string_view w) {
         bottom.find('.') == std::string_view::npos ? DecimalValue(bottom) : std::nullopt;
     if (!q)
       value.reset();
-    else if (q->is_zero())
+    else if (q->IsZero())
       Fail("solve.error.zero_denominator", {lang::QuoteInput(w)});
     else
       *value /= *q;

@@ -31,7 +31,7 @@ constexpr std::array<Powers, kAllMonomials> kPowers = [] {
 int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y; }
 
 void CheckSize(const Rational& r) {
-  if (r.is_zero()) return;
+  if (r.IsZero()) return;
   const exact::Integer& n = exact::Numerator(r);
   const exact::Integer& d = exact::Denominator(r);
   if (msb(abs(n)) >= kMaxBits || msb(d) >= kMaxBits) Fail("solve.error.too_large");
@@ -59,7 +59,7 @@ int Poly::Degree() const {
   if (!high.empty()) return DegreeOf(high.back().index);
   int d = -1;
   for (int m = 0; m < kMonomials; ++m)
-    if (!c[m].is_zero() && DegreeOf(m) > d) d = DegreeOf(m);
+    if (!c[m].IsZero() && DegreeOf(m) > d) d = DegreeOf(m);
   return d;
 }
 
@@ -76,8 +76,8 @@ Poly Constant(const Rational& r) {
 
 void AddTo(Poly& r, const Poly& b, int sign, Work& work) {
   for (int m = 0; m < kMonomials; ++m) {
-    if (b.c[m].is_zero()) continue;
-    if (r.c[m].is_zero()) {
+    if (b.c[m].IsZero()) continue;
+    if (r.c[m].IsZero()) {
       r.c[m] = sign > 0 ? b.c[m] : -b.c[m];
     } else if (sign > 0) {
       r.c[m] += b.c[m];
@@ -101,7 +101,7 @@ void AddTo(Poly& r, const Poly& b, int sign, Work& work) {
     } else {
       Rational t = sign > 0 ? i->c + j->c : i->c - j->c;
       CheckSize(t);
-      if (!t.is_zero()) sum.push_back({i->index, std::move(t)});
+      if (!t.IsZero()) sum.push_back({i->index, std::move(t)});
       ++i;
       ++j;
     }
@@ -111,9 +111,9 @@ void AddTo(Poly& r, const Poly& b, int sign, Work& work) {
 
 Poly Scale(Poly p, const Rational& k, Work& work) {
   if (k == 1) return p;
-  if (k.is_zero()) return Poly{};
+  if (k.IsZero()) return Poly{};
   for (Rational& c : p.c) {
-    if (c.is_zero()) continue;
+    if (c.IsZero()) continue;
     c *= k;
     CheckSize(c);
   }
@@ -136,7 +136,7 @@ Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, Work& work) {
   const auto terms = [](const Poly& p) {
     Vector<Term> t;
     for (int m = 0; m < kMonomials; ++m)
-      if (!p.c[m].is_zero()) t.push_back({m, &p.c[m]});
+      if (!p.c[m].IsZero()) t.push_back({m, &p.c[m]});
     for (const HighTerm& h : p.high) t.push_back({h.index, &h.c});
     return t;
   };
@@ -155,7 +155,7 @@ Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, Work& work) {
   for (int m = 0; m < kMonomials && m < static_cast<int>(sum.size()); ++m)
     r.c[m] = std::move(sum[static_cast<std::size_t>(m)]);
   for (std::size_t m = kMonomials; m < sum.size(); ++m)
-    if (!sum[m].is_zero()) r.high.push_back({static_cast<int>(m), std::move(sum[m])});
+    if (!sum[m].IsZero()) r.high.push_back({static_cast<int>(m), std::move(sum[m])});
   return r;
 }
 
@@ -172,9 +172,9 @@ Poly Multiply(Poly a, Poly b, Work& work) {
   if (da + db > 2) return MultiplyTerms(a, b, da + db, work);
   Poly r;
   for (int i = 0; i < kMonomials; ++i) {
-    if (a.c[i].is_zero()) continue;
+    if (a.c[i].IsZero()) continue;
     for (int j = 0; j < kMonomials; ++j) {
-      if (b.c[j].is_zero()) continue;
+      if (b.c[j].IsZero()) continue;
       const int m = MonomialIndex(kPowers[i].x + kPowers[j].x, kPowers[i].y + kPowers[j].y);
       r.c[m] += a.c[i] * b.c[j];
       CheckSize(r.c[m]);

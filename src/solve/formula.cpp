@@ -8,8 +8,6 @@ namespace conic::solve {
 
 namespace {
 
-bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.AsSurd().a()); }
-
 // The signs of the terms a root prints as: its rational part, its √d part and its radicals of u.
 // Whether it prints as more than one term, and whether all of those are negative.
 struct TermSigns {
@@ -24,25 +22,17 @@ TermSigns SignsOf(const Root& r) {
     ++t.count;
     if (sign > 0) t.all_negative = false;
   };
-  add(r.p().num_a().sign());
-  add(r.p().num_b().sign());
+  add(r.p().num_a().Sign());
+  add(r.p().num_b().Sign());
   if (r.q().IsZero()) return t;
   if (r.u().IsRational()) {
     // q√k with q in Q(√d) is two radicals, q₁√k + q₂√(dk).
-    add(r.q().num_a().sign());
-    add(r.q().num_b().sign());
+    add(r.q().num_a().Sign());
+    add(r.q().num_b().Sign());
   } else {
     add(r.q().Sign());
   }
   return t;
-}
-
-// Characters, not bytes: − and √ take three bytes each.
-std::size_t Width(const std::string& s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
@@ -50,6 +40,13 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }
 
 }  // namespace
+
+std::size_t Width(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
 
 bool IsOneFraction(const std::string& latex) {
   if (latex.rfind("\\frac{", 0) != 0) return false;
@@ -78,13 +75,13 @@ std::string Formula::Decimal(double value) const {
 }
 
 std::string Formula::Value(const Root& value) const {
-  if (IsInteger(value)) return Number(value);
+  if (value.IsInteger()) return Number(value);
   return Number(value) + (latex() ? " \\approx " : " \u2248 ") + Decimal(value);
 }
 
 std::string Formula::Squared(const Rational& value) const {
-  const std::string s = exact::Print(value, syntax);
-  const bool bracket = value < 0 || !exact::IsInteger(value);
+  const std::string s = value.Print(syntax);
+  const bool bracket = value < 0 || !value.IsInteger();
   if (!latex()) return (bracket ? "(" + s + ")" : s) + "\u00b2";
   return (bracket ? "\\left(" + s + "\\right)" : s) + "^2";
 }
@@ -110,15 +107,15 @@ std::string Formula::Term(const Root& c, std::string_view m, bool first) const {
   // 2 sin φ, not 2sin φ, in text; TeX spaces its operators itself.
   const bool function = !latex() && (m.rfind("cos", 0) == 0 || m.rfind("sin", 0) == 0);
   const std::string gap = function ? " " : "";
-  if (IsInteger(a)) return s + Number(a) + gap + std::string(m);
+  if (a.IsInteger()) return s + Number(a) + gap + std::string(m);
   if (latex() && IsOneFraction(Number(a))) return s + Number(a) + std::string(m);
   std::string grouped = a.PrintGrouped(syntax);
   // 2√5·x, not 2√5x, whose root would seem to cover x.
   if (grouped.front() != '(') return s + grouped + (latex() ? "\\," : "\u00b7") + std::string(m);
   // Brackets that grow with a fraction or a root inside them in LaTeX.
   const std::string inner = grouped.substr(1, grouped.size() - 2);
-  if (latex() && (inner.find("\\frac") != std::string::npos ||
-                  inner.find("\\sqrt") != std::string::npos))
+  if (latex() &&
+      (inner.find("\\frac") != std::string::npos || inner.find("\\sqrt") != std::string::npos))
     grouped = "\\left(" + inner + "\\right)";
   return s + grouped + gap + std::string(m);
 }
@@ -144,7 +141,7 @@ std::string Formula::Coordinates(std::string_view x, std::string_view y) const {
 
 std::string Formula::PointWithDecimals(const Point& p) const {
   std::string s = PointText(p);
-  if (!IsInteger(p.x) || !IsInteger(p.y))
+  if (!p.x.IsInteger() || !p.y.IsInteger())
     s += (latex() ? " \\approx " : " \u2248 ") + Coordinates(Decimal(p.x), Decimal(p.y));
   return s;
 }
@@ -178,15 +175,15 @@ Line TextbookLine(const Line& line) {
     for (const Surd* part : {&r->p(), &r->q()}) {
       if (part->IsZero()) continue;
       const Integer& d = part->den();
-      common_denominator = common_denominator / exact::Gcd(common_denominator, d) * d;
+      common_denominator = common_denominator / exact::gcd(common_denominator, d) * d;
     }
   Integer content = 0;
   for (const Root* r : coefficients)
     for (const Surd* part : {&r->p(), &r->q()}) {
       if (part->IsZero()) continue;
       const Integer times = common_denominator / part->den();
-      content = exact::Gcd(content, part->num_a() * times);
-      content = exact::Gcd(content, part->num_b() * times);
+      content = exact::gcd(content, part->num_a() * times);
+      content = exact::gcd(content, part->num_b() * times);
     }
   if (content == 0) return line;
   for (const Root* r : coefficients) {

@@ -4,6 +4,7 @@
 // conventions of one language; the JSON has its own syntax and does not come here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,9 @@ struct Formula {
   std::string TextbookEquation(const Line& line) const;
 };
 
+// The characters of a UTF-8 string, not its bytes (− and √ take three bytes each): for columns
+// and for the shorter of two forms.
+std::size_t Width(std::string_view s);
 // Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
 bool IsOneFraction(const std::string& latex);
 

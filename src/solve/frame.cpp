@@ -4,7 +4,7 @@
 
 namespace conic::solve {
 
-using exact::Gcd;
+using exact::gcd;
 
 Line MakeLine(Root a, Root b, Root c) {
   if (a.IsRational() && b.IsRational() && c.IsRational()) {
@@ -13,11 +13,11 @@ Line MakeLine(Root a, Root b, Root c) {
     Integer l = sa.den();
     for (const Surd* r : {&sb, &sc}) {
       const Integer& den = r->den();
-      if (den != l) l = l / Gcd(l, den) * den;
+      if (den != l) l = l / gcd(l, den) * den;
     }
     const Integer ia = sa.num_a() * (l / sa.den()), ib = sb.num_a() * (l / sb.den()),
                   ic = sc.num_a() * (l / sc.den());
-    Integer g = Gcd(Gcd(ia, ib), ic);  // >= 0 whatever the signs
+    Integer g = gcd(gcd(ia, ib), ic);  // >= 0 whatever the signs
     if (ia < 0 || (ia == 0 && ib < 0)) g = -g;
     return {Rational(ia / g), Rational(ib / g), Rational(ic / g)};
   }

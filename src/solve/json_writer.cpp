@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "exact/digits.h"
+#include "exact/print_words.h"
 #include "lang/lang.h"
 #include "solve/shortest_digits.h"
 
@@ -221,16 +222,7 @@ char* WriteJsonNumber(char* p, double value) {
   // Whole numbers, the most common values, are exact as integers below 2^53.
   if (std::fabs(value) < 9007199254740992.0 &&
       value == static_cast<double>(static_cast<long long>(value))) {
-    const long long n = static_cast<long long>(value);
-    // At most 16 digits below 2^53, copied at that fixed length (a few moves, not a call) from
-    // a buffer long enough for the copy to stay inside it.
-    char digits[32] = {};
-    char* const end = digits + 16;
-    const char* begin = exact::WriteDigits(end, n < 0 ? 0 - static_cast<std::uint64_t>(n)
-                                                      : static_cast<std::uint64_t>(n));
-    if (n < 0) *p++ = '-';
-    std::memcpy(p, begin, 16);
-    return p + (end - begin);
+    return exact::WriteSmallInteger<16>(p, static_cast<std::int64_t>(value));  // < 2^53
   }
   DecimalDigits d;
   if (!ShortestDigits(value, &d)) {

@@ -6,7 +6,7 @@
 namespace conic::solve {
 
 using exact::Denominator;
-using exact::Gcd;
+using exact::gcd;
 using exact::Numerator;
 
 void SolveParabolic(Solution& s) {
@@ -20,7 +20,7 @@ void SolveParabolic(Solution& s) {
   {
     const Integer l = exact::lcm(Denominator(v1), Denominator(v2));
     Integer i1 = Numerator(v1 * Rational(l)), i2 = Numerator(v2 * Rational(l));
-    const Integer g = Gcd(exact::abs(i1), exact::abs(i2));
+    const Integer g = gcd(exact::abs(i1), exact::abs(i2));
     v1 = Rational(i1 / g);
     v2 = Rational(i2 / g);
   }

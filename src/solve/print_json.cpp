@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "exact/digits.h"
+#include "exact/print_words.h"
 #include "solve/json_writer.h"
 #include "solve/print_internal.h"
 
@@ -46,7 +47,7 @@ double RatioDouble(const exact::Integer& n, const exact::Integer& d) {
   if (a && b && ExactAsDouble(*a) && ExactAsDouble(*b)) {
     return static_cast<double>(*a) / static_cast<double>(*b);
   }
-  return exact::ToDouble(Rational(n) / Rational(d));
+  return (Rational(n) / Rational(d)).ToDouble();
 }
 
 }  // namespace
@@ -116,17 +117,17 @@ class Json {
       return CloseNumber(RatioDouble(n, d));
     }
     // Machine words, the usual case: the whole number in one append.
-    char buffer[kOpenRoom + 2 * kIntegerRoom + 1 + kCloseRoom];
+    char buffer[kOpenRoom + 2 * exact::kSmallIntegerRoom + 1 + kCloseRoom];
     char* p = Open(buffer);
     char* const digits = p;
-    p = PutInteger(p, *a);
+    p = exact::WriteSmallInteger(p, *a);
     if (*b == 1 && ExactAsDouble(*a)) {
       // An integer that a double holds exactly: its value prints as the same digits.
-      char copy[kIntegerRoom];
-      std::memcpy(copy, digits, kIntegerRoom);
+      char copy[exact::kSmallIntegerRoom];
+      std::memcpy(copy, digits, exact::kSmallIntegerRoom);
       const std::size_t length = static_cast<std::size_t>(p - digits);
       std::memcpy(p, "\", \"value\": ", 12);
-      std::memcpy(p + 12, copy, kIntegerRoom);
+      std::memcpy(p + 12, copy, exact::kSmallIntegerRoom);
       p += 12 + length;
       *p++ = '}';
       out_.append(buffer, static_cast<std::size_t>(p - buffer));
@@ -134,7 +135,7 @@ class Json {
     }
     if (*b != 1) {
       *p++ = '/';
-      p = PutInteger(p, *b);
+      p = exact::WriteSmallInteger(p, *b);
     }
     p = Close(p, RatioDouble(n, d));
     out_.append(buffer, static_cast<std::size_t>(p - buffer));
@@ -209,17 +210,6 @@ class Json {
     p = WriteJsonNumber(p + 12, value);
     *p = '}';
     return p + 1;
-  }
-  // Writes up to kIntegerRoom bytes at p, more than the digits: a fixed-length copy is a few
-  // moves where a copy of the digits alone would be a call.
-  static constexpr int kIntegerRoom = 21;
-  static char* PutInteger(char* p, std::int64_t n) {
-    char digits[40] = {};
-    char* const end = digits + 20;  // 19 digits at most
-    const char* begin = exact::WriteDigits(end, exact::Magnitude(n));
-    if (n < 0) *p++ = '-';
-    std::memcpy(p, begin, 20);
-    return p + (end - begin);
   }
   void OpenNumber() {
     char buffer[kOpenRoom];

@@ -69,10 +69,10 @@ void SetInvariants(Solution& s) {
       k.A * (k.C * k.F - k.E * k.E) - k.B * (k.B * k.F - k.D * k.E) + k.D * (k.B * k.E - k.C * k.D);
   s.K1 = (k.A * k.F - k.D * k.D) + (k.C * k.F - k.E * k.E);
   s.discriminant = (k.A - k.C) * (k.A - k.C) + 4 * k.B * k.B;
-  s.sign_I2 = s.I2.sign();
-  s.sign_I3 = s.I3.sign();
-  s.sign_I1I3 = s.I1.sign() * s.I3.sign();
-  s.sign_K1 = s.K1.sign();
+  s.sign_I2 = s.I2.Sign();
+  s.sign_I3 = s.I3.Sign();
+  s.sign_I1I3 = s.I1.Sign() * s.I3.Sign();
+  s.sign_K1 = s.K1.Sign();
 }
 
 // Step 2: the kind, by the signs of I2, then I1·I3 or I3, then K1.
@@ -107,7 +107,7 @@ Solution Solve(const Coefficients& coefficients) {
   // The radicands are products and quotients of these numbers: their contents can far exceed 64
   // bits, but their square factors are made of the primes of these.
   const exact::SquareSeeds square_seeds([&k, &s](std::vector<Integer>& seeds) {
-    if (!s.discriminant.is_zero()) {
+    if (!s.discriminant.IsZero()) {
       const exact::SquareSplit split = exact::SplitSquare(Numerator(s.discriminant));
       seeds = {split.root, split.kernel};
     }

@@ -43,12 +43,40 @@ SUPERSCRIPTS = {"⁰": "0", "¹": "1", "²": "2", "³": "3", "⁴": "4", "⁵": 
                 "⁸": "8", "⁹": "9"}
 
 
-def text_tokens(s):
+class Syntax:
+    """What the characters of one syntax are: the blanks it skips, the single characters and the
+    tokens they give, whether it writes powers as superscripts, and its backslash commands (the
+    token of each, None for a spacing one) or None when it has none."""
+
+    def __init__(self, blanks, chars, superscripts=False, commands=None):
+        self.blanks, self.chars = blanks, chars
+        self.superscripts, self.commands = superscripts, commands
+
+
+def operators(chars, token=None):
+    return {c: ("op", token or c) for c in chars}
+
+
+VARIABLES = {c: ("var", c) for c in "xyXY"}
+TEXT = Syntax(" \u00a0",
+              {**VARIABLES, "√": ("sqrt", "√"), "′": ("prime", "′"), "'": ("prime", "'"),
+               **operators("−-", "-"), **operators("·", "*"), **operators("+/()=")},
+              superscripts=True)
+SPACING = ("left", "right", ",", ";", " ", "quad", "qquad", "allowbreak", "!", "displaystyle")
+LATEX = Syntax(" \u00a0~",
+               {**VARIABLES, "'": ("prime", "'"), **operators("^+-/()={}")},
+               commands={"frac": ("frac", "frac"), "dfrac": ("frac", "dfrac"),
+                         "tfrac": ("frac", "tfrac"), "sqrt": ("sqrt", "sqrt"),
+                         "cdot": ("op", "*"), **{name: None for name in SPACING}})
+LATEX_COMMAND = re.compile(r"\\([A-Za-z]+|.)")
+
+
+def tokens_of(s, syntax):
     out = []
     i = 0
     while i < len(s):
         c = s[i]
-        if c in " \u00a0":
+        if c in syntax.blanks:
             i += 1
         elif c in DIGITS:
             j = i
@@ -56,81 +84,34 @@ def text_tokens(s):
                 j += 1
             out.append(("int", s[i:j]))
             i = j
-        elif c in SUPERSCRIPTS:
+        elif syntax.superscripts and c in SUPERSCRIPTS:
             j = i
             while j < len(s) and s[j] in SUPERSCRIPTS:
                 j += 1
             out.append(("pow", "".join(SUPERSCRIPTS[ch] for ch in s[i:j])))
             i = j
-        elif c == "√":
-            out.append(("sqrt", c))
-            i += 1
-        elif c in "xyXY":
-            out.append(("var", c))
-            i += 1
-        elif c in "′'":
-            out.append(("prime", c))
-            i += 1
-        elif c in "−-":
-            out.append(("op", "-"))
-            i += 1
-        elif c in "·":
-            out.append(("op", "*"))
-            i += 1
-        elif c in "+/()=":
-            out.append(("op", c))
-            i += 1
-        else:
-            raise Unreadable(f"character {c!r} in {s!r}")
-    return out
-
-
-LATEX_COMMAND = re.compile(r"\\([A-Za-z]+|.)")
-
-
-def latex_tokens(s):
-    out = []
-    i = 0
-    while i < len(s):
-        c = s[i]
-        if c in " \u00a0~":
-            i += 1
-        elif c in DIGITS:
-            j = i
-            while j < len(s) and s[j] in DIGITS:
-                j += 1
-            out.append(("int", s[i:j]))
-            i = j
-        elif c == "\\":
+        elif c == "\\" and syntax.commands is not None:
             m = LATEX_COMMAND.match(s, i)
             name = m.group(1)
             i = m.end()
-            if name in ("frac", "dfrac", "tfrac"):
-                out.append(("frac", name))
-            elif name == "sqrt":
-                out.append(("sqrt", name))
-            elif name == "cdot":
-                out.append(("op", "*"))
-            elif name in ("left", "right", ",", ";", " ", "quad", "qquad", "allowbreak", "!",
-                          "displaystyle"):
-                pass
-            else:
+            if name not in syntax.commands:
                 raise Unreadable(f"command \\{name} in {s!r}")
-        elif c in "xyXY":
-            out.append(("var", c))
-            i += 1
-        elif c == "'":
-            out.append(("prime", c))
-            i += 1
-        elif c == "^":
-            out.append(("op", "^"))
-            i += 1
-        elif c in "+-/()={}":
-            out.append(("op", c))
+            if syntax.commands[name] is not None:
+                out.append(syntax.commands[name])
+        elif c in syntax.chars:
+            out.append(syntax.chars[c])
             i += 1
         else:
             raise Unreadable(f"character {c!r} in {s!r}")
     return out
+
+
+def text_tokens(s):
+    return tokens_of(s, TEXT)
+
+
+def latex_tokens(s):
+    return tokens_of(s, LATEX)
 
 
 class Reader:

@@ -65,7 +65,7 @@ TEST(NearestDoubleTest, RationalsRoundToNearestWithTiesToEven) {
       {Q(p53 - 1, p53), 1 - 0x1p-53},    // exact, just below a power of two
   };
   for (const Case& c : cases) {
-    const double y = ToDouble(c.value);
+    const double y = c.value.ToDouble();
     EXPECT_TRUE(RoundsTo(Surd(c.value), y)) << c.value;
     EXPECT_EQ(y, c.expected) << c.value;
   }
@@ -76,11 +76,11 @@ TEST(NearestDoubleTest, RationalsRoundToNearestWithTiesToEven) {
     const std::int64_t d = static_cast<std::int64_t>(random() >> (1 + random() % 63)) + 1;
     const Rational r = Q(n, d);
     if (r == 0) continue;
-    ASSERT_TRUE(RoundsTo(Surd(r), ToDouble(r))) << r;
+    ASSERT_TRUE(RoundsTo(Surd(r), r.ToDouble())) << r;
   }
   // Past machine words the software floating point takes over.
   const Rational big = Rational(Integer("340282366920938463463374607431768211457")) / 3;
-  EXPECT_TRUE(RoundsTo(Surd(big), ToDouble(big)));
+  EXPECT_TRUE(RoundsTo(Surd(big), big.ToDouble()));
 }
 
 TEST(NearestDoubleTest, SurdsAndRootsOfEveryMagnitude) {
@@ -204,8 +204,8 @@ TEST(NearestDoubleTest, PastMachineWordsAHairFromAMidpoint) {
   const Rational mid = Q(4 * n + 3, 4);
   const Rational tiny = Rational(1) / Rational(Integer("1000000000000000000000000000000"));
   const double below = static_cast<double>(n) + 0.5, above = static_cast<double>(n) + 1;
-  EXPECT_EQ(ToDouble(mid - tiny), below);
-  EXPECT_EQ(ToDouble(mid + tiny), above);
+  EXPECT_EQ((mid - tiny).ToDouble(), below);
+  EXPECT_EQ((mid + tiny).ToDouble(), above);
   EXPECT_EQ(Surd(mid, -tiny, 13).ToDouble(), below);
   EXPECT_EQ(Surd(mid, tiny, 13).ToDouble(), above);
   const Surd u(Q(1), Q(1), 13);

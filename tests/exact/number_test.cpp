@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "exact/big_integer.h"
 #include "exact/digits.h"
+#include "exact/print_words.h"
 
 namespace conic::exact {
 namespace {
@@ -45,7 +48,7 @@ void ExpectLikeBoost(const Integer& x, const Integer& y) {
   EXPECT_TRUE(Same(x + y, bx + by)) << x << " + " << y;
   EXPECT_TRUE(Same(x - y, bx - by)) << x << " - " << y;
   EXPECT_TRUE(Same(x * y, bx * by)) << x << " * " << y;
-  if (!y.is_zero()) {
+  if (!y.IsZero()) {
     EXPECT_TRUE(Same(x / y, bx / by)) << x << " / " << y;
     EXPECT_TRUE(Same(x % y, bx % by)) << x << " % " << y;
   }
@@ -55,7 +58,7 @@ void ExpectLikeBoost(const Integer& x, const Integer& y) {
   EXPECT_EQ(x < y, bx < by) << x << " < " << y;
   EXPECT_EQ(x >= y, bx >= by) << x << " >= " << y;
   EXPECT_TRUE(Same(-x, BoostInt(-bx))) << "-" << x;
-  EXPECT_EQ(x.sign(), bx.sign()) << x;
+  EXPECT_EQ(x.Sign(), bx.sign()) << x;
   if (bx.sign() >= 0) {
     EXPECT_TRUE(Same(sqrt(x), boost::multiprecision::sqrt(bx))) << "sqrt " << x;
   }
@@ -181,6 +184,30 @@ TEST(DigitsTest, CountAndDigitsAtEveryBoundary) {
   }
 }
 
+// The JSON printer writes a number's digits at a fixed length into a buffer sized by the room
+// these claim: the digits must be right, and nothing may land past that room.
+TEST(DigitsTest, SmallIntegerWritesItsDigitsWithinItsRoom) {
+  const auto check = [](auto write, std::size_t room, std::int64_t n) {
+    char buffer[64];
+    std::memset(buffer, '#', sizeof buffer);
+    const char* end = write(buffer, n);
+    EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), std::to_string(n));
+    EXPECT_EQ(std::string(buffer + room, buffer + sizeof buffer), std::string(64 - room, '#')) << n;
+  };
+  std::vector<std::int64_t> values = {0, -1, kMax, kMin, kMin + 1};
+  for (std::int64_t p = 1; p <= kMax / 10; p *= 10) {
+    for (const std::int64_t v : {p - 1, p, p * 10 - 1}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  for (const std::int64_t v : values) check(WriteSmallInteger<>, kSmallIntegerRoom, v);
+  // Whole doubles below 2^53 take sixteen digits' room.
+  const std::int64_t below = (std::int64_t{1} << 53) - 1;
+  for (const std::int64_t v : {std::int64_t{0}, below, -below, std::int64_t{-999999999999999}})
+    check(WriteSmallInteger<16>, 17, v);
+}
+
 TEST(IntegerTest, DivisionByZeroThrows) {
   EXPECT_THROW(Integer(5) / Integer(0), std::overflow_error);
   EXPECT_THROW(Integer(5) % Integer(0), std::overflow_error);
@@ -238,7 +265,7 @@ TEST(RationalTest, ArithmeticAndOrderAsInBoost) {
   };
   const auto draw = [&]() {
     Integer d = part();
-    if (d.is_zero()) d = 1;
+    if (d.IsZero()) d = 1;
     return random() % 4 == 0 ? Rational(part()) : Rational(part(), d);
   };
   for (int i = 0; i < 3000; ++i) {
@@ -247,13 +274,13 @@ TEST(RationalTest, ArithmeticAndOrderAsInBoost) {
     EXPECT_TRUE(Same(x + y, bx + by)) << x << " + " << y;
     EXPECT_TRUE(Same(x - y, bx - by)) << x << " - " << y;
     EXPECT_TRUE(Same(x * y, bx * by)) << x << " * " << y;
-    if (!y.is_zero()) {
+    if (!y.IsZero()) {
       EXPECT_TRUE(Same(x / y, bx / by)) << x << " / " << y;
     }
     EXPECT_TRUE(Same(-x, BoostRational(-bx))) << "-" << x;
     EXPECT_EQ(x < y, bx < by) << x << " < " << y;
     EXPECT_EQ(x == y, bx == by) << x << " == " << y;
-    EXPECT_EQ(x.sign(), bx.sign()) << x;
+    EXPECT_EQ(x.Sign(), bx.sign()) << x;
   }
 }
 

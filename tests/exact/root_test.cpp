@@ -428,15 +428,15 @@ TEST(FastPathTest, GcdQuotientAndApproxMatchBoostAcrossTheLimbBoundary) {
       EXPECT_EQ(ApproxOf(x), Approx(x.str())) << x;
     }
     for (const Integer& y : {values[(values.size() * 7) % 13], x * 3, Integer(x / 2 + 6)}) {
-      EXPECT_EQ(Gcd(x, y), FromBoost(boost::multiprecision::gcd(ToBoost(x), ToBoost(y))))
+      EXPECT_EQ(gcd(x, y), FromBoost(boost::multiprecision::gcd(ToBoost(x), ToBoost(y))))
           << x << " " << y;
-      if (!y.is_zero()) {
-        EXPECT_EQ(Quotient(x, y), FromBoost(ToBoost(x) / ToBoost(y))) << x << " " << y;
+      if (!y.IsZero()) {
+        EXPECT_EQ(x / y, FromBoost(ToBoost(x) / ToBoost(y))) << x << " " << y;
       }
     }
   }
   for (size_t i = 0; i + 1 < values.size(); ++i)
-    EXPECT_EQ(Gcd(values[i], values[i + 1]),
+    EXPECT_EQ(gcd(values[i], values[i + 1]),
               FromBoost(boost::multiprecision::gcd(ToBoost(values[i]), ToBoost(values[i + 1]))));
 }
 

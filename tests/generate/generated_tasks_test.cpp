@@ -17,8 +17,6 @@ namespace {
 
 using exact::Root;
 
-bool IsInteger(const Root& r) { return r.IsRational() && exact::IsInteger(r.p().a()); }
-
 bool HasUniqueCentre(Kind kind) {
   return kind != Kind::ParallelLines && kind != Kind::CoincidentLines &&
          kind != Kind::ImaginaryParallelLines;
@@ -68,7 +66,7 @@ std::string CheckTask(const Task& task, Level level) {
   }
   if (HasUniqueCentre(task.kind)) {
     if (s.origin.x != Root(c.x0) || s.origin.y != Root(c.y0)) fail("another centre");
-    const bool integer = IsInteger(s.origin.x) && IsInteger(s.origin.y);
+    const bool integer = s.origin.x.IsInteger() && s.origin.y.IsInteger();
     if (level == Level::kEasy && !integer) fail("a centre that is not integer");
     if (level == Level::kHard && integer) fail("an integer centre");
   }
@@ -90,7 +88,7 @@ std::string CheckTask(const Task& task, Level level) {
     // frame's root.
     if (task.kind == Kind::Parabola && level != Level::kHard) found = {c.p_r};
     for (const exact::Surd& v : found) {
-      const bool integer = v.IsRational() && exact::IsInteger(v.a());
+      const bool integer = v.IsRational() && v.a().IsInteger();
       if (level != Level::kHard && !integer) fail("a parameter that is not integer");
       if (level == Level::kHard && integer) fail("an integer parameter");
     }

@@ -231,8 +231,8 @@ TEST(JsonWriter, RationalsAsTheExactTypePrintsThem) {
                                 "2/9007199254740993"};
   for (const char* v : values) {
     const Rational r(v);
-    EXPECT_EQ(JsonRational(r), exact::Print(r, Syntax::Json)) << v;
-    EXPECT_EQ(JsonDouble(r), exact::ToDouble(r)) << v;
+    EXPECT_EQ(JsonRational(r), r.Print(Syntax::Json)) << v;
+    EXPECT_EQ(JsonDouble(r), r.ToDouble()) << v;
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <histedit.h>
 
+#include "platform/native/runtime_library.h"
+
 namespace conic {
 
 // The names the library exports: histedit.h makes el_wdeletestr a macro for el_deletestr.
@@ -24,9 +26,7 @@ namespace conic {
   X(history_winit)
 
 struct EditLibrary {
-#define CONIC_EDIT_MEMBER(name) decltype(&::name) name = nullptr;
-  CONIC_EDIT_FUNCTIONS(CONIC_EDIT_MEMBER)
-#undef CONIC_EDIT_MEMBER
+  CONIC_EDIT_FUNCTIONS(CONIC_TABLE_MEMBER)
 };
 
 // The library with every function of the table, loaded on the first call and kept for the rest

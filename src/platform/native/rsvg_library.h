@@ -9,6 +9,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include "platform/native/runtime_library.h"
+
 namespace conic {
 
 // The name the librsvg runtime package installs, stable across its 2.x releases, and the
@@ -39,9 +41,7 @@ inline constexpr const char* kRsvgPackage = "librsvg2-2";
   X(rsvg_handle_set_dpi)
 
 struct RsvgLibrary {
-#define CONIC_RSVG_MEMBER(name) decltype(&::name) name = nullptr;
-  CONIC_RSVG_FUNCTIONS(CONIC_RSVG_MEMBER)
-#undef CONIC_RSVG_MEMBER
+  CONIC_RSVG_FUNCTIONS(CONIC_TABLE_MEMBER)
 };
 
 // The library with every function of the table, loaded on the first call and kept for the

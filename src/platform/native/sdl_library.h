@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include "platform/native/runtime_library.h"
+
 namespace conic {
 
 #define CONIC_SDL_FUNCTIONS(X)  \
@@ -30,9 +32,7 @@ namespace conic {
   X(SDL_UpdateWindowSurface)
 
 struct SdlLibrary {
-#define CONIC_SDL_MEMBER(name) decltype(&::name) name = nullptr;
-  CONIC_SDL_FUNCTIONS(CONIC_SDL_MEMBER)
-#undef CONIC_SDL_MEMBER
+  CONIC_SDL_FUNCTIONS(CONIC_TABLE_MEMBER)
 };
 
 // The library with every function of the table, loaded on the first call and kept for the
