@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::adjacent_find(report.notes.begin(), report.notes.end()) != report.notes.end())
       Fail("the report's notes are not each once, in order");
     const bool all = report.right == report.scored;
-    if ((report.overall == check::Overall::Correct) != all) Fail("the verdict and the score disagree");
+    if ((report.overall == check::Overall::Correct) != all)
+      Fail("the verdict and the score disagree");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "an exception out of the checker: %s\n", e.what());
     std::abort();

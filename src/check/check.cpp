@@ -26,7 +26,9 @@ struct Outcome {
 
   static Outcome Right() { return {Verdict::Correct, {}, {}}; }
   static Outcome Wrong() { return {}; }
-  static Outcome Unread(lang::Message why) { return {Verdict::Unreadable, {Note::Unreadable}, why}; }
+  static Outcome Unread(lang::Message why) {
+    return {Verdict::Unreadable, {Note::Unreadable}, why};
+  }
   void Add(Note note) {
     if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
   }
@@ -220,8 +222,7 @@ Outcome CheckNumber(const Checker& ch, Field field, std::string_view text) {
         if (s.a && Same(g, *s.a) && !Same(*s.a, *s.b)) o.Add(Note::AxesSwapped);
         break;
       case Field::C:
-        if (central && g.Sign() > 0 &&
-            Same(g * g, *s.a * *s.a + Root(wrong_sign) * *s.b * *s.b))
+        if (central && g.Sign() > 0 && Same(g * g, *s.a * *s.a + Root(wrong_sign) * *s.b * *s.b))
           o.Add(Note::CFormula);
         break;
       case Field::Eccentricity:
@@ -298,7 +299,9 @@ int Agreement(const RotationGiven& g, const Rotation& r) {
   return n;
 }
 
-int Given(const RotationGiven& g) { return int(g.cos.has_value()) + g.sin.has_value() + g.tan.has_value(); }
+int Given(const RotationGiven& g) {
+  return int(g.cos.has_value()) + g.sin.has_value() + g.tan.has_value();
+}
 
 // The right rotation of `key` that agrees with most of the given values (the key's own first on
 // a tie), or nothing when none agrees with any.
@@ -402,7 +405,8 @@ Outcome CheckOrigin(const Checker& ch, OriginField which, std::string_view text,
       o.Add(Note::OriginInRotatedFrame);
   } catch (const std::exception&) {
   }
-  const std::optional<solve::InBoth<Point>>& own = which == OriginField::Vertex ? s.vertex : s.centre;
+  const std::optional<solve::InBoth<Point>>& own =
+      which == OriginField::Vertex ? s.vertex : s.centre;
   if (which != OriginField::Origin && own && Same(p, own->canonical) &&
       !Same(own->canonical, own->original))
     o.Add(Note::CanonicalFrameCoordinates);
@@ -517,17 +521,15 @@ Outcome CheckCanonical(const Checker& ch, std::string_view text) {
   const Read<Poly> read = ReadCurveEquation(text, EquationFrame::Canonical);
   if (!read.value) return Outcome::Unread(read.error);
   const Poly& g = *read.value;
-  Outcome o = ch.Judge<Poly>(g, [](const Poly& p, const Key& key) {
-    return Proportional(key.canonical(), p);
-  });
+  Outcome o = ch.Judge<Poly>(
+      g, [](const Poly& p, const Key& key) { return Proportional(key.canonical(), p); });
   if (o.right()) return o;
   if (Proportional(Swapped(ch.key.canonical()), g)) o.Add(Note::AxesSwapped);
   // The right curve in a frame that is not the canonical one: the task itself, or the equation
   // after the rotation alone.
   try {
     const Solution& s = ch.key.solution();
-    if (Proportional(ch.key.task(), g) ||
-        Proportional(ch.key.Rotated({s.cos_phi, s.sin_phi}), g))
+    if (Proportional(ch.key.task(), g) || Proportional(ch.key.Rotated({s.cos_phi, s.sin_phi}), g))
       o.Add(Note::NotCanonical);
   } catch (const std::exception&) {
   }
@@ -612,16 +614,14 @@ Outcome CheckReduced(const Checker& ch, std::string_view text) {
   const Read<Poly> read = ReadCurveEquation(text, EquationFrame::Reduced);
   if (!read.value) return Outcome::Unread(read.error);
   const Poly& g = *read.value;
-  Outcome o = ch.Judge<Poly>(g, [](const Poly& p, const Key& key) {
-    return Proportional(key.canonical(), p);
-  });
+  Outcome o = ch.Judge<Poly>(
+      g, [](const Poly& p, const Key& key) { return Proportional(key.canonical(), p); });
   if (o.right()) return o;
   std::optional<Poly> own;
   try {
     if (ch.own.origin && ch.own.rotation)
-      own = Substitute(ch.key.task(),
-                       {ch.own.origin->x, ch.own.origin->y, ch.own.rotation->cos,
-                        ch.own.rotation->sin});
+      own = Substitute(ch.key.task(), {ch.own.origin->x, ch.own.origin->y, ch.own.rotation->cos,
+                                       ch.own.rotation->sin});
   } catch (const std::exception&) {
   }
   std::optional<Poly> completed;

@@ -304,8 +304,7 @@ class Reader {
         ++pos_;
         continue;
       }
-      const bool separator =
-          c == '.' || (c == ',' && options_.decimal_comma);
+      const bool separator = c == '.' || (c == ',' && options_.decimal_comma);
       if (separator && !point && pos_ + 1 < text_.size() && text_[pos_ + 1] >= '0' &&
           text_[pos_ + 1] <= '9') {
         point = true;

@@ -62,7 +62,7 @@ struct Decimal {
 
 struct ReadExpression {
   std::optional<Poly> poly;
-  lang::Message error;              // when there is no poly
+  lang::Message error;             // when there is no poly
   std::optional<Decimal> decimal;  // when the text is one decimal with a fraction part
 };
 

@@ -1,8 +1,6 @@
 // The checker on problem-book tasks: right answers in their many faces, the typical wrong ones
 // with the slip that produced them made by hand on the task, the steps with follow-through, and
 // every key's own answer read back as right.
-#include "check/report.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "check/answer_text.h"
+#include "check/report.h"
 #include "solve/print.h"
 #include "solve/solution.h"
 
@@ -69,17 +68,26 @@ TEST(CheckNames, FieldsAndNotesByEveryName) {
   for (int f = 0; f <= static_cast<int>(Field::Reduced); ++f)
     EXPECT_EQ(FieldOf(FieldName(static_cast<Field>(f))), static_cast<Field>(f));
   const std::pair<std::string_view, Field> aliases[] = {
-      {"Фокусы", Field::Foci},          {"focus", Field::Foci},
-      {"фокус", Field::Foci},           {"directrix", Field::Directrices},
-      {"O′", Field::Origin},            {"O'", Field::Origin},
-      {"начало", Field::Origin},        {"e", Field::Eccentricity},
-      {"Эксцентриситет", Field::Eccentricity}, {"tg", Field::Tan},
-      {"КАНОНИЧЕСКОЕ", Field::Canonical}, {"собственные значения", Field::Eigenvalues},
-      {"после поворота", Field::Rotated}, {"Characteristic", Field::Characteristic},
-      {"center", Field::Centre},        {"асимптоты", Field::Asymptotes},
+      {"Фокусы", Field::Foci},
+      {"focus", Field::Foci},
+      {"фокус", Field::Foci},
+      {"directrix", Field::Directrices},
+      {"O′", Field::Origin},
+      {"O'", Field::Origin},
+      {"начало", Field::Origin},
+      {"e", Field::Eccentricity},
+      {"Эксцентриситет", Field::Eccentricity},
+      {"tg", Field::Tan},
+      {"КАНОНИЧЕСКОЕ", Field::Canonical},
+      {"собственные значения", Field::Eigenvalues},
+      {"после поворота", Field::Rotated},
+      {"Characteristic", Field::Characteristic},
+      {"center", Field::Centre},
+      {"асимптоты", Field::Asymptotes},
   };
   for (const auto& [name, field] : aliases) EXPECT_EQ(FieldOf(name), field) << name;
-  for (std::string_view unknown : {"", "focii", "x", "′"}) EXPECT_FALSE(FieldOf(unknown)) << unknown;
+  for (std::string_view unknown : {"", "focii", "x", "′"})
+    EXPECT_FALSE(FieldOf(unknown)) << unknown;
   for (int n = 0; n <= static_cast<int>(Note::FollowThrough); ++n)
     EXPECT_EQ(NoteOf(NoteName(static_cast<Note>(n))), static_cast<Note>(n));
   EXPECT_EQ(NoteName(Note::BNotHalved), "B_not_halved");
@@ -234,6 +242,8 @@ TEST(CheckWrong, EachSlipGetsItsNote) {
   const Case cases[] = {
       {Ellipse, "invariants: 13; 24; -464", {Note::BNotHalved}},
       {Ellipse, "eigenvalues: (13 + √73)/2; (13 − √73)/2", {Note::BNotHalved}},
+      // λ = (13 ± √73)/2 and I3/I2 = −464/24: λ2 X² + λ1 Y² = 58/3, the smaller λ on X (a ≥ b).
+      {Ellipse, "canonical: (13 − √73)/2·X² + (13 + √73)/2·Y² = 58/3", {Note::BNotHalved}},
       {Ellipse, "centre: (4; 6)", {Note::DENotHalved}},
       {Hyperbola, "centre: (4; -6)", {Note::DENotHalved}},
       {Parabola, "vertex: (3/4; 4)", {Note::DENotHalved}},
@@ -272,6 +282,13 @@ TEST(CheckWrong, EachSlipGetsItsNote) {
   }
 }
 
+TEST(CheckWrong, TheSlipThatChangesTheKind) {
+  // 2x² + 3xy + 2y² − 1 = 0: I2 = 4 − 9/4 > 0, an ellipse; with B = 3, I2 = 4 − 9 < 0.
+  const Item item = CheckOne(Task(2, 3, 2, 0, 0, -1), "kind: hyperbola");
+  EXPECT_EQ(item.verdict, Verdict::Incorrect);
+  EXPECT_EQ(item.notes, (std::vector<Note>{Note::BNotHalved, Note::WrongKind}));
+}
+
 TEST(CheckWrong, NoSlipNoNote) {
   for (std::string_view line : {"a: 5", "c: 3", "centre: (3; 2)", "canonical: X^2/9 + Y^2/5 = 1",
                                 "cos: 1/2", "eigenvalues: 3; 10"}) {
@@ -282,7 +299,8 @@ TEST(CheckWrong, NoSlipNoNote) {
 }
 
 TEST(CheckWrong, UnreadableSaysWhatAndTheRestIsChecked) {
-  const Report r = CheckText(Ellipse(), "a: 3\nb: 2x\nfoci: (4; 2); (0 4)\nc: sqrt(-5)\nkind: овал");
+  const Report r =
+      CheckText(Ellipse(), "a: 3\nb: 2x\nfoci: (4; 2); (0 4)\nc: sqrt(-5)\nkind: овал");
   ASSERT_EQ(r.items.size(), 5u);
   EXPECT_EQ(r.items[0].verdict, Verdict::Correct);
   const std::string_view ids[] = {"check.unreadable.variable", "check.unreadable.point",
@@ -329,11 +347,12 @@ TEST(CheckSteps, FollowThroughAndTheOperationThatWentWrong) {
 }
 
 TEST(CheckScore, ScoredFieldsMissingAndOverall) {
-  const Report full = CheckText(Ellipse(),
-                                "kind: эллипс\ncanonical: X²/9 + Y²/4 = 1\ncentre: (2; 3)\n"
-                                "cos: 2/√5\nsin: -1/√5\na: 3\nb: 2\nc: 2.236\ne: √5/3\n"
-                                "foci: (4; 2); (0; 4)\ndirectrices: 2x - y - 10 = 0; 2x - y + 8 = 0\n"
-                                "eigenvalues: 4; 9");
+  const Report full =
+      CheckText(Ellipse(),
+                "kind: эллипс\ncanonical: X²/9 + Y²/4 = 1\ncentre: (2; 3)\n"
+                "cos: 2/√5\nsin: -1/√5\na: 3\nb: 2\nc: 2.236\ne: √5/3\n"
+                "foci: (4; 2); (0; 4)\ndirectrices: 2x - y - 10 = 0; 2x - y + 8 = 0\n"
+                "eigenvalues: 4; 9");
   EXPECT_EQ(full.scored, 11);
   EXPECT_EQ(full.right, 11);
   EXPECT_EQ(full.overall, Overall::Correct);
@@ -341,11 +360,13 @@ TEST(CheckScore, ScoredFieldsMissingAndOverall) {
   EXPECT_EQ(full.notes, std::vector<Note>{Note::Decimal});
 
   const Report part = CheckText(Hyperbola(), "kind: гипербола\na: 4\nfoci: (7; -3)");
-  EXPECT_EQ(part.scored, 10);  // no turn: kind, canonical, centre, a, b, c, e, foci, directrices, asymptotes
+  EXPECT_EQ(part.scored,
+            10);  // no turn: kind, canonical, centre, a, b, c, e, foci, directrices, asymptotes
   EXPECT_EQ(part.right, 1);
   EXPECT_EQ(part.overall, Overall::Partly);
-  const std::vector<Field> missing = {Field::Canonical, Field::Centre, Field::B, Field::C,
-                                      Field::Eccentricity, Field::Directrices, Field::Asymptotes};
+  const std::vector<Field> missing = {Field::Canonical, Field::Centre,       Field::B,
+                                      Field::C,         Field::Eccentricity, Field::Directrices,
+                                      Field::Asymptotes};
   EXPECT_EQ(part.missing, missing);
   EXPECT_EQ(part.notes, (std::vector<Note>{Note::AxesSwapped, Note::Incomplete}));
 
@@ -392,7 +413,20 @@ std::string KeyAnswer(const solve::Solution& s) {
   for (const auto& d : s.directrices) out += "directrix: " + line(d.original) + "\n";
   for (const auto& a : s.asymptotes) out += "asymptote: " + line(a.original) + "\n";
   for (const auto& l : s.lines) out += "line: " + line(l.original) + "\n";
-  out += "eigenvalues: " + s.lambda1.Print(Syntax::Text) + "; " + s.lambda2.Print(Syntax::Text) + "\n";
+  out +=
+      "eigenvalues: " + s.lambda1.Print(Syntax::Text) + "; " + s.lambda2.Print(Syntax::Text) + "\n";
+  if (s.tan_phi) out += "tg: " + s.tan_phi->Print(Syntax::Text) + "\n";
+  out += "invariants: I1 = " + exact::Print(s.I1, Syntax::Text) +
+         "; I2 = " + exact::Print(s.I2, Syntax::Text) +
+         "; I3 = " + exact::Print(s.I3, Syntax::Text) + "\n";
+  const solve::RotatedEquation& r = s.after_rotation;
+  const auto term = [](const exact::Root& k, std::string_view name) {
+    return " + " + k.PrintGrouped(Syntax::Text) + std::string(name);
+  };
+  out += "rotated: 0" + term(r.A, "x′²") + term(2 * r.B, "x′y′") + term(r.C, "y′²") +
+         term(2 * r.D, "x′") + term(2 * r.E, "y′") + term(r.F, "") + " = 0\n";
+  out += "reduced: 0" + term(s.reduced_XX, "X²") + term(s.reduced_YY, "Y²") +
+         term(2 * s.reduced_X, "X") + term(s.reduced_F, "") + " = 0\n";
   return out;
 }
 
@@ -409,7 +443,8 @@ TEST(CheckProperty, TheKeysOwnAnswerIsRightAndAPerturbedOneNever) {
     const std::string answer = KeyAnswer(s);
     const Report r = CheckText(s, answer);
     EXPECT_EQ(r.overall, Overall::Correct) << answer;
-    for (const Item& item : r.items) EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item) << "\n" << answer;
+    for (const Item& item : r.items)
+      EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item) << "\n" << answer;
     // One value changed: the answer is no longer fully right.
     const std::string perturbed[] = {
         answer + "a: 1/7\n",

@@ -67,9 +67,12 @@ TEST(CheckValues, WhatCouldNotBeRead) {
 
 TEST(CheckValues, PointsLinesKindsInvariants) {
   const std::pair<std::string_view, std::pair<Root, Root>> points[] = {
-      {"(2; 3)", {2, 3}},           {"(2,5; -3)", {Rational(5, 2), -3}},
-      {"(2, 3)", {2, 3}},           {"F1(1; 2)", {1, 2}},
-      {"[1, 2]", {1, 2}},           {"(sqrt(2), 1)", {Sqrt(2), 1}},
+      {"(2; 3)", {2, 3}},
+      {"(2,5; -3)", {Rational(5, 2), -3}},
+      {"(2, 3)", {2, 3}},
+      {"F1(1; 2)", {1, 2}},
+      {"[1, 2]", {1, 2}},
+      {"(sqrt(2), 1)", {Sqrt(2), 1}},
       {"(√5/2; −1)", {Sqrt(5) / 2, -1}},
   };
   for (const auto& [text, xy] : points) {
