@@ -707,6 +707,52 @@ std::string Joined(const std::vector<std::string>& texts) {
   return out;
 }
 
+// Any field but those of the frame and the rotated equation, which are checked first.
+Outcome CheckField(const Checker& ch, const Pending& p) {
+  const std::string& text = p.texts.front();
+  switch (p.field) {
+    case Field::Kind:
+      return CheckKind(ch, text);
+    case Field::Canonical:
+      return CheckCanonical(ch, text);
+    case Field::A:
+    case Field::B:
+    case Field::C:
+    case Field::Eccentricity:
+    case Field::P:
+      return CheckNumber(ch, p.field, text);
+    case Field::Foci:
+    case Field::Vertices:
+      return ReadAndCheckList<Point>(ch, p, ReadPoint);
+    case Field::Directrices:
+    case Field::Asymptotes:
+    case Field::Axes:
+    case Field::Lines:
+      return ReadAndCheckList<Line>(ch, p, ReadLine);
+    case Field::Invariants:
+      return CheckInvariants(ch, p);
+    case Field::Eigenvalues:
+      return CheckEigenvalues(ch, p);
+    case Field::Characteristic:
+      return CheckCharacteristic(ch, text);
+    case Field::Reduced:
+      return CheckReduced(ch, text);
+    default:
+      return Outcome::Wrong();
+  }
+}
+
+// The check of one field, kept to it: an arithmetic the exact types refuse (two radicals that do
+// not combine) leaves that field wrong, unexplained, and the rest checked.
+template <class F>
+Outcome Guarded(const F& check) {
+  try {
+    return check();
+  } catch (const std::exception&) {
+    return Outcome::Wrong();
+  }
+}
+
 Report CheckAll(const Solution& solution, const Answer& answer, const Options& options) {
   const Key key(solution);
   std::vector<Slip> slips;
@@ -740,20 +786,29 @@ Report CheckAll(const Solution& solution, const Answer& answer, const Options& o
       // A second value of the same field, judged alone.
       RotationGiven alone;
       (slot == 0 ? alone.cos : slot == 1 ? alone.sin : alone.tan) = read.value->value;
-      const RotationOutcome r = CheckRotation(ch, alone);
-      outcomes[i] = slot == 0 ? r.cos : slot == 1 ? r.sin : r.tan;
+      outcomes[i] = Guarded([&] {
+        const RotationOutcome r = CheckRotation(ch, alone);
+        return slot == 0 ? r.cos : slot == 1 ? r.sin : r.tan;
+      });
     }
   }
   if (Given(rotation) > 0) {
-    const RotationOutcome r = CheckRotation(ch, rotation);
+    RotationOutcome r;
+    try {
+      r = CheckRotation(ch, rotation);
+    } catch (const std::exception&) {
+    }
     if (rotation_item[0]) outcomes[*rotation_item[0]] = r.cos;
     if (rotation_item[1]) outcomes[*rotation_item[1]] = r.sin;
     if (rotation_item[2]) outcomes[*rotation_item[2]] = r.tan;
     // The student's own rotation: the one that has every value given, if there is one.
     for (const Rotation& c : Completions(rotation.cos, rotation.sin, rotation.tan)) {
-      if (Agreement(rotation, c) == Given(rotation) && Same(c.cos * c.cos + c.sin * c.sin, 1)) {
-        ch.own.rotation = c;
-        break;
+      try {
+        if (Agreement(rotation, c) == Given(rotation) && Same(c.cos * c.cos + c.sin * c.sin, 1)) {
+          ch.own.rotation = c;
+          break;
+        }
+      } catch (const std::exception&) {
       }
     }
   } else if (!solution.rotated) {
@@ -766,63 +821,20 @@ Report CheckAll(const Solution& solution, const Answer& answer, const Options& o
         f == Field::Origin ? OriginField::Origin
                            : (f == Field::Centre ? OriginField::Centre : OriginField::Vertex);
     std::optional<Point> point;
-    outcomes[i] = CheckOrigin(ch, which, pending[i].texts.front(), &point);
+    outcomes[i] = Guarded([&] { return CheckOrigin(ch, which, pending[i].texts.front(), &point); });
     if (point && !ch.own.origin) ch.own.origin = point;
     done[i] = true;
   }
   for (std::size_t i = 0; i < pending.size(); ++i) {
     if (pending[i].field != Field::Rotated) continue;
     std::optional<Poly> poly;
-    outcomes[i] = CheckRotated(ch, pending[i].texts.front(), &poly);
+    outcomes[i] = Guarded([&] { return CheckRotated(ch, pending[i].texts.front(), &poly); });
     if (poly && !ch.own.rotated) ch.own.rotated = poly;
     done[i] = true;
   }
 
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (done[i]) continue;
-    const Pending& p = pending[i];
-    const std::string& text = p.texts.front();
-    Outcome& o = outcomes[i];
-    switch (p.field) {
-      case Field::Kind:
-        o = CheckKind(ch, text);
-        break;
-      case Field::Canonical:
-        o = CheckCanonical(ch, text);
-        break;
-      case Field::A:
-      case Field::B:
-      case Field::C:
-      case Field::Eccentricity:
-      case Field::P:
-        o = CheckNumber(ch, p.field, text);
-        break;
-      case Field::Foci:
-      case Field::Vertices:
-        o = ReadAndCheckList<Point>(ch, p, ReadPoint);
-        break;
-      case Field::Directrices:
-      case Field::Asymptotes:
-      case Field::Axes:
-      case Field::Lines:
-        o = ReadAndCheckList<Line>(ch, p, ReadLine);
-        break;
-      case Field::Invariants:
-        o = CheckInvariants(ch, p);
-        break;
-      case Field::Eigenvalues:
-        o = CheckEigenvalues(ch, p);
-        break;
-      case Field::Characteristic:
-        o = CheckCharacteristic(ch, text);
-        break;
-      case Field::Reduced:
-        o = CheckReduced(ch, text);
-        break;
-      default:
-        break;
-    }
-  }
+  for (std::size_t i = 0; i < pending.size(); ++i)
+    if (!done[i]) outcomes[i] = Guarded([&] { return CheckField(ch, pending[i]); });
 
   Report report;
   report.kind = solution.kind;
