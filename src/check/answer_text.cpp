@@ -8,6 +8,7 @@ namespace conic::check {
 
 ReadAnswer ReadAnswerLines(std::string_view text) {
   ReadAnswer read;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark from an editor
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

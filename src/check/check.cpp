@@ -252,7 +252,7 @@ std::vector<Field> ScoredFields(const Solution& s) {
 // Whether the item counts toward the slot `slot`.
 bool InSlot(Field item, Field slot, const Solution& s) {
   if (slot == OriginSlot(s))
-    return item == Field::Origin || (item == Field::Centre && s.centre) ||
+    return item == Field::Origin || (item == Field::Centre && (s.centre || !s.vertex)) ||
            (item == Field::Vertex && s.vertex);
   return item == slot;
 }

@@ -90,7 +90,11 @@ std::string Expected(Field field, const solve::Solution& s) {
       Append(out, s.origin);
       return out;
     case Field::Centre:
-      if (s.centre) Append(out, s.centre->original);
+      if (s.centre) {
+        Append(out, s.centre->original);
+      } else if (!s.vertex) {
+        Append(out, s.origin);  // a point of the parallel lines' line of centres
+      }
       return out;
     case Field::Vertex:
       if (s.vertex) Append(out, s.vertex->original);

@@ -135,7 +135,9 @@ bool OriginMatches(OriginField which, const Point& p, const Key& key) {
     case OriginField::Origin:
       return key.OriginRight(p);
     case OriginField::Centre:
-      return s.centre && Same(p, s.centre->original);
+      // Parallel lines have a line of centres: any point of it is the origin of a right frame.
+      if (!s.centre) return !s.vertex && key.OriginRight(p);
+      return Same(p, s.centre->original);
     case OriginField::Vertex:
       return s.vertex && Same(p, s.vertex->original);
   }

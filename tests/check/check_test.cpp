@@ -100,6 +100,7 @@ TEST(CheckNames, FieldsAndNotesByEveryName) {
 
 TEST(CheckAnswerLines, FieldsInOrderAndErrorsNamed) {
   const ReadAnswer read = ReadAnswerLines(
+      "\xEF\xBB\xBF"  // a byte-order mark
       "Тип: эллипс\n\n  фокус : (4; 2)\nfoci: (0: 4)\nno colon here\nfocii: (1; 2)\r\n");
   ASSERT_EQ(read.answer.fields.size(), 3u);
   EXPECT_EQ(read.answer.fields[0].field, Field::Kind);
@@ -196,6 +197,7 @@ TEST(CheckRight, AFrameIsRightAsAWhole) {
   const solve::Solution parallel = Task(1, -2, 1, 0, 0, -4);  // (x − y)² = 4
   EXPECT_EQ(CheckOne(parallel, "origin: (5; 5)").verdict, Verdict::Correct);
   EXPECT_EQ(CheckOne(parallel, "origin: (5; 4)").verdict, Verdict::Incorrect);
+  EXPECT_EQ(CheckOne(parallel, "centre: (-1; -1)").verdict, Verdict::Correct);
 }
 
 TEST(CheckRight, DecimalsAreApproximateUnlessExact) {
