@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "check/answer_text.h"
+#include "check/key.h"
 #include "check/values.h"
 #include "solve/solve_text.h"
 
@@ -29,7 +30,7 @@ void ReadEveryWay(std::string_view value) {
   if (number.value) {
     const std::string printed = number.value->value.Print(exact::Syntax::Text);
     const check::Read<check::Number> again = check::ReadNumber(printed);
-    if (!again.value || !SameValue(again.value->value, number.value->value))
+    if (!again.value || !check::Same(again.value->value, number.value->value))
       Fail("a number printed does not read back as itself");
   }
   check::ReadPoint(value);
