@@ -89,20 +89,6 @@ std::optional<solve::Solution> SolveSlipped(const solve::Coefficients& task, boo
   }
 }
 
-bool Same(const Root& x, const Root& y) {
-  try {
-    return SameValue(x, y);
-  } catch (const std::exception&) {
-  }
-  // One value written over another field ((√6 − √2)/4 for √(2 − √3)/2): equal exactly when
-  // their signs and their squares are.
-  try {
-    return x.Sign() == y.Sign() && SameValue(x * x, y * y);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 bool Same(const solve::Point& x, const solve::Point& y) { return Same(x.x, y.x) && Same(x.y, y.y); }
 
 bool Same(const solve::Line& x, const solve::Line& y) {

@@ -37,6 +37,21 @@ const solve::Solution& Parabola() {
   static const solve::Solution s = Task(0, 0, 1, -8, -4, 28);
   return s;
 }
+// 9x² − 24xy + 16y² − 20x − 15y − 50 = 0: Y² = X, cos φ = 4/5, sin φ = 3/5, vertex (−8/5, −6/5).
+const solve::Solution& TurnedParabola() {
+  static const solve::Solution s = Task(9, -24, 16, -20, -15, -50);
+  return s;
+}
+// x² + 2y² − 2x + 8y + 9 = 0: (x − 1)² + 2(y + 2)² = 0, the point (1, −2).
+const solve::Solution& Point() {
+  static const solve::Solution s = Task(1, 0, 2, -2, 8, 9);
+  return s;
+}
+// x² + 2xy + y² = 0: the line x + y = 0 twice.
+const solve::Solution& Coincident() {
+  static const solve::Solution s = Task(1, 2, 1, 0, 0, 0);
+  return s;
+}
 // x² + y² − 4x + 6y − 3 = 0: a circle of radius 4 about (2, −3).
 const solve::Solution& Circle() {
   static const solve::Solution s = Task(1, 0, 1, -4, 6, -3);
@@ -165,6 +180,18 @@ TEST(CheckRight, EveryFaceOfARightAnswer) {
       {Parabola, "vertex: (3; 2)"},
       {Parabola, "focus: (5; 2)"},
       {Parabola, "directrix: x = 1"},
+      {TurnedParabola, "canonical: 2Y² = 2X"},
+      {TurnedParabola, "cos: 0,8"},
+      {TurnedParabola, "sin: 3/5"},
+      {TurnedParabola, "vertex: (-1.6; -1.2)"},
+      {TurnedParabola, "p: 1/2"},
+      {Point, "kind: точка"},
+      {Point, "kind: пара мнимых пересекающихся прямых"},
+      {Point, "centre: (1; -2)"},
+      {Point, "canonical: X² + 2Y² = 0"},
+      {Coincident, "kind: пара совпадающих прямых"},
+      {Coincident, "lines: 2x + 2y = 0"},
+      {Coincident, "canonical: Y² = 0"},
       {Circle, "kind: окружность"},
       {Circle, "kind: эллипс"},  // a circle is an ellipse
       {Circle, "canonical: X² + Y² = 16"},
@@ -191,6 +218,9 @@ TEST(CheckRight, AFrameIsRightAsAWhole) {
   for (const Item& item : turned.items) EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item);
   const Report back = CheckText(Parabola(), "cos: -1\nsin: 0");
   EXPECT_EQ(back.items[0].verdict, Verdict::Incorrect);
+  const Report away = CheckText(TurnedParabola(), "cos: -4/5\nsin: -3/5");
+  EXPECT_EQ(away.items[0].verdict, Verdict::Incorrect);
+  EXPECT_EQ(away.items[1].verdict, Verdict::Incorrect);
   // Any frame of a circle, and any point of the middle line as the origin of parallel lines.
   const Report circle = CheckText(Circle(), "cos: 3/5\nsin: -4/5\norigin: (2; -3)");
   for (const Item& item : circle.items) EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item);
@@ -251,6 +281,9 @@ TEST(CheckWrong, EachSlipGetsItsNote) {
       {Parabola, "vertex: (3/4; 4)", {Note::DENotHalved}},
       {Ellipse, "canonical: X^2/4 + Y^2/9 = 1", {Note::AxesSwapped}},
       {Hyperbola, "canonical: Y^2/9 - X^2/16 = 1", {Note::AxesSwapped}},
+      {TurnedParabola, "canonical: X² = Y", {Note::AxesSwapped}},
+      // The x′ term −25 of the rotated equation doubles with D and E: 2p = 1 twice over.
+      {TurnedParabola, "p: 1", {Note::DENotHalved, Note::PDoubled}},
       {Ellipse, "a: 2", {Note::AxesSwapped}},
       {Hyperbola, "b: 3", {Note::AxesSwapped}},
       {Ellipse, "origin: (1/√5; 8/√5)", {Note::OriginInRotatedFrame}},
