@@ -162,6 +162,8 @@ TEST(CheckRight, EveryFaceOfARightAnswer) {
       {Ellipse, "invariants: I1 = 13; I2 = 36; I3 = -1296"},
       {Ellipse, "invariants: 13; 36; −1296"},
       {Ellipse, "eigenvalues: 9; 4"},
+      {Ellipse, "λ1: 9\nλ₂: 4"},
+      {Ellipse, "I1: 13\nI₂: 36\ni3: −1296"},
       {Ellipse, "characteristic: λ² − 13λ + 36 = 0"},
       {Ellipse, "characteristic: l^2 = 13l - 36"},
       {Ellipse, "rotated: 4x'² + 9y'² − 8/√5·x' − 144/√5·y' + 80 = 0"},
