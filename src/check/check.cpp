@@ -182,7 +182,9 @@ template <class T>
 Outcome ReadAndCheckList(const Checker& ch, const Pending& p,
                          const std::function<Read<T>(std::string_view)>& reader) {
   std::vector<T> given;
-  for (std::string_view item : Items(p, true)) {
+  const std::vector<std::string_view> items = Items(p, true);
+  if (items.size() > kMaxItems) return Outcome::Unread(TooManyItems());
+  for (std::string_view item : items) {
     Read<T> read = reader(item);
     if (!read.value) return Outcome::Unread(read.error);
     given.push_back(std::move(*read.value));

@@ -79,6 +79,12 @@ struct Checker {
 
 // The items of the field's texts; `commas` splits at commas too where there is no ';'.
 std::vector<std::string_view> Items(const Pending& p, bool commas);
+// The most items a list may have: lists are compared item by item, each with each, and no
+// answer's list is longer than a few.
+inline constexpr std::size_t kMaxItems = 64;
+inline lang::Message TooManyItems() {
+  return {"check.unreadable.too_many_items", {std::to_string(kMaxItems)}};
+}
 
 struct SetMatch {
   bool equal = false;

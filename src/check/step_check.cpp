@@ -73,7 +73,9 @@ std::optional<Poly> CompleteSquares(const Poly& p) {
 
 Outcome CheckEigenvalues(const Checker& ch, const Pending& p) {
   std::vector<Root> given;
-  for (std::string_view item : Items(p, false)) {
+  const std::vector<std::string_view> items = Items(p, false);
+  if (items.size() > kMaxItems) return Outcome::Unread(TooManyItems());
+  for (std::string_view item : items) {
     Read<Number> read = ReadNumber(item);
     if (!read.value) return Outcome::Unread(read.error);
     given.push_back(read.value->value);
@@ -90,7 +92,9 @@ Outcome CheckEigenvalues(const Checker& ch, const Pending& p) {
 Outcome CheckInvariants(const Checker& ch, const Pending& p) {
   std::array<std::optional<Root>, 3> given;
   std::size_t next = 0;
-  for (std::string_view item : Items(p, false)) {
+  const std::vector<std::string_view> items = Items(p, false);
+  if (items.size() > kMaxItems) return Outcome::Unread(TooManyItems());
+  for (std::string_view item : items) {
     Read<Invariant> read = ReadInvariant(item);
     if (!read.value) return Outcome::Unread(read.error);
     const std::size_t at = read.value->which ? std::size_t(read.value->which - 1) : next;

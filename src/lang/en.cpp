@@ -467,6 +467,7 @@ constexpr Entry kEntries[] = {
     {"check.unreadable.point", "a point is needed, as (x; y) or (x, y): {1}"},
     {"check.unreadable.not_a_line",
      "the equation of a line is needed (of degree one in x, y): {1}"},
+    {"check.unreadable.too_many_items", "a list of more than {1} items"},
     {"check.unreadable.kind", "unknown kind of curve: {1}"},
     {"check.unreadable.invariant",
      "an invariant is written as I1 = ..., I2 = ... or I3 = ...: {1}"},

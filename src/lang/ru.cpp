@@ -461,6 +461,7 @@ constexpr Entry kEntries[] = {
     {"check.unreadable.two_equals", "больше одного знака '='"},
     {"check.unreadable.point", "нужна точка, в виде (x; y) или (x, y): {1}"},
     {"check.unreadable.not_a_line", "нужно уравнение прямой (первой степени по x, y): {1}"},
+    {"check.unreadable.too_many_items", "в списке больше {1} элементов"},
     {"check.unreadable.kind", "неизвестный тип кривой: {1}"},
     {"check.unreadable.invariant",
      "инвариант записывается как I1 = ..., I2 = ... или I3 = ...: {1}"},

@@ -336,6 +336,9 @@ TEST(CheckWrong, NoSlipNoNote) {
 }
 
 TEST(CheckWrong, UnreadableSaysWhatAndTheRestIsChecked) {
+  std::string many = "foci:";
+  for (int i = 0; i < 65; ++i) many += " (4; 2);";
+  EXPECT_EQ(CheckOne(Ellipse(), many).detail.id, "check.unreadable.too_many_items");
   const Report r =
       CheckText(Ellipse(), "a: 3\nb: 2x\nfoci: (4; 2); (0 4)\nc: sqrt(-5)\nkind: овал");
   ASSERT_EQ(r.items.size(), 5u);
