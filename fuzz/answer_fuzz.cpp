@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "check/answer_text.h"
+#include "check/key.h"
 #include "check/values.h"
 #include "solve/solve_text.h"
 
@@ -29,7 +30,7 @@ void ReadEveryWay(std::string_view value) {
   if (number.value) {
     const std::string printed = number.value->value.Print(exact::Syntax::Text);
     const check::Read<check::Number> again = check::ReadNumber(printed);
-    if (!again.value || !SameValue(again.value->value, number.value->value))
+    if (!again.value || !check::Same(again.value->value, number.value->value))
       Fail("a number printed does not read back as itself");
   }
   check::ReadPoint(value);
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::adjacent_find(report.notes.begin(), report.notes.end()) != report.notes.end())
       Fail("the report's notes are not each once, in order");
     const bool all = report.right == report.scored;
-    if ((report.overall == check::Overall::Correct) != all) Fail("the verdict and the score disagree");
+    if ((report.overall == check::Overall::Correct) != all)
+      Fail("the verdict and the score disagree");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "an exception out of the checker: %s\n", e.what());
     std::abort();

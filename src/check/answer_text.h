@@ -1,6 +1,7 @@
 // A student's answer typed as lines "field: value" (on standard input, or pasted into the page):
 // the first ':' of a line ends the field's name; blank lines are skipped; a list field given on
-// several lines gathers its items. The values are read later, by the checker, so that one
+// several lines gathers its items; "I2: 36" and "λ1: 9" are items of the invariants and the
+// eigenvalues. The values are read later, by the checker, so that one
 // unreadable value does not stop the rest.
 #pragma once
 

@@ -46,8 +46,8 @@ std::string Value(const std::optional<Root>& r) { return r ? r->Print(Syntax::Js
 std::string PrintEquation(const Poly& p, std::string_view u, std::string_view v) {
   const std::string uu = std::string(u) + "^2", vv = std::string(v) + "^2";
   const std::string uv = std::string(u) + "*" + std::string(v);
-  const std::pair<std::size_t, std::string_view> terms[] = {
-      {3, uu}, {4, uv}, {5, vv}, {1, u}, {2, v}, {0, ""}};
+  const std::pair<std::size_t, std::string_view> terms[] = {{3, uu}, {4, uv}, {5, vv},
+                                                            {1, u},  {2, v},  {0, ""}};
   std::string out;
   for (const auto& [slot, name] : terms) {
     const Root& k = p.c[slot];
@@ -90,7 +90,11 @@ std::string Expected(Field field, const solve::Solution& s) {
       Append(out, s.origin);
       return out;
     case Field::Centre:
-      if (s.centre) Append(out, s.centre->original);
+      if (s.centre) {
+        Append(out, s.centre->original);
+      } else if (!s.vertex) {
+        Append(out, s.origin);  // a point of the parallel lines' line of centres
+      }
       return out;
     case Field::Vertex:
       if (s.vertex) Append(out, s.vertex->original);

@@ -74,6 +74,20 @@ std::optional<Poly> Multiply(const Poly& x, const Poly& y) {
   return r;
 }
 
+bool Same(const Root& x, const Root& y) {
+  try {
+    return SameValue(x, y);
+  } catch (const std::exception&) {
+  }
+  // One value written over another field ((√6 − √2)/4 for √(2 − √3)/2): equal exactly when
+  // their signs and their squares are.
+  try {
+    return x.Sign() == y.Sign() && SameValue(x * x, y * y);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool Proportional(const Poly& x, const Poly& y) {
   try {
     std::size_t lead = 0;
@@ -82,7 +96,7 @@ bool Proportional(const Poly& x, const Poly& y) {
     if (y.c[lead].IsZero()) return false;
     // y = k x with k = y[lead]/x[lead]: y[i]·x[lead] = y[lead]·x[i] for every i.
     for (std::size_t i = 0; i < 6; ++i) {
-      if (!SameValue(y.c[i] * x.c[lead], y.c[lead] * x.c[i])) return false;
+      if (!Same(y.c[i] * x.c[lead], y.c[lead] * x.c[i])) return false;
     }
     return true;
   } catch (const std::exception&) {
@@ -304,8 +318,7 @@ class Reader {
         ++pos_;
         continue;
       }
-      const bool separator =
-          c == '.' || (c == ',' && options_.decimal_comma);
+      const bool separator = c == '.' || (c == ',' && options_.decimal_comma);
       if (separator && !point && pos_ + 1 < text_.size() && text_[pos_ + 1] >= '0' &&
           text_[pos_ + 1] <= '9') {
         point = true;

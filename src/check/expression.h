@@ -38,6 +38,10 @@ struct Poly {
 // The product, or nothing when its degree would pass two.
 std::optional<Poly> Multiply(const Poly& x, const Poly& y);
 
+// Equality of values, exact, also of one value written over two fields; false where the radicals
+// do not combine.
+bool Same(const Root& x, const Root& y);
+
 // Whether y = k·x for some k ≠ 0 (x and y both non-zero). Exact; false where the radicals do not
 // combine.
 bool Proportional(const Poly& x, const Poly& y);
@@ -62,7 +66,7 @@ struct Decimal {
 
 struct ReadExpression {
   std::optional<Poly> poly;
-  lang::Message error;              // when there is no poly
+  lang::Message error;             // when there is no poly
   std::optional<Decimal> decimal;  // when the text is one decimal with a fraction part
 };
 

@@ -89,14 +89,6 @@ std::optional<solve::Solution> SolveSlipped(const solve::Coefficients& task, boo
   }
 }
 
-bool Same(const Root& x, const Root& y) {
-  try {
-    return SameValue(x, y);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 bool Same(const solve::Point& x, const solve::Point& y) { return Same(x.x, y.x) && Same(x.y, y.y); }
 
 bool Same(const solve::Line& x, const solve::Line& y) {

@@ -64,8 +64,7 @@ class Key {
 // solution.
 std::optional<solve::Solution> SolveSlipped(const solve::Coefficients& task, bool b_not_halved);
 
-// Equality of values, exact; false where the radicals do not combine.
-bool Same(const Root& x, const Root& y);
+// Equality of points, exact; false where the radicals do not combine.
 bool Same(const solve::Point& x, const solve::Point& y);
 // The same line, in any non-zero multiple.
 bool Same(const solve::Line& x, const solve::Line& y);

@@ -1,6 +1,7 @@
 // What `conic check` reads and what it finds: a student's answer to one task, field by field, and
 // the verdict on each field with the slips that explain a wrong one. Pure data; the checker
-// (check/check.h) fills a Report, the command and the page print it.
+// (check/check.cpp, answer_text.h for typed answers) fills a Report, the command and the page
+// print it.
 #pragma once
 
 #include <cstdint>

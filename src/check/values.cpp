@@ -9,11 +9,9 @@ namespace conic::check {
 namespace {
 
 // x and y also in the Cyrillic letters a Russian keyboard gives (х, у).
-constexpr VariableName kOriginal[] = {{"x", 0}, {"y", 1}, {"X", 0}, {"Y", 1},
-                                      {"х", 0}, {"у", 1}};
-constexpr VariableName kCanonical[] = {{"X", 0},  {"Y", 1},  {"x", 0},  {"y", 1},
-                                       {"x′", 0}, {"y′", 1}, {"x'", 0}, {"y'", 1},
-                                       {"х", 0},  {"у", 1}};
+constexpr VariableName kOriginal[] = {{"x", 0}, {"y", 1}, {"X", 0}, {"Y", 1}, {"х", 0}, {"у", 1}};
+constexpr VariableName kCanonical[] = {{"X", 0},  {"Y", 1},  {"x", 0},  {"y", 1}, {"x′", 0},
+                                       {"y′", 1}, {"x'", 0}, {"y'", 1}, {"х", 0}, {"у", 1}};
 constexpr VariableName kRotated[] = {{"x′", 0}, {"y′", 1}, {"x'", 0}, {"y'", 1},
                                      {"x1", 0}, {"y1", 1}, {"x₁", 0}, {"y₁", 1}};
 constexpr VariableName kReduced[] = {{"X", 0},  {"Y", 1},   {"x″", 0},
@@ -61,8 +59,8 @@ Read<solve::Point> ReadPoint(std::string_view text) {
     const char first = inside.front();
     if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) {
       const std::string_view label = inside.substr(0, open);
-      bool plain = label.find_first_of("+-*/^()√ ") == std::string_view::npos &&
-                   !label.starts_with("sqrt");
+      bool plain =
+          label.find_first_of("+-*/^()√ ") == std::string_view::npos && !label.starts_with("sqrt");
       if (plain) inside = inside.substr(open);
     }
   }

@@ -657,11 +657,15 @@ constexpr Entry kEntries[] = {
     {"check.unreadable.no_equals", "an equation is needed, with '='"},
     {"check.unreadable.two_equals", "more than one '=' sign"},
     {"check.unreadable.point", "a point is needed, as (x; y) or (x, y): {1}"},
-    {"check.unreadable.not_a_line", "the equation of a line is needed (of degree one in x, y): {1}"},
+    {"check.unreadable.not_a_line",
+     "the equation of a line is needed (of degree one in x, y): {1}"},
+    {"check.unreadable.too_many_items", "a list of more than {1} items"},
     {"check.unreadable.kind", "unknown kind of curve: {1}"},
-    {"check.unreadable.invariant", "an invariant is written as I1 = ..., I2 = ... or I3 = ...: {1}"},
+    {"check.unreadable.invariant",
+     "an invariant is written as I1 = ..., I2 = ... or I3 = ...: {1}"},
     {"check.hint.cross_term", "the term with the product of the variables has not vanished"},
-    {"check.hint.linear_terms", "the terms of the first degree were not turned with the quadratic ones"},
+    {"check.hint.linear_terms",
+     "the terms of the first degree were not turned with the quadratic ones"},
     {"check.hint.constant", "check the free term after completing the squares"},
 };
 

@@ -1,8 +1,6 @@
 // The checker on problem-book tasks: right answers in their many faces, the typical wrong ones
 // with the slip that produced them made by hand on the task, the steps with follow-through, and
 // every key's own answer read back as right.
-#include "check/report.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "check/answer_text.h"
+#include "check/report.h"
 #include "solve/print.h"
 #include "solve/solution.h"
 
@@ -36,6 +35,21 @@ const solve::Solution& Hyperbola() {
 // y² − 8x − 4y + 28 = 0: Y² = 8X, vertex (3, 2), focus (5, 2), directrix x = 1.
 const solve::Solution& Parabola() {
   static const solve::Solution s = Task(0, 0, 1, -8, -4, 28);
+  return s;
+}
+// 9x² − 24xy + 16y² − 20x − 15y − 50 = 0: Y² = X, cos φ = 4/5, sin φ = 3/5, vertex (−8/5, −6/5).
+const solve::Solution& TurnedParabola() {
+  static const solve::Solution s = Task(9, -24, 16, -20, -15, -50);
+  return s;
+}
+// x² + 2y² − 2x + 8y + 9 = 0: (x − 1)² + 2(y + 2)² = 0, the point (1, −2).
+const solve::Solution& Point() {
+  static const solve::Solution s = Task(1, 0, 2, -2, 8, 9);
+  return s;
+}
+// x² + 2xy + y² = 0: the line x + y = 0 twice.
+const solve::Solution& Coincident() {
+  static const solve::Solution s = Task(1, 2, 1, 0, 0, 0);
   return s;
 }
 // x² + y² − 4x + 6y − 3 = 0: a circle of radius 4 about (2, −3).
@@ -69,17 +83,26 @@ TEST(CheckNames, FieldsAndNotesByEveryName) {
   for (int f = 0; f <= static_cast<int>(Field::Reduced); ++f)
     EXPECT_EQ(FieldOf(FieldName(static_cast<Field>(f))), static_cast<Field>(f));
   const std::pair<std::string_view, Field> aliases[] = {
-      {"Фокусы", Field::Foci},          {"focus", Field::Foci},
-      {"фокус", Field::Foci},           {"directrix", Field::Directrices},
-      {"O′", Field::Origin},            {"O'", Field::Origin},
-      {"начало", Field::Origin},        {"e", Field::Eccentricity},
-      {"Эксцентриситет", Field::Eccentricity}, {"tg", Field::Tan},
-      {"КАНОНИЧЕСКОЕ", Field::Canonical}, {"собственные значения", Field::Eigenvalues},
-      {"после поворота", Field::Rotated}, {"Characteristic", Field::Characteristic},
-      {"center", Field::Centre},        {"асимптоты", Field::Asymptotes},
+      {"Фокусы", Field::Foci},
+      {"focus", Field::Foci},
+      {"фокус", Field::Foci},
+      {"directrix", Field::Directrices},
+      {"O′", Field::Origin},
+      {"O'", Field::Origin},
+      {"начало", Field::Origin},
+      {"e", Field::Eccentricity},
+      {"Эксцентриситет", Field::Eccentricity},
+      {"tg", Field::Tan},
+      {"КАНОНИЧЕСКОЕ", Field::Canonical},
+      {"собственные значения", Field::Eigenvalues},
+      {"после поворота", Field::Rotated},
+      {"Characteristic", Field::Characteristic},
+      {"center", Field::Centre},
+      {"асимптоты", Field::Asymptotes},
   };
   for (const auto& [name, field] : aliases) EXPECT_EQ(FieldOf(name), field) << name;
-  for (std::string_view unknown : {"", "focii", "x", "′"}) EXPECT_FALSE(FieldOf(unknown)) << unknown;
+  for (std::string_view unknown : {"", "focii", "x", "′"})
+    EXPECT_FALSE(FieldOf(unknown)) << unknown;
   for (int n = 0; n <= static_cast<int>(Note::FollowThrough); ++n)
     EXPECT_EQ(NoteOf(NoteName(static_cast<Note>(n))), static_cast<Note>(n));
   EXPECT_EQ(NoteName(Note::BNotHalved), "B_not_halved");
@@ -92,6 +115,7 @@ TEST(CheckNames, FieldsAndNotesByEveryName) {
 
 TEST(CheckAnswerLines, FieldsInOrderAndErrorsNamed) {
   const ReadAnswer read = ReadAnswerLines(
+      "\xEF\xBB\xBF"  // a byte-order mark
       "Тип: эллипс\n\n  фокус : (4; 2)\nfoci: (0: 4)\nno colon here\nfocii: (1; 2)\r\n");
   ASSERT_EQ(read.answer.fields.size(), 3u);
   EXPECT_EQ(read.answer.fields[0].field, Field::Kind);
@@ -138,6 +162,8 @@ TEST(CheckRight, EveryFaceOfARightAnswer) {
       {Ellipse, "invariants: I1 = 13; I2 = 36; I3 = -1296"},
       {Ellipse, "invariants: 13; 36; −1296"},
       {Ellipse, "eigenvalues: 9; 4"},
+      {Ellipse, "λ1: 9\nλ₂: 4"},
+      {Ellipse, "I1: 13\nI₂: 36\ni3: −1296"},
       {Ellipse, "characteristic: λ² − 13λ + 36 = 0"},
       {Ellipse, "characteristic: l^2 = 13l - 36"},
       {Ellipse, "rotated: 4x'² + 9y'² − 8/√5·x' − 144/√5·y' + 80 = 0"},
@@ -156,6 +182,18 @@ TEST(CheckRight, EveryFaceOfARightAnswer) {
       {Parabola, "vertex: (3; 2)"},
       {Parabola, "focus: (5; 2)"},
       {Parabola, "directrix: x = 1"},
+      {TurnedParabola, "canonical: 2Y² = 2X"},
+      {TurnedParabola, "cos: 0,8"},
+      {TurnedParabola, "sin: 3/5"},
+      {TurnedParabola, "vertex: (-1.6; -1.2)"},
+      {TurnedParabola, "p: 1/2"},
+      {Point, "kind: точка"},
+      {Point, "kind: пара мнимых пересекающихся прямых"},
+      {Point, "centre: (1; -2)"},
+      {Point, "canonical: X² + 2Y² = 0"},
+      {Coincident, "kind: пара совпадающих прямых"},
+      {Coincident, "lines: 2x + 2y = 0"},
+      {Coincident, "canonical: Y² = 0"},
       {Circle, "kind: окружность"},
       {Circle, "kind: эллипс"},  // a circle is an ellipse
       {Circle, "canonical: X² + Y² = 16"},
@@ -182,12 +220,16 @@ TEST(CheckRight, AFrameIsRightAsAWhole) {
   for (const Item& item : turned.items) EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item);
   const Report back = CheckText(Parabola(), "cos: -1\nsin: 0");
   EXPECT_EQ(back.items[0].verdict, Verdict::Incorrect);
+  const Report away = CheckText(TurnedParabola(), "cos: -4/5\nsin: -3/5");
+  EXPECT_EQ(away.items[0].verdict, Verdict::Incorrect);
+  EXPECT_EQ(away.items[1].verdict, Verdict::Incorrect);
   // Any frame of a circle, and any point of the middle line as the origin of parallel lines.
   const Report circle = CheckText(Circle(), "cos: 3/5\nsin: -4/5\norigin: (2; -3)");
   for (const Item& item : circle.items) EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item);
   const solve::Solution parallel = Task(1, -2, 1, 0, 0, -4);  // (x − y)² = 4
   EXPECT_EQ(CheckOne(parallel, "origin: (5; 5)").verdict, Verdict::Correct);
   EXPECT_EQ(CheckOne(parallel, "origin: (5; 4)").verdict, Verdict::Incorrect);
+  EXPECT_EQ(CheckOne(parallel, "centre: (-1; -1)").verdict, Verdict::Correct);
 }
 
 TEST(CheckRight, DecimalsAreApproximateUnlessExact) {
@@ -234,11 +276,16 @@ TEST(CheckWrong, EachSlipGetsItsNote) {
   const Case cases[] = {
       {Ellipse, "invariants: 13; 24; -464", {Note::BNotHalved}},
       {Ellipse, "eigenvalues: (13 + √73)/2; (13 − √73)/2", {Note::BNotHalved}},
+      // λ = (13 ± √73)/2 and I3/I2 = −464/24: λ2 X² + λ1 Y² = 58/3, the smaller λ on X (a ≥ b).
+      {Ellipse, "canonical: (13 − √73)/2·X² + (13 + √73)/2·Y² = 58/3", {Note::BNotHalved}},
       {Ellipse, "centre: (4; 6)", {Note::DENotHalved}},
       {Hyperbola, "centre: (4; -6)", {Note::DENotHalved}},
       {Parabola, "vertex: (3/4; 4)", {Note::DENotHalved}},
       {Ellipse, "canonical: X^2/4 + Y^2/9 = 1", {Note::AxesSwapped}},
       {Hyperbola, "canonical: Y^2/9 - X^2/16 = 1", {Note::AxesSwapped}},
+      {TurnedParabola, "canonical: X² = Y", {Note::AxesSwapped}},
+      // The x′ term −25 of the rotated equation doubles with D and E: 2p = 1 twice over.
+      {TurnedParabola, "p: 1", {Note::DENotHalved, Note::PDoubled}},
       {Ellipse, "a: 2", {Note::AxesSwapped}},
       {Hyperbola, "b: 3", {Note::AxesSwapped}},
       {Ellipse, "origin: (1/√5; 8/√5)", {Note::OriginInRotatedFrame}},
@@ -272,6 +319,13 @@ TEST(CheckWrong, EachSlipGetsItsNote) {
   }
 }
 
+TEST(CheckWrong, TheSlipThatChangesTheKind) {
+  // 2x² + 3xy + 2y² − 1 = 0: I2 = 4 − 9/4 > 0, an ellipse; with B = 3, I2 = 4 − 9 < 0.
+  const Item item = CheckOne(Task(2, 3, 2, 0, 0, -1), "kind: hyperbola");
+  EXPECT_EQ(item.verdict, Verdict::Incorrect);
+  EXPECT_EQ(item.notes, (std::vector<Note>{Note::BNotHalved, Note::WrongKind}));
+}
+
 TEST(CheckWrong, NoSlipNoNote) {
   for (std::string_view line : {"a: 5", "c: 3", "centre: (3; 2)", "canonical: X^2/9 + Y^2/5 = 1",
                                 "cos: 1/2", "eigenvalues: 3; 10"}) {
@@ -282,7 +336,11 @@ TEST(CheckWrong, NoSlipNoNote) {
 }
 
 TEST(CheckWrong, UnreadableSaysWhatAndTheRestIsChecked) {
-  const Report r = CheckText(Ellipse(), "a: 3\nb: 2x\nfoci: (4; 2); (0 4)\nc: sqrt(-5)\nkind: овал");
+  std::string many = "foci:";
+  for (int i = 0; i < 65; ++i) many += " (4; 2);";
+  EXPECT_EQ(CheckOne(Ellipse(), many).detail.id, "check.unreadable.too_many_items");
+  const Report r =
+      CheckText(Ellipse(), "a: 3\nb: 2x\nfoci: (4; 2); (0 4)\nc: sqrt(-5)\nkind: овал");
   ASSERT_EQ(r.items.size(), 5u);
   EXPECT_EQ(r.items[0].verdict, Verdict::Correct);
   const std::string_view ids[] = {"check.unreadable.variable", "check.unreadable.point",
@@ -329,11 +387,12 @@ TEST(CheckSteps, FollowThroughAndTheOperationThatWentWrong) {
 }
 
 TEST(CheckScore, ScoredFieldsMissingAndOverall) {
-  const Report full = CheckText(Ellipse(),
-                                "kind: эллипс\ncanonical: X²/9 + Y²/4 = 1\ncentre: (2; 3)\n"
-                                "cos: 2/√5\nsin: -1/√5\na: 3\nb: 2\nc: 2.236\ne: √5/3\n"
-                                "foci: (4; 2); (0; 4)\ndirectrices: 2x - y - 10 = 0; 2x - y + 8 = 0\n"
-                                "eigenvalues: 4; 9");
+  const Report full =
+      CheckText(Ellipse(),
+                "kind: эллипс\ncanonical: X²/9 + Y²/4 = 1\ncentre: (2; 3)\n"
+                "cos: 2/√5\nsin: -1/√5\na: 3\nb: 2\nc: 2.236\ne: √5/3\n"
+                "foci: (4; 2); (0; 4)\ndirectrices: 2x - y - 10 = 0; 2x - y + 8 = 0\n"
+                "eigenvalues: 4; 9");
   EXPECT_EQ(full.scored, 11);
   EXPECT_EQ(full.right, 11);
   EXPECT_EQ(full.overall, Overall::Correct);
@@ -341,11 +400,13 @@ TEST(CheckScore, ScoredFieldsMissingAndOverall) {
   EXPECT_EQ(full.notes, std::vector<Note>{Note::Decimal});
 
   const Report part = CheckText(Hyperbola(), "kind: гипербола\na: 4\nfoci: (7; -3)");
-  EXPECT_EQ(part.scored, 10);  // no turn: kind, canonical, centre, a, b, c, e, foci, directrices, asymptotes
+  EXPECT_EQ(part.scored,
+            10);  // no turn: kind, canonical, centre, a, b, c, e, foci, directrices, asymptotes
   EXPECT_EQ(part.right, 1);
   EXPECT_EQ(part.overall, Overall::Partly);
-  const std::vector<Field> missing = {Field::Canonical, Field::Centre, Field::B, Field::C,
-                                      Field::Eccentricity, Field::Directrices, Field::Asymptotes};
+  const std::vector<Field> missing = {Field::Canonical, Field::Centre,       Field::B,
+                                      Field::C,         Field::Eccentricity, Field::Directrices,
+                                      Field::Asymptotes};
   EXPECT_EQ(part.missing, missing);
   EXPECT_EQ(part.notes, (std::vector<Note>{Note::AxesSwapped, Note::Incomplete}));
 
@@ -392,7 +453,20 @@ std::string KeyAnswer(const solve::Solution& s) {
   for (const auto& d : s.directrices) out += "directrix: " + line(d.original) + "\n";
   for (const auto& a : s.asymptotes) out += "asymptote: " + line(a.original) + "\n";
   for (const auto& l : s.lines) out += "line: " + line(l.original) + "\n";
-  out += "eigenvalues: " + s.lambda1.Print(Syntax::Text) + "; " + s.lambda2.Print(Syntax::Text) + "\n";
+  out +=
+      "eigenvalues: " + s.lambda1.Print(Syntax::Text) + "; " + s.lambda2.Print(Syntax::Text) + "\n";
+  if (s.tan_phi) out += "tg: " + s.tan_phi->Print(Syntax::Text) + "\n";
+  out += "invariants: I1 = " + exact::Print(s.I1, Syntax::Text) +
+         "; I2 = " + exact::Print(s.I2, Syntax::Text) +
+         "; I3 = " + exact::Print(s.I3, Syntax::Text) + "\n";
+  const solve::RotatedEquation& r = s.after_rotation;
+  const auto term = [](const exact::Root& k, std::string_view name) {
+    return " + " + k.PrintGrouped(Syntax::Text) + std::string(name);
+  };
+  out += "rotated: 0" + term(r.A, "x′²") + term(2 * r.B, "x′y′") + term(r.C, "y′²") +
+         term(2 * r.D, "x′") + term(2 * r.E, "y′") + term(r.F, "") + " = 0\n";
+  out += "reduced: 0" + term(s.reduced_XX, "X²") + term(s.reduced_YY, "Y²") +
+         term(2 * s.reduced_X, "X") + term(s.reduced_F, "") + " = 0\n";
   return out;
 }
 
@@ -409,7 +483,8 @@ TEST(CheckProperty, TheKeysOwnAnswerIsRightAndAPerturbedOneNever) {
     const std::string answer = KeyAnswer(s);
     const Report r = CheckText(s, answer);
     EXPECT_EQ(r.overall, Overall::Correct) << answer;
-    for (const Item& item : r.items) EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item) << "\n" << answer;
+    for (const Item& item : r.items)
+      EXPECT_EQ(item.verdict, Verdict::Correct) << Describe(item) << "\n" << answer;
     // One value changed: the answer is no longer fully right.
     const std::string perturbed[] = {
         answer + "a: 1/7\n",

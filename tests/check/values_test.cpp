@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "check/key.h"
+
 namespace conic::check {
 namespace {
 
@@ -35,6 +37,10 @@ TEST(CheckValues, NumbersAsStudentsWriteThem) {
     ASSERT_TRUE(read.value) << text << ": " << read.error.id;
     EXPECT_TRUE(SameValue(read.value->value, value)) << text;
   }
+  // Written over another field than the value it equals: compared by sign and square.
+  EXPECT_TRUE(Same(ReadNumber("(√6 − √2)/4").value->value, ReadNumber("√(2 − √3)/2").value->value));
+  EXPECT_FALSE(
+      Same(ReadNumber("(√2 − √6)/4").value->value, ReadNumber("√(2 − √3)/2").value->value));
   EXPECT_EQ(ReadNumber("-2,236").value->decimal->significant, 4);
   EXPECT_EQ(ReadNumber("0.0450").value->decimal->significant, 3);
   EXPECT_EQ(ReadNumber("0.0450").value->decimal->fraction_digits, 4);
@@ -67,9 +73,12 @@ TEST(CheckValues, WhatCouldNotBeRead) {
 
 TEST(CheckValues, PointsLinesKindsInvariants) {
   const std::pair<std::string_view, std::pair<Root, Root>> points[] = {
-      {"(2; 3)", {2, 3}},           {"(2,5; -3)", {Rational(5, 2), -3}},
-      {"(2, 3)", {2, 3}},           {"F1(1; 2)", {1, 2}},
-      {"[1, 2]", {1, 2}},           {"(sqrt(2), 1)", {Sqrt(2), 1}},
+      {"(2; 3)", {2, 3}},
+      {"(2,5; -3)", {Rational(5, 2), -3}},
+      {"(2, 3)", {2, 3}},
+      {"F1(1; 2)", {1, 2}},
+      {"[1, 2]", {1, 2}},
+      {"(sqrt(2), 1)", {Sqrt(2), 1}},
       {"(√5/2; −1)", {Sqrt(5) / 2, -1}},
   };
   for (const auto& [text, xy] : points) {
