@@ -122,8 +122,8 @@ std::string Expected(Field field, const solve::Solution& s) {
     case Field::Lines:
       return List(s.lines);
     case Field::Invariants:
-      return "[" + exact::Print(s.I1, Syntax::Json) + ", " + exact::Print(s.I2, Syntax::Json) +
-             ", " + exact::Print(s.I3, Syntax::Json) + "]";
+      return "[" + s.I1.Print(Syntax::Json) + ", " + s.I2.Print(Syntax::Json) +
+             ", " + s.I3.Print(Syntax::Json) + "]";
     case Field::Eigenvalues:
       return "[" + s.lambda1.Print(Syntax::Json) + ", " + s.lambda2.Print(Syntax::Json) + "]";
     case Field::Characteristic: {

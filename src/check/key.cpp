@@ -75,10 +75,10 @@ bool Key::OriginRight(const solve::Point& o) const {
 std::optional<solve::Solution> SolveSlipped(const solve::Coefficients& task, bool b_not_halved) {
   solve::Coefficients slipped = task;
   if (b_not_halved) {
-    if (task.B.is_zero()) return std::nullopt;
+    if (task.B.IsZero()) return std::nullopt;
     slipped.B = 2 * task.B;
   } else {
-    if (task.D.is_zero() && task.E.is_zero()) return std::nullopt;
+    if (task.D.IsZero() && task.E.IsZero()) return std::nullopt;
     slipped.D = 2 * task.D;
     slipped.E = 2 * task.E;
   }

@@ -456,9 +456,9 @@ std::string KeyAnswer(const solve::Solution& s) {
   out +=
       "eigenvalues: " + s.lambda1.Print(Syntax::Text) + "; " + s.lambda2.Print(Syntax::Text) + "\n";
   if (s.tan_phi) out += "tg: " + s.tan_phi->Print(Syntax::Text) + "\n";
-  out += "invariants: I1 = " + exact::Print(s.I1, Syntax::Text) +
-         "; I2 = " + exact::Print(s.I2, Syntax::Text) +
-         "; I3 = " + exact::Print(s.I3, Syntax::Text) + "\n";
+  out += "invariants: I1 = " + s.I1.Print(Syntax::Text) +
+         "; I2 = " + s.I2.Print(Syntax::Text) +
+         "; I3 = " + s.I3.Print(Syntax::Text) + "\n";
   const solve::RotatedEquation& r = s.after_rotation;
   const auto term = [](const exact::Root& k, std::string_view name) {
     return " + " + k.PrintGrouped(Syntax::Text) + std::string(name);
