@@ -107,6 +107,9 @@ constexpr Entry kEntries[] = {
     {"solve.error.empty", "the equation is empty"},
     {"solve.error.no_second_order", "the coefficients of x², xy and y² cannot all be zero"},
     {"solve.error.not_a_number", "not a number: '{1}'"},
+    {"surface.error.no_second_order",
+     "the coefficients of x², y², z², xy, xz and yz cannot all be zero"},
+    {"surface.error.count", "ten numbers a11 a22 a33 a12 a13 a23 a14 a24 a34 a44 are needed, not {1}"},
     {"solve.error.count", "six numbers A B C D E F are needed, not {1}"},
     {"solve.error.count_comma",
      "six numbers A B C D E F are needed, not {1}: the comma in '{2}' separates two numbers "
