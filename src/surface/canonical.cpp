@@ -81,8 +81,11 @@ std::string CanonicalEquation(const Solution& s, Syntax syntax) {
     }
     case Kind::ParallelPlanes:
     case Kind::ImaginaryParallelPlanes: {
-      const std::string a2 = s.exact ? s.denominators[1].PrintGrouped(syntax)
-                                     : solve::ApproximateDecimal(s.denominators_value[1], 6);
+      const Root& d = s.denominators[1];
+      // Y² = 4/3, but Y² = −(1 + √2): the minus before a sum takes parentheses.
+      const std::string a2 = !s.exact ? solve::ApproximateDecimal(s.denominators_value[1], 6)
+                             : s.kind == Kind::ParallelPlanes || d.IsRational() ? d.Print(syntax)
+                                                                               : d.PrintGrouped(syntax);
       return Square("Y", syntax) + " = " + (s.kind == Kind::ParallelPlanes ? "" : minus) + a2;
     }
     case Kind::CoincidentPlanes:
