@@ -456,7 +456,7 @@ constexpr Entry kEntries[] = {
     {"surface.text.characteristic_heading", "The characteristic equation"},
     {"surface.text.rational_root",
      "Its rational root λ = {1} (a divisor test on the integers); the other two from the "
-     "quadratic left after dividing by λ − ({1})."},
+     "quadratic left after dividing by {2}."},
     {"surface.text.roots", "Its roots: λ₁ = {1}, λ₂ = {2}, λ₃ = {3}."},
     {"surface.text.no_rational_root",
      "It has no rational root; its three real roots in trigonometric form:"},

@@ -93,9 +93,9 @@ class Writer {
 
 // The k-th root in trigonometric form, in the JSON syntax with cos, acos and pi.
 std::string TrigonometricText(const TrigonometricRoots& t, int k) {
-  std::string s = exact::Print(t.shift, Syntax::Json) + " + 2*sqrt(" +
-                  exact::Print(t.m, Syntax::Json) + ")*cos(acos(" +
-                  t.cos_theta.Print(Syntax::Json) + ")/3";
+  const Root radius = Root(2) * Root::Sqrt(Surd(t.m));
+  std::string s = exact::Print(t.shift, Syntax::Json) + " + " + radius.PrintGrouped(Syntax::Json) +
+                  "*cos(acos(" + t.cos_theta.Print(Syntax::Json) + ")/3";
   if (k > 0) s += " - " + std::to_string(2 * k) + "*pi/3";
   return s + ")";
 }

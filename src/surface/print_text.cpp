@@ -24,9 +24,18 @@ std::size_t Width(const std::string& s) {
 
 std::string Num(const Rational& r) { return exact::Print(r, Syntax::Text); }
 
+// How a language writes points and decimals: (1, 2, 3) and 0.5 in English, (1; 2; 3) and 0,5 in
+// Russian (the JSON keeps the point).
+struct Style {
+  const char* separator;
+  char decimal_point;
+};
+
 // A decimal as the text prints it, with the minus sign of the exact values.
-std::string Decimal(double v) {
+std::string Decimal(double v, const Style& style) {
   std::string s = solve::ApproximateDecimal(v);
+  for (char& c : s)
+    if (c == '.') c = style.decimal_point;
   if (!s.empty() && s[0] == '-') s.replace(0, 1, "\u2212");
   return s;
 }
@@ -38,9 +47,9 @@ bool IsWhole(const Surd& r) { return r.IsRational() && r.den() == 1; }
 
 // An exact value with its decimal beside it when it is not an integer.
 template <class T>
-std::string WithDecimal(const T& v) {
+std::string WithDecimal(const T& v, const Style& style) {
   if (IsWhole(v)) return Num(v);
-  return Num(v) + " \u2248 " + Decimal(v.ToDouble());
+  return Num(v) + " \u2248 " + Decimal(v.ToDouble(), style);
 }
 
 template <std::size_t N>
@@ -88,8 +97,8 @@ std::string Sum(const std::vector<std::pair<Root, std::string>>& terms) {
   return s.empty() ? "0" : s;
 }
 
-std::string PointText(const Point& p) {
-  return "(" + Num(p[0]) + ", " + Num(p[1]) + ", " + Num(p[2]) + ")";
+std::string PointText(const Point& p, const Style& style) {
+  return "(" + Num(p[0]) + style.separator + Num(p[1]) + style.separator + Num(p[2]) + ")";
 }
 
 std::string PlaneText(const Plane& p) {
@@ -98,7 +107,11 @@ std::string PlaneText(const Plane& p) {
 
 class Steps {
  public:
-  Steps(const Solution& s, lang::Language language) : s_(s), language_(language) {}
+  Steps(const Solution& s, lang::Language language)
+      : s_(s),
+        language_(language),
+        style_(lang::Text(language, "solve.math.decimal_mark") == "," ? Style{"; ", ','}
+                                                                       : Style{", ", '.'}) {}
 
   std::string Print(std::string_view input) {
     std::string heading = T("surface.text.equation", {std::string(input)});
@@ -156,17 +169,21 @@ class Steps {
                  {Root(-s_.I3), ""}}) +
             " = 0");
     if (s_.exact) {
-      Line(T("surface.text.rational_root", {Num(s_.rational_root)}));
-      Line(T("surface.text.roots", {WithDecimal(s_.lambda[0]), WithDecimal(s_.lambda[1]),
-                                    WithDecimal(s_.lambda[2])}));
+      const Rational& r = s_.rational_root;
+      const std::string factor = r.is_zero()  ? "\u03bb"
+                                 : r.sign() > 0 ? "\u03bb \u2212 " + Num(r)
+                                                : "\u03bb + " + Num(-r);
+      Line(T("surface.text.rational_root", {Num(r), factor}));
+      Line(T("surface.text.roots", {WithDecimal(s_.lambda[0], style_), WithDecimal(s_.lambda[1], style_),
+                                    WithDecimal(s_.lambda[2], style_)}));
     } else {
       const TrigonometricRoots& t = *s_.trigonometric;
       Line(T("surface.text.no_rational_root"));
-      Display("\u03bb_k = " + Num(t.shift) + " + 2\u221a(" + Num(t.m) +
-              ")\u00b7cos(\u03b8/3 \u2212 2\u03c0k/3),   cos \u03b8 = " + Num(t.cos_theta));
-      Line(T("surface.text.roots", {solve::ApproximateDecimal(t.value[0], 8),
-                                    solve::ApproximateDecimal(t.value[1], 8),
-                                    solve::ApproximateDecimal(t.value[2], 8)}));
+      const Root radius = Root(2) * Root::Sqrt(Surd(t.m));
+      Display("\u03bb_k = " + Num(t.shift) + " + " + radius.PrintGrouped(Syntax::Text) +
+              "\u00b7cos(\u03b8/3 \u2212 2\u03c0k/3),   cos \u03b8 = " + Num(t.cos_theta));
+      Line(T("surface.text.roots", {"\u2248 " + Decimal(t.value[0], style_), "\u2248 " + Decimal(t.value[1], style_),
+                                    "\u2248 " + Decimal(t.value[2], style_)}));
     }
     Line(T("surface.text.signs", {std::to_string(s_.positive), std::to_string(s_.negative),
                                   std::to_string(s_.zero)}));
@@ -201,8 +218,8 @@ class Steps {
   std::string Column(int j) const {
     std::string exact = "(", approx = "(";
     for (int i = 0; i < 3; ++i) {
-      exact += (i ? ", " : "") + Num(s_.rotation[i][j]);
-      approx += (i ? ", " : "") + Decimal(s_.rotation_value[i][j]);
+      exact += (i ? style_.separator : "") + Num(s_.rotation[i][j]);
+      approx += (i ? style_.separator : "") + Decimal(s_.rotation_value[i][j], style_);
     }
     exact += ")";
     approx += ")";
@@ -221,7 +238,7 @@ class Steps {
       Display(std::string(kOld[i]) + " = " +
               Sum({{Root(s_.origin[i]), ""}, {s_.rotation[i][0], "X"}, {s_.rotation[i][1], "Y"},
                    {s_.rotation[i][2], "Z"}}));
-    Line(T("surface.text.origin", {PointText(s_.origin)}));
+    Line(T("surface.text.origin", {PointText(s_.origin, style_)}));
     Line(T("surface.text.in_new"));
     std::vector<std::pair<Root, std::string>> terms = {
         {Root(s_.lambda_XYZ[0]), "X\u00b2"}, {Root(s_.lambda_XYZ[1]), "Y\u00b2"},
@@ -229,7 +246,7 @@ class Steps {
     if (s_.linear_axis >= 0) terms.push_back({Root(2) * s_.linear, AxisName(s_.linear_axis)});
     terms.push_back({Root(s_.constant), ""});
     Display(Sum(terms) + " = 0");
-    Line(T("surface.text.scale", {WithDecimal(s_.scale)}));
+    Line(T("surface.text.scale", {WithDecimal(s_.scale, style_)}));
     Line(T("surface.text.canonical"));
     Display(CanonicalEquation(s_, Syntax::Text));
   }
@@ -238,28 +255,28 @@ class Steps {
     Heading("5", "surface.text.properties_heading");
     if (s_.centre)
       Line(T(s_.kind == Kind::ImaginaryCone ? "surface.text.real_point" : "surface.text.centre",
-             {PointText(*s_.centre)}));
-    if (s_.vertex) Line(T("surface.text.vertex", {PointText(*s_.vertex)}));
+             {PointText(*s_.centre, style_)}));
+    if (s_.vertex) Line(T("surface.text.vertex", {PointText(*s_.vertex, style_)}));
     if (s_.centre_line) {
       std::string d = "(";
-      for (int i = 0; i < 3; ++i) d += (i ? ", " : "") + Num((*s_.centre_line)[i]);
+      for (int i = 0; i < 3; ++i) d += (i ? style_.separator : "") + Num((*s_.centre_line)[i]);
       Line(T(s_.kind == Kind::ImaginaryIntersectingPlanes ? "surface.text.real_line"
                                                           : "surface.text.centre_line",
-             {PointText(s_.origin), d + ")"}));
+             {PointText(s_.origin, style_), d + ")"}));
     }
     if (s_.kind == Kind::ParabolicCylinder)
-      Line(T("surface.text.vertex_line", {PointText(s_.origin)}));
+      Line(T("surface.text.vertex_line", {PointText(s_.origin, style_)}));
     if (s_.centre_plane) Line(T("surface.text.centre_plane", {PlaneText(*s_.centre_plane)}));
     if (s_.a && s_.c)
-      Line(T("surface.text.semi_axes3", {WithDecimal(*s_.a), WithDecimal(*s_.b), WithDecimal(*s_.c)}));
+      Line(T("surface.text.semi_axes3", {WithDecimal(*s_.a, style_), WithDecimal(*s_.b, style_), WithDecimal(*s_.c, style_)}));
     else if (s_.a && s_.b)
-      Line(T("surface.text.semi_axes2", {WithDecimal(*s_.a), WithDecimal(*s_.b)}));
+      Line(T("surface.text.semi_axes2", {WithDecimal(*s_.a, style_), WithDecimal(*s_.b, style_)}));
     else if (s_.a)
-      Line(T("surface.text.half_distance", {WithDecimal(*s_.a)}));
+      Line(T("surface.text.half_distance", {WithDecimal(*s_.a, style_)}));
     if (s_.p && s_.q)
-      Line(T("surface.text.parameters2", {WithDecimal(*s_.p), WithDecimal(*s_.q)}));
+      Line(T("surface.text.parameters2", {WithDecimal(*s_.p, style_), WithDecimal(*s_.q, style_)}));
     else if (s_.p)
-      Line(T("surface.text.parameter", {WithDecimal(*s_.p)}));
+      Line(T("surface.text.parameter", {WithDecimal(*s_.p, style_)}));
     for (const Plane& p : s_.planes) Line(T("surface.text.plane", {PlaneText(p)}));
     if (s_.revolution && !s_.sphere)
       Line(T("surface.text.revolution_axis", {AxisName(s_.revolution_axis)}));
@@ -272,6 +289,7 @@ class Steps {
 
   const Solution& s_;
   lang::Language language_;
+  Style style_;
   std::string out_;
 };
 
