@@ -511,9 +511,11 @@ constexpr Entry kEntries[] = {
      "A doubly ruled surface: through each of its points pass two straight lines lying on it."},
     {"surface.text.ruled", "A ruled surface: through each of its points passes a straight line lying on it."},
     {"surface.text.not_ruled", "It holds no straight line (no rectilinear generators)."},
+    {"surface.text.roots_approximate", "Its roots: λ₁ ≈ {1}, λ₂ ≈ {2}, λ₃ ≈ {3}."},
+    {"surface.text.lambdas_approximate",
+     "The coefficients of X², Y², Z²: λ_X ≈ {1}, λ_Y ≈ {2}, λ_Z ≈ {3}; the unit eigenvectors:"},
     {"surface.text.not_exact",
-     "The roots are irrational and not in one quadratic field: the kind above is exact, the "
-     "canonical frame is not given."},
+     "The roots are irrational and not in one quadratic field: the frame below is approximate (decimals), its centre exact."},
     {"surface.kind.ellipsoid", "an ellipsoid"},
     {"surface.kind.imaginary_ellipsoid", "an imaginary ellipsoid"},
     {"surface.kind.imaginary_cone", "an imaginary cone (one real point)"},

@@ -109,6 +109,40 @@ void Axis(Writer& w, const char* key, int axis) {
     w.String(kNames[axis]);
 }
 
+// The frame of roots that are no surds: the centre, its value and the kind's signs exact, the
+// rest as decimals with "exact": null.
+void AppendApproximateFrame(Writer& w, std::string& out, const Solution& s) {
+  w.Key("rotation").Open('{');
+  w.Key("matrix").Open('[');
+  for (const auto& row : s.rotation_value) {
+    w.Open('[');
+    for (double v : row) w.Approximate(v);
+    w.Close(']');
+  }
+  w.Close(']');
+  w.Close('}');
+  w.Key("origin").Triple(s.origin);
+  w.Key("canonical").String(CanonicalEquation(s, Syntax::Json));
+  w.Key("steps").Open('{');
+  w.Key("lambda").Open('[');
+  for (double v : s.lambda_XYZ_value) w.Approximate(v);
+  w.Close(']');
+  w.Key("linear").Null();
+  w.Key("linear_axis").Null();
+  w.Key("constant").Value(s.constant);
+  w.Key("scale").Approximate(s.scale_value);
+  w.Close('}');
+  if (s.kind != Kind::Cone && s.kind != Kind::ImaginaryCone && s.kind != Kind::ImaginaryEllipsoid) {
+    static constexpr const char* kAxes[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) w.Key(kAxes[i]).Approximate(std::sqrt(s.denominators_value[i]));
+  }
+  w.Key("centre").Triple(s.origin);
+  w.Key("revolution_axis").Null();
+  w.Key("ruled").Bool(s.ruled);
+  w.Close('}');
+  out += '\n';
+}
+
 }  // namespace
 
 void AppendJson(std::string& out, const Solution& s, const solve::SolutionContext& context) {
@@ -140,12 +174,7 @@ void AppendJson(std::string& out, const Solution& s, const solve::SolutionContex
       w.Number(TrigonometricText(*s.trigonometric, k), s.trigonometric->value[k]);
   }
   w.Close(']');
-  if (!s.exact) {
-    // The kind is exact; the frame of irrational roots of a cubic is not written.
-    w.Close('}');
-    out += '\n';
-    return;
-  }
+  if (!s.exact) return AppendApproximateFrame(w, out, s);
   w.Key("rotation").Open('{');
   w.Key("matrix").Open('[');
   for (const auto& row : s.rotation) w.Triple(row);

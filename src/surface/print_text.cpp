@@ -2,6 +2,7 @@
 // characteristic equation and its roots, the kind, the canonical frame and equation, the
 // properties. The words come from src/lang; the numbers print exactly with decimals beside.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,7 @@ class Steps {
       FrameStep();
       PropertiesStep();
     } else {
-      Line("");
-      Line(T("surface.text.not_exact"));
+      ApproximateFrameStep();
     }
     out_ += "\n";
     return out_;
@@ -182,8 +182,8 @@ class Steps {
       const Root radius = Root(2) * Root::Sqrt(Surd(t.m));
       Display("\u03bb_k = " + Num(t.shift) + " + " + radius.PrintGrouped(Syntax::Text) +
               "\u00b7cos(\u03b8/3 \u2212 2\u03c0k/3),   cos \u03b8 = " + Num(t.cos_theta));
-      Line(T("surface.text.roots", {"\u2248 " + Decimal(t.value[0], style_), "\u2248 " + Decimal(t.value[1], style_),
-                                    "\u2248 " + Decimal(t.value[2], style_)}));
+Line(T("surface.text.roots_approximate",
+             {Decimal(t.value[0], style_), Decimal(t.value[1], style_), Decimal(t.value[2], style_)}));
     }
     Line(T("surface.text.signs", {std::to_string(s_.positive), std::to_string(s_.negative),
                                   std::to_string(s_.zero)}));
@@ -249,6 +249,36 @@ class Steps {
     Line(T("surface.text.scale", {WithDecimal(s_.scale, style_)}));
     Line(T("surface.text.canonical"));
     Display(CanonicalEquation(s_, Syntax::Text));
+  }
+
+  std::string ApproximateColumn(int j) const {
+    std::string s = "(";
+    for (int i = 0; i < 3; ++i)
+      s += (i ? style_.separator : "") + Decimal(s_.rotation_value[i][j], style_);
+    return s + ")";
+  }
+
+  void ApproximateFrameStep() {
+    Heading("4", "surface.text.frame_heading");
+    Line(T("surface.text.not_exact"));
+    Line(T("surface.text.lambdas_approximate", {Decimal(s_.lambda_XYZ_value[0], style_),
+                                                Decimal(s_.lambda_XYZ_value[1], style_),
+                                                Decimal(s_.lambda_XYZ_value[2], style_)}));
+    static constexpr const char* kUnits[] = {"e_X", "e_Y", "e_Z"};
+    for (int j = 0; j < 3; ++j) Display(std::string(kUnits[j]) + " \u2248 " + ApproximateColumn(j));
+    Line(T("surface.text.origin", {PointText(s_.origin, style_)}));
+    Line(T("surface.text.canonical"));
+    std::string canonical = CanonicalEquation(s_, Syntax::Text);
+    if (style_.decimal_point == ',')
+      for (char& c : canonical)
+        if (c == '.') c = ',';
+    Display(canonical);
+    Heading("5", "surface.text.properties_heading");
+    Line(T(s_.kind == Kind::ImaginaryCone ? "surface.text.real_point" : "surface.text.centre",
+           {PointText(s_.origin, style_)}));
+    Line(T(s_.ruled ? (s_.kind == Kind::HyperboloidOneSheet ? "surface.text.doubly_ruled"
+                                                             : "surface.text.ruled")
+                    : "surface.text.not_ruled"));
   }
 
   void PropertiesStep() {

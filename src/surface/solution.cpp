@@ -1,6 +1,7 @@
 #include "surface/solution.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -546,6 +547,99 @@ void Frame(Solution& s, std::array<Eigen, 3> e) {
   s.scale_value = s.scale.ToDouble();
 }
 
+
+// The frame when no root is rational, in doubles beside the exact centre. Such roots are three
+// distinct and nonzero (0 would be rational), so the surface is central: only those kinds' order
+// of axes is needed.
+void ApproximateFrame(Solution& s) {
+  const Point b = Linear(s);
+  s.origin = SolveLinear(s.matrix, {-b[0], -b[1], -b[2]});
+  s.constant = Value(s, s.origin);
+  s.centre = s.origin;
+  const std::array<double, 3>& l = s.trigonometric->value;
+  const double k = exact::ToDouble(s.constant);
+  const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+  std::array<int, 3> order = {0, 1, 2};
+  const auto by_size = [&](int i, int j) { return std::abs(l[i]) < std::abs(l[j]); };
+  if (s.kind == Kind::Ellipsoid || s.kind == Kind::ImaginaryEllipsoid ||
+      s.kind == Kind::ImaginaryCone) {
+    std::sort(order.begin(), order.end(), by_size);
+  } else {
+    // The lone sign goes to Z: that of k (one sheet), of −k (two sheets), the minority's (cone).
+    const int positives = (l[0] > 0) + (l[1] > 0) + (l[2] > 0);
+    const int lone = s.kind == Kind::HyperboloidOneSheet    ? sign(k)
+                     : s.kind == Kind::HyperboloidTwoSheets ? -sign(k)
+                                                            : (positives == 1 ? 1 : -1);
+    int z = 0;
+    for (int i = 0; i < 3; ++i)
+      if (sign(l[i]) == lone) z = i;
+    int i = (z + 1) % 3, j = (z + 2) % 3;
+    if (by_size(j, i)) std::swap(i, j);
+    order = {i, j, z};
+  }
+  std::array<std::array<double, 3>, 3> v;
+  for (int c = 0; c < 3; ++c) {
+    const double lambda = l[order[c]];
+    std::array<std::array<double, 3>, 3> rows;
+    for (int r = 0; r < 3; ++r)
+      for (int q = 0; q < 3; ++q)
+        rows[r][q] = exact::ToDouble(s.matrix[r][q]) - (r == q ? lambda : 0);
+    // The longest cross product of two rows is the best conditioned eigenvector.
+    std::array<double, 3> best{};
+    double best_norm = -1;
+    for (const auto& [r1, r2] : {std::pair{0, 1}, {0, 2}, {1, 2}}) {
+      const auto& u = rows[r1];
+      const auto& w = rows[r2];
+      const std::array<double, 3> c3 = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2],
+                                        u[0] * w[1] - u[1] * w[0]};
+      const double n = std::sqrt(c3[0] * c3[0] + c3[1] * c3[1] + c3[2] * c3[2]);
+      if (n > best_norm) {
+        best_norm = n;
+        best = c3;
+      }
+    }
+    double first = 0;
+    for (double e : best)
+      if (first == 0 && std::abs(e) > 1e-12 * best_norm) first = e;
+    for (int r = 0; r < 3; ++r) v[c][r] = best[r] / best_norm * (first < 0 ? -1 : 1);
+    s.lambda_XYZ_value[c] = lambda;
+  }
+  const double det = v[0][0] * (v[1][1] * v[2][2] - v[1][2] * v[2][1]) -
+                     v[0][1] * (v[1][0] * v[2][2] - v[1][2] * v[2][0]) +
+                     v[0][2] * (v[1][0] * v[2][1] - v[1][1] * v[2][0]);
+  if (det < 0)
+    for (double& e : v[2]) e = -e;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) s.rotation_value[r][c] = v[c][r];
+  const std::array<double, 3>& lx = s.lambda_XYZ_value;
+  std::array<int, 3> sigma = {1, 1, 1};
+  double scale = -k;
+  switch (s.kind) {
+    case Kind::ImaginaryEllipsoid:
+      scale = k;
+      break;
+    case Kind::ImaginaryCone:
+      scale = lx[2];
+      break;
+    case Kind::HyperboloidOneSheet:
+      sigma[2] = -1;
+      break;
+    case Kind::HyperboloidTwoSheets:
+      scale = k;
+      sigma[2] = -1;
+      break;
+    case Kind::Cone:
+      scale = -lx[2];
+      sigma[2] = -1;
+      break;
+    default:
+      break;
+  }
+  s.scale_value = scale;
+  for (int i = 0; i < 3; ++i) s.denominators_value[i] = sigma[i] * scale / lx[i];
+  s.ruled = s.kind == Kind::HyperboloidOneSheet || s.kind == Kind::Cone;
+}
+
 }  // namespace
 
 Solution Solve(const Coefficients& coefficients) {
@@ -563,6 +657,7 @@ Solution Solve(const Coefficients& coefficients) {
   s.exact = roots.exact;
   if (!roots.exact) {
     s.trigonometric = std::move(roots.trigonometric);
+    ApproximateFrame(s);
     return s;
   }
   s.rational_root = roots.rational_root;

@@ -287,6 +287,7 @@ def check(line, k, d):
                 fault(f"root {e['value']}, not {r}")
         if any(sympy.Poly(charpoly, t).ground_roots()):
             fault("a rational root was missed")
+        faults += check_approximate_frame(line, k, d)
         return faults
     lambdas = [exact(e) for e in d["eigenvalues"]]
     for l in lambdas:
@@ -360,6 +361,55 @@ def check(line, k, d):
         if ratio is False or len(f.terms()) != len(g.terms()):
             fault("the planes do not multiply back to the equation")
     return faults
+
+
+def check_approximate_frame(line, k, d):
+    """The decimal frame of roots that are no surds: orthonormal and right-handed to 1e-12, the
+    exact centre a zero of the gradient, and the entered equation equal to scale times the
+    canonical one at random points of the canonical frame, to a relative 1e-9."""
+    faults = []
+    R = sympy.Matrix([[e["value"] for e in row] for row in d["rotation"]["matrix"]])
+    if max(abs(v) for v in (R.T * R - sympy.eye(3))) > 1e-12 or abs(R.det() - 1) > 1e-12:
+        faults.append(f"{line}: the approximate rotation is not orthonormal and right-handed")
+    o = [exact(e) for e in d["origin"]]
+    A, B = matrices(k)
+    gradient = A * Matrix(o) + Matrix([B[0, 3], B[1, 3], B[2, 3]])
+    if any(g != 0 for g in gradient):
+        faults.append(f"{line}: the centre is no zero of the gradient")
+    lambdas = [e["value"] for e in d["steps"]["lambda"]]
+    constant = float(exact(d["steps"]["constant"]))
+    rng = random.Random(7)
+    f = polynomial(k)
+    for _ in range(4):
+        point = [rng.uniform(-2, 2) for _ in range(3)]
+        xyz = [float(o[i]) + sum(float(R[i, j]) * point[j] for j in range(3)) for i in range(3)]
+        entered = float(f.subs({x: xyz[0], y: xyz[1], z: xyz[2]}))
+        expected = sum(l * p * p for l, p in zip(lambdas, point)) + constant
+        if abs(entered - expected) > 1e-9 * (1 + abs(entered)):
+            faults.append(f"{line}: the equation in X, Y, Z is not the entered one "
+                          f"({entered} against {expected})")
+            break
+    # The canonical equation, to its printed six digits: that equation divided by the scale.
+    canonical = expand(read_decimal(d["canonical"]))
+    scale = d["steps"]["scale"]["value"]
+    for l, v in zip(lambdas, (X, Y, Z)):
+        printed = float(canonical.coeff(v, 2))
+        if abs(printed - l / scale) > 1e-5 * abs(l / scale):
+            faults.append(f"{line}: {d['canonical']} is not the equation in X, Y, Z over {scale}")
+            break
+    if abs(float(canonical.subs({X: 0, Y: 0, Z: 0})) - constant / scale) > 1e-12 * (1 + abs(constant)):
+        faults.append(f"{line}: the right-hand side of {d['canonical']}")
+    return faults
+
+
+def read_decimal(canonical):
+    """The canonical equation with decimal denominators, as sympy reads it (outside input made
+    of digits, dots, X, Y, Z, ^, /, +, - and = only)."""
+    if not re.fullmatch(r"[0-9.XYZ^/+\- =()*]+", canonical):
+        raise ValueError(f"unexpected characters in {canonical!r}")
+    left, right = canonical.replace("^", "**").split("=")
+    local = {"X": X, "Y": Y, "Z": Z}
+    return sympy.sympify(left, locals=local) - sympy.sympify(right, locals=local)
 
 
 def solve(binary, lines):
