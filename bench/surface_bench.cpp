@@ -16,13 +16,13 @@ namespace {
 const std::vector<std::string>& Equations() {
   static const std::vector<std::string> equations = {
       "x² − 2y² + z² + 4xy − 8xz − 4yz − 14x − 4y + 14z + 16 = 0",  // cone, repeated root
-      "5x^2 + 6y^2 + 7z^2 - 4xy + 4yz - 10x + 8y + 14z - 6 = 0",     // ellipsoid, 3 6 9
-      "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1",                           // ellipsoid, 2 ± √3
-      "4xy + 2x + 4y - 6z - 3 = 0",                                  // hyperbolic paraboloid
-      "2 5 2 -1 -2 1 1 -5 -1 -1",                                    // elliptic cylinder
-      "(x - y + z)^2 = 2x + 2y",                                     // parabolic cylinder
-      "(x + y - z)(x - y + 2z - 1) = 0",                             // intersecting planes
-      "x^2 + y^2 - z^2 + 2xy + 2yz = 1",                             // no rational root
+      "5x^2 + 6y^2 + 7z^2 - 4xy + 4yz - 10x + 8y + 14z - 6 = 0",    // ellipsoid, 3 6 9
+      "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1",                          // ellipsoid, 2 ± √3
+      "4xy + 2x + 4y - 6z - 3 = 0",                                 // hyperbolic paraboloid
+      "2 5 2 -1 -2 1 1 -5 -1 -1",                                   // elliptic cylinder
+      "(x - y + z)^2 = 2x + 2y",                                    // parabolic cylinder
+      "(x + y - z)(x - y + 2z - 1) = 0",                            // intersecting planes
+      "x^2 + y^2 - z^2 + 2xy + 2yz = 1",                            // no rational root
   };
   return equations;
 }

@@ -109,6 +109,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.not_a_number", "not a number: '{1}'"},
     {"surface.error.no_second_order",
      "the coefficients of x², y², z², xy, xz and yz cannot all be zero"},
+    {"surface.error.unknown_variable", "unknown variable '{1}' (the variables are x, y and z)"},
     {"surface.error.count", "ten numbers a11 a22 a33 a12 a13 a23 a14 a24 a34 a44 are needed, not {1}"},
     {"solve.error.count", "six numbers A B C D E F are needed, not {1}"},
     {"solve.error.count_comma",

@@ -107,6 +107,7 @@ constexpr Entry kEntries[] = {
     {"solve.error.not_a_number", "не число: '{1}'"},
     {"surface.error.no_second_order",
      "коэффициенты при x², y², z², xy, xz и yz не могут быть все равны нулю"},
+    {"surface.error.unknown_variable", "неизвестная переменная '{1}' (переменные — x, y и z)"},
     {"surface.error.count", "нужно десять чисел a11 a22 a33 a12 a13 a23 a14 a24 a34 a44, а их {1}"},
     {"solve.error.count", "нужно шесть чисел A B C D E F, а их {1}"},
     {"solve.error.count_comma",

@@ -67,7 +67,6 @@ std::optional<Rational> DecimalValue(std::string_view s) {
   return d == 1 ? Rational(exact::Integer(n)) : Rational(exact::Integer(n), exact::Integer(d));
 }
 
-
 Token Lexer::Next() {
   const std::string_view s = s_;
   while (i_ < s.size()) {
@@ -130,9 +129,8 @@ Token Lexer::Next() {
       if (b >= 0x80 && (b & 0xE0) != 0x80) {
         // A letter of another alphabet is most likely a variable's name.
         const std::string ch = CharacterAt(s, i_);
-        Fail(
-            ch.size() > 1 && b < 0xE0 ? "solve.error.unknown_variable" : "solve.error.unexpected",
-            {ch});
+        Fail(ch.size() > 1 && b < 0xE0 ? "solve.error.unknown_variable" : "solve.error.unexpected",
+             {ch});
       }
       Fail("solve.error.unexpected", {CharacterAt(s, i_)});
     }
@@ -155,7 +153,6 @@ Token Lexer::Next() {
   }
   return {};
 }
-
 
 std::optional<Rational> NumberWord(std::string_view w) {
   int sign = 1;
@@ -257,6 +254,5 @@ std::string_view WithoutByteOrderMark(std::string_view line) {
   if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
   return line;
 }
-
 
 }  // namespace conic::solve::grammar

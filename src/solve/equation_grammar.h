@@ -128,7 +128,8 @@ class Parser {
         if (Algebra::ConstantTerm(d).is_zero()) Fail("solve.error.division_by_zero");
         p = Algebra::Scale(std::move(p), Rational(1) / Algebra::ConstantTerm(d), work_);
       } else if (At(Tok::kX) || At(Tok::kY) || At(Tok::kZ) || At(Tok::kOpen)) {
-        p = Algebra::Multiply(std::move(p), Power(), work_);  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
+        p = Algebra::Multiply(std::move(p), Power(),
+                              work_);  // implicit: 4xy, 2(x - 1), (x + 1)(y - 2)
       } else if (At(Tok::kNumber)) {
         if (previous_.kind == Tok::kNumber)
           Fail("solve.error.two_numbers",
@@ -253,7 +254,6 @@ typename Algebra::Poly EquationPolynomial(std::string_view s, bool z = false) {
   if (!left.high.empty()) Fail("solve.error.degree", {std::to_string(left.Degree())});
   return left;
 }
-
 
 // A number as written: digits with at most one decimal point, exact, at most kMaxDigits digits.
 // Nothing when it is not a number at all.

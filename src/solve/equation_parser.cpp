@@ -72,7 +72,7 @@ ParsedEquation ParseEquationGeneral(std::string_view line) {
     const bool equation =
         line.find('=') != std::string_view::npos || grammar::LooksLikeEquation(line);
     Coefficients k = equation ? FromPolynomial(grammar::EquationPolynomial<CurveAlgebra>(line))
-                               : SixNumbers(line);
+                              : SixNumbers(line);
     if (!k.IsSecondOrder()) Fail("solve.error.no_second_order");
     return {std::move(k), {}};
   } catch (const ParseError& e) {

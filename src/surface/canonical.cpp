@@ -70,12 +70,15 @@ std::string CanonicalEquation(const Solution& s, Syntax syntax) {
     case Kind::ImaginaryIntersectingPlanes:
       return two(plus_, "0");
     case Kind::ParabolicCylinder: {
-      if (!s.exact) return Square("Y", syntax) + " = " + solve::ApproximateDecimal(2 * s.denominators_value[0], 6) + (syntax == Syntax::Json ? "*X" : "X");
+      if (!s.exact)
+        return Square("Y", syntax) + " = " +
+               solve::ApproximateDecimal(2 * s.denominators_value[0], 6) +
+               (syntax == Syntax::Json ? "*X" : "X");
       const Root two_p = Root(2) * *s.p;
       const bool radical = !two_p.IsRational();
       const std::string times = syntax == Syntax::Json ? "*"
-                                : radical ? (syntax == Syntax::Text ? "\u00b7" : "\\,")
-                                          : "";
+                                : radical              ? (syntax == Syntax::Text ? "\u00b7" : "\\,")
+                                                       : "";
       const std::string coef = two_p == Root(1) ? "" : two_p.PrintGrouped(syntax) + times;
       return Square("Y", syntax) + " = " + coef + "X";
     }
@@ -84,8 +87,9 @@ std::string CanonicalEquation(const Solution& s, Syntax syntax) {
       const Root& d = s.denominators[1];
       // Y² = 4/3, but Y² = −(1 + √2): the minus before a sum takes parentheses.
       const std::string a2 = !s.exact ? solve::ApproximateDecimal(s.denominators_value[1], 6)
-                             : s.kind == Kind::ParallelPlanes || d.IsRational() ? d.Print(syntax)
-                                                                               : d.PrintGrouped(syntax);
+                             : s.kind == Kind::ParallelPlanes || d.IsRational()
+                                 ? d.Print(syntax)
+                                 : d.PrintGrouped(syntax);
       return Square("Y", syntax) + " = " + (s.kind == Kind::ParallelPlanes ? "" : minus) + a2;
     }
     case Kind::CoincidentPlanes:

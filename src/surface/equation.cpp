@@ -16,8 +16,8 @@ using solve::expansion::ParseError;
 
 Coefficients FromPolynomial(const Poly& p) {
   using solve::Half;
-  return {p.c[kXX],       p.c[kYY],       p.c[kZZ],       Half(p.c[kXY]), Half(p.c[kXZ]),
-          Half(p.c[kYZ]), Half(p.c[kX]),  Half(p.c[kY]),  Half(p.c[kZ]),  p.c[kOne]};
+  return {p.c[kXX],       p.c[kYY],      p.c[kZZ],      Half(p.c[kXY]), Half(p.c[kXZ]),
+          Half(p.c[kYZ]), Half(p.c[kX]), Half(p.c[kY]), Half(p.c[kZ]),  p.c[kOne]};
 }
 
 Coefficients TenNumbers(std::string_view s) {
@@ -66,7 +66,10 @@ ParsedSurface ParseSurface(std::string_view line) {
     if (!k.IsSecondOrder()) Fail("surface.error.no_second_order");
     return {std::move(k), {}};
   } catch (const ParseError& e) {
-    return {std::nullopt, e.message};
+    lang::Message message = e.message;
+    // The same message, naming the three variables of a surface.
+    if (message.id == "solve.error.unknown_variable") message.id = "surface.error.unknown_variable";
+    return {std::nullopt, std::move(message)};
   }
 }
 

@@ -21,9 +21,8 @@ constexpr std::array<Powers, kAllMonomials> kPowers = [] {
   for (int d = 0; d <= kMaxDegree; ++d)
     for (int s = 0; s <= d; ++s)
       for (int pz = 0; pz <= s; ++pz)
-        powers[MonomialIndex(d - s, s - pz, pz)] = {static_cast<uint8_t>(d - s),
-                                                    static_cast<uint8_t>(s - pz),
-                                                    static_cast<uint8_t>(pz)};
+        powers[MonomialIndex(d - s, s - pz, pz)] = {
+            static_cast<uint8_t>(d - s), static_cast<uint8_t>(s - pz), static_cast<uint8_t>(pz)};
   return powers;
 }();
 int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y + kPowers[index].z; }

@@ -112,7 +112,7 @@ class Steps {
       : s_(s),
         language_(language),
         style_(lang::Text(language, "solve.math.decimal_mark") == "," ? Style{"; ", ','}
-                                                                       : Style{", ", '.'}) {}
+                                                                      : Style{", ", '.'}) {}
 
   std::string Print(std::string_view input) {
     std::string heading = T("surface.text.equation", {std::string(input)});
@@ -165,28 +165,32 @@ class Steps {
   void Characteristic() {
     Heading("2", "surface.text.characteristic_heading");
     Display("\u03bb\u00b3 \u2212 I\u2081\u03bb\u00b2 + I\u2082\u03bb \u2212 I\u2083 = 0");
-    Display(Sum({{Root(1), "\u03bb\u00b3"}, {Root(-s_.I1), "\u03bb\u00b2"}, {Root(s_.I2), "\u03bb"},
+    Display(Sum({{Root(1), "\u03bb\u00b3"},
+                 {Root(-s_.I1), "\u03bb\u00b2"},
+                 {Root(s_.I2), "\u03bb"},
                  {Root(-s_.I3), ""}}) +
             " = 0");
     if (s_.exact) {
       const Rational& r = s_.rational_root;
-      const std::string factor = r.is_zero()  ? "\u03bb"
+      const std::string factor = r.is_zero()    ? "\u03bb"
                                  : r.sign() > 0 ? "\u03bb \u2212 " + Num(r)
                                                 : "\u03bb + " + Num(-r);
       Line(T("surface.text.rational_root", {Num(r), factor}));
-      Line(T("surface.text.roots", {WithDecimal(s_.lambda[0], style_), WithDecimal(s_.lambda[1], style_),
-                                    WithDecimal(s_.lambda[2], style_)}));
+      Line(T("surface.text.roots",
+             {WithDecimal(s_.lambda[0], style_), WithDecimal(s_.lambda[1], style_),
+              WithDecimal(s_.lambda[2], style_)}));
     } else {
       const TrigonometricRoots& t = *s_.trigonometric;
       Line(T("surface.text.no_rational_root"));
       const Root radius = Root(2) * Root::Sqrt(Surd(t.m));
       Display("\u03bb_k = " + Num(t.shift) + " + " + radius.PrintGrouped(Syntax::Text) +
               "\u00b7cos(\u03b8/3 \u2212 2\u03c0k/3),   cos \u03b8 = " + Num(t.cos_theta));
-Line(T("surface.text.roots_approximate",
-             {Decimal(t.value[0], style_), Decimal(t.value[1], style_), Decimal(t.value[2], style_)}));
+      Line(T(
+          "surface.text.roots_approximate",
+          {Decimal(t.value[0], style_), Decimal(t.value[1], style_), Decimal(t.value[2], style_)}));
     }
-    Line(T("surface.text.signs", {std::to_string(s_.positive), std::to_string(s_.negative),
-                                  std::to_string(s_.zero)}));
+    Line(T("surface.text.signs",
+           {std::to_string(s_.positive), std::to_string(s_.negative), std::to_string(s_.zero)}));
   }
 
   void KindStep() {
@@ -228,21 +232,23 @@ Line(T("surface.text.roots_approximate",
 
   void FrameStep() {
     Heading("4", "surface.text.frame_heading");
-    Line(T("surface.text.lambdas", {Num(s_.lambda_XYZ[0]), Num(s_.lambda_XYZ[1]),
-                                    Num(s_.lambda_XYZ[2])}));
+    Line(T("surface.text.lambdas",
+           {Num(s_.lambda_XYZ[0]), Num(s_.lambda_XYZ[1]), Num(s_.lambda_XYZ[2])}));
     static constexpr const char* kUnits[] = {"e_X", "e_Y", "e_Z"};
     for (int j = 0; j < 3; ++j) Display(std::string(kUnits[j]) + " = " + Column(j));
     Line(T("surface.text.right_handed"));
     const char* kOld[] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i)
       Display(std::string(kOld[i]) + " = " +
-              Sum({{Root(s_.origin[i]), ""}, {s_.rotation[i][0], "X"}, {s_.rotation[i][1], "Y"},
+              Sum({{Root(s_.origin[i]), ""},
+                   {s_.rotation[i][0], "X"},
+                   {s_.rotation[i][1], "Y"},
                    {s_.rotation[i][2], "Z"}}));
     Line(T("surface.text.origin", {PointText(s_.origin, style_)}));
     Line(T("surface.text.in_new"));
-    std::vector<std::pair<Root, std::string>> terms = {
-        {Root(s_.lambda_XYZ[0]), "X\u00b2"}, {Root(s_.lambda_XYZ[1]), "Y\u00b2"},
-        {Root(s_.lambda_XYZ[2]), "Z\u00b2"}};
+    std::vector<std::pair<Root, std::string>> terms = {{Root(s_.lambda_XYZ[0]), "X\u00b2"},
+                                                       {Root(s_.lambda_XYZ[1]), "Y\u00b2"},
+                                                       {Root(s_.lambda_XYZ[2]), "Z\u00b2"}};
     if (s_.linear_axis >= 0) terms.push_back({Root(2) * s_.linear, AxisName(s_.linear_axis)});
     terms.push_back({Root(s_.constant), ""});
     Display(Sum(terms) + " = 0");
@@ -261,9 +267,9 @@ Line(T("surface.text.roots_approximate",
   void ApproximateFrameStep() {
     Heading("4", "surface.text.frame_heading");
     Line(T("surface.text.not_exact"));
-    Line(T("surface.text.lambdas_approximate", {Decimal(s_.lambda_XYZ_value[0], style_),
-                                                Decimal(s_.lambda_XYZ_value[1], style_),
-                                                Decimal(s_.lambda_XYZ_value[2], style_)}));
+    Line(T("surface.text.lambdas_approximate",
+           {Decimal(s_.lambda_XYZ_value[0], style_), Decimal(s_.lambda_XYZ_value[1], style_),
+            Decimal(s_.lambda_XYZ_value[2], style_)}));
     static constexpr const char* kUnits[] = {"e_X", "e_Y", "e_Z"};
     for (int j = 0; j < 3; ++j) Display(std::string(kUnits[j]) + " \u2248 " + ApproximateColumn(j));
     Line(T("surface.text.origin", {PointText(s_.origin, style_)}));
@@ -277,7 +283,7 @@ Line(T("surface.text.roots_approximate",
     Line(T(s_.kind == Kind::ImaginaryCone ? "surface.text.real_point" : "surface.text.centre",
            {PointText(s_.origin, style_)}));
     Line(T(s_.ruled ? (s_.kind == Kind::HyperboloidOneSheet ? "surface.text.doubly_ruled"
-                                                             : "surface.text.ruled")
+                                                            : "surface.text.ruled")
                     : "surface.text.not_ruled"));
   }
 
@@ -298,7 +304,8 @@ Line(T("surface.text.roots_approximate",
       Line(T("surface.text.vertex_line", {PointText(s_.origin, style_)}));
     if (s_.centre_plane) Line(T("surface.text.centre_plane", {PlaneText(*s_.centre_plane)}));
     if (s_.a && s_.c)
-      Line(T("surface.text.semi_axes3", {WithDecimal(*s_.a, style_), WithDecimal(*s_.b, style_), WithDecimal(*s_.c, style_)}));
+      Line(T("surface.text.semi_axes3",
+             {WithDecimal(*s_.a, style_), WithDecimal(*s_.b, style_), WithDecimal(*s_.c, style_)}));
     else if (s_.a && s_.b)
       Line(T("surface.text.semi_axes2", {WithDecimal(*s_.a, style_), WithDecimal(*s_.b, style_)}));
     else if (s_.a)
@@ -310,8 +317,7 @@ Line(T("surface.text.roots_approximate",
     for (const Plane& p : s_.planes) Line(T("surface.text.plane", {PlaneText(p)}));
     if (s_.revolution && !s_.sphere)
       Line(T("surface.text.revolution_axis", {AxisName(s_.revolution_axis)}));
-    Line(T(s_.ruled ? (s_.kind == Kind::HyperboloidOneSheet ||
-                               s_.kind == Kind::HyperbolicParaboloid
+    Line(T(s_.ruled ? (s_.kind == Kind::HyperboloidOneSheet || s_.kind == Kind::HyperbolicParaboloid
                            ? "surface.text.doubly_ruled"
                            : "surface.text.ruled")
                     : "surface.text.not_ruled"));

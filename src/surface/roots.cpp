@@ -62,8 +62,8 @@ CubicRoots CharacteristicRoots(const Rational& I1, const Rational& I2, const Rat
   // The discriminant of λ³ + bλ² + cλ + d; zero when a root repeats, and a repeated root of a
   // rational cubic is rational.
   const Rational b = -I1, c = I2, d = -I3;
-  const Rational disc = 18 * b * c * d - 4 * b * b * b * d + b * b * c * c - 4 * c * c * c -
-                        27 * d * d;
+  const Rational disc =
+      18 * b * c * d - 4 * b * b * b * d + b * b * c * c - 4 * c * c * c - 27 * d * d;
   if (disc.is_zero()) {
     r.exact = true;
     if (b * b == 3 * c) {

@@ -14,8 +14,8 @@ namespace conic::surface {
 
 struct CubicRoots {
   bool exact = false;
-  Rational rational_root;      // when exact
-  std::array<Surd, 3> lambda;  // when exact: λ1 ≥ λ2 ≥ λ3
+  Rational rational_root;                           // when exact
+  std::array<Surd, 3> lambda;                       // when exact: λ1 ≥ λ2 ≥ λ3
   std::optional<TrigonometricRoots> trigonometric;  // when not
 };
 

@@ -60,8 +60,8 @@ void Invariants(Solution& s) {
   for (int i = 0; i < 3; ++i) {
     s.K2 += e[i][i] * e[3][3] - e[i][3] * e[i][3];
     for (int j = i + 1; j < 3; ++j) {
-      const Matrix m = {{{e[i][i], e[i][j], e[i][3]}, {e[i][j], e[j][j], e[j][3]},
-                         {e[i][3], e[j][3], e[3][3]}}};
+      const Matrix m = {
+          {{e[i][i], e[i][j], e[i][3]}, {e[i][j], e[j][j], e[j][3]}, {e[i][3], e[j][3], e[3][3]}}};
       s.K3 += Determinant(m);
     }
   }
@@ -84,7 +84,8 @@ Kind Classify(Solution& s) {
   if (s.zero == 0) {
     const bool definite = s.positive == 3 || s.negative == 3;
     const int i4 = s.I4.sign();
-    if (definite) return i4 < 0 ? Kind::Ellipsoid : i4 > 0 ? Kind::ImaginaryEllipsoid : Kind::ImaginaryCone;
+    if (definite)
+      return i4 < 0 ? Kind::Ellipsoid : i4 > 0 ? Kind::ImaginaryEllipsoid : Kind::ImaginaryCone;
     return i4 > 0 ? Kind::HyperboloidOneSheet : i4 < 0 ? Kind::HyperboloidTwoSheets : Kind::Cone;
   }
   if (s.zero == 1) {
@@ -202,7 +203,7 @@ std::array<int, 3> Axes(const Solution& s, const std::array<Eigen, 3>& e, const 
     case Kind::Cone: {
       // The lone sign is Z's: that of k for one sheet, of −k for two sheets; of the minority
       // for the cone.
-      int z = s.kind == Kind::HyperboloidOneSheet   ? lone(k.sign())
+      int z = s.kind == Kind::HyperboloidOneSheet    ? lone(k.sign())
               : s.kind == Kind::HyperboloidTwoSheets ? lone(-k.sign())
                                                      : (lone(1) >= 0 ? lone(1) : lone(-1));
       auto [i, j] = others(z);
@@ -449,7 +450,8 @@ void Properties(Solution& s, const std::array<Vec, 3>& axes) {
     const Vec& u = axes[1];
     const Root offset = Root::Sqrt(s.denominators[1].AsSurd() * Dot(u, u));
     const Surd d = -Dot(u, Of(s.origin));
-    s.planes = {Plane{u[0], u[1], u[2], Root(d) - offset}, Plane{u[0], u[1], u[2], Root(d) + offset}};
+    s.planes = {Plane{u[0], u[1], u[2], Root(d) - offset},
+                Plane{u[0], u[1], u[2], Root(d) + offset}};
   }
   if (s.kind == Kind::CoincidentPlanes) s.planes = {*s.centre_plane};
 
@@ -546,7 +548,6 @@ void Frame(Solution& s, std::array<Eigen, 3> e) {
   }
   s.scale_value = s.scale.ToDouble();
 }
-
 
 // The frame when no root is rational, in doubles beside the exact centre. Such roots are three
 // distinct and nonzero (0 would be rational), so the surface is central: only those kinds' order

@@ -25,15 +25,15 @@ using exact::Root;
 using exact::Surd;
 
 enum class Kind : uint8_t {
-  Ellipsoid,                    // X²/a² + Y²/b² + Z²/c² = 1   (a ≥ b ≥ c)
-  ImaginaryEllipsoid,           // X²/a² + Y²/b² + Z²/c² = −1  (a ≥ b ≥ c)
-  ImaginaryCone,                // X²/a² + Y²/b² + Z²/c² = 0   (a ≥ b ≥ c = 1): one real point
-  HyperboloidOneSheet,          // X²/a² + Y²/b² − Z²/c² = 1   (a ≥ b)
-  HyperboloidTwoSheets,         // X²/a² + Y²/b² − Z²/c² = −1  (a ≥ b)
-  Cone,                         // X²/a² + Y²/b² − Z²/c² = 0   (a ≥ b, c = 1)
-  EllipticParaboloid,           // X²/p + Y²/q = 2Z            (p ≥ q)
-  HyperbolicParaboloid,         // X²/p − Y²/q = 2Z
-  EllipticCylinder,             // X²/a² + Y²/b² = 1           (a ≥ b)
+  Ellipsoid,             // X²/a² + Y²/b² + Z²/c² = 1   (a ≥ b ≥ c)
+  ImaginaryEllipsoid,    // X²/a² + Y²/b² + Z²/c² = −1  (a ≥ b ≥ c)
+  ImaginaryCone,         // X²/a² + Y²/b² + Z²/c² = 0   (a ≥ b ≥ c = 1): one real point
+  HyperboloidOneSheet,   // X²/a² + Y²/b² − Z²/c² = 1   (a ≥ b)
+  HyperboloidTwoSheets,  // X²/a² + Y²/b² − Z²/c² = −1  (a ≥ b)
+  Cone,                  // X²/a² + Y²/b² − Z²/c² = 0   (a ≥ b, c = 1)
+  EllipticParaboloid,    // X²/p + Y²/q = 2Z            (p ≥ q)
+  HyperbolicParaboloid,  // X²/p − Y²/q = 2Z
+  EllipticCylinder,      // X²/a² + Y²/b² = 1           (a ≥ b)
   ImaginaryEllipticCylinder,    // X²/a² + Y²/b² = −1          (a ≥ b)
   HyperbolicCylinder,           // X²/a² − Y²/b² = 1
   ParabolicCylinder,            // Y² = 2pX                    (p > 0)
@@ -112,13 +112,13 @@ struct Solution {
 
   // Step 4: the properties, unset where the kind has none.
   std::optional<Root> a, b, c, p, q;
-  std::optional<Point> centre;                // a central surface's centre; the imaginary cone's point
-  std::optional<Point> vertex;                // a paraboloid's vertex
+  std::optional<Point> centre;  // a central surface's centre; the imaginary cone's point
+  std::optional<Point> vertex;  // a paraboloid's vertex
   std::optional<std::array<Root, 3>> centre_line;  // direction of the line of centres through O′
-  std::optional<Plane> centre_plane;          // the plane of centres (the plane pairs)
-  int revolution_axis = -1;                   // the canonical axis of revolution: 0 X, 2 Z
-  std::vector<Plane> planes;                  // the real planes of a plane pair
-  bool ruled = false;                         // rectilinear generators exist
+  std::optional<Plane> centre_plane;               // the plane of centres (the plane pairs)
+  int revolution_axis = -1;                        // the canonical axis of revolution: 0 X, 2 Z
+  std::vector<Plane> planes;                       // the real planes of a plane pair
+  bool ruled = false;                              // rectilinear generators exist
 };
 
 // Throws std::invalid_argument when the quadratic part is zero.

@@ -582,7 +582,7 @@ def distance_to_line(p, l):
 class SolveJsonTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        lines = "\n".join(EQUATIONS.values()) + "\nx^2 + z = 0\n"
+        lines = "\n".join(EQUATIONS.values()) + "\nx^2 + w = 0\n"
         result = run(["--format", "json"], lines.encode())
         assert result.returncode == 1, result.stderr
         objects = [json.loads(l) for l in result.stdout.decode().splitlines()]
@@ -598,7 +598,7 @@ class SolveJsonTest(unittest.TestCase):
         self.assertTrue(self.solved["circle"]["circle"])
         self.assertFalse(self.solved["ellipse"]["circle"])
         self.assertEqual(self.rejected, {"line": len(EQUATIONS) + 1,
-                                         "error": "неизвестная переменная 'z' (переменные — x и y)"})
+                                         "error": "неизвестная переменная 'w' (переменные — x и y)"})
 
     def test_every_number_matches_its_exact_form(self):
         def walk(node):

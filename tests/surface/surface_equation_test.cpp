@@ -1,12 +1,11 @@
 // The surfaces' parser: every notation of the curves' reads the same ten numbers, the errors
 // are the curves' messages, and the line between a curve's line and a surface's.
-#include "surface/equation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "solve/equation_parser.h"
+#include "surface/equation.h"
 
 namespace conic::surface {
 namespace {
@@ -26,13 +25,14 @@ TEST(SurfaceEquation, EveryNotationReadsTheSameNumbers) {
            "1 -2 1 2 -4 -2 -7 -2 7 16",
            "1, −2, 1, 2, −4, −2, −7, −2, 7, 16",
            "x*x - 2*y*y + z^2 + 4*x*y - 8*x*z - 4*y*z = 14x + 4y - 14z - 16",
-           "(x + 4y - 8z)(x) - 2y(y + 2z) + z(z) - 14x - 4y + 14z + 16 = 0",  // products
+           "(x + 4y - 8z)(x) - 2y(y + 2z) + z(z) - 14x - 4y + 14z + 16 = 0",    // products
            "2(0.5x^2 - y^2 + z^2/2 + 2xy - 4xz - 2yz - 7x - 2y + 7z + 8) = 0",  // decimals
            "(x - y)^3 - (x - y)^3 + x^2 - 2y^2 + z^2 + 4xy - 8xz - 4yz - 14x - 4y + 14z + 16 = 0",
        }) {
     EXPECT_EQ(Read(line), expected) << line;
   }
-  EXPECT_EQ(Read("z = xy"), (Coefficients{0, 0, 0, Rational(-1, 2), 0, 0, 0, 0, Rational(1, 2), 0}));
+  EXPECT_EQ(Read("z = xy"),
+            (Coefficients{0, 0, 0, Rational(-1, 2), 0, 0, 0, 0, Rational(1, 2), 0}));
 }
 
 TEST(SurfaceEquation, ErrorsAreTheCurvesMessages) {
@@ -42,7 +42,7 @@ TEST(SurfaceEquation, ErrorsAreTheCurvesMessages) {
   } kCases[] = {
       {"x^2 z + y = 1", "solve.error.degree"},
       {"x + y + z = 1", "surface.error.no_second_order"},
-      {"x^2 + w^2 + z = 1", "solve.error.unknown_variable"},
+      {"x^2 + w^2 + z = 1", "surface.error.unknown_variable"},
       {"x^2 + z^2 = 1 = 2", "solve.error.two_equals"},
       {"x^2 + z^2 = ", "solve.error.empty_right"},
       {"z^2 / x = 1", "solve.error.division_by_variable"},

@@ -1,14 +1,13 @@
 // `conic solve`'s printers for surfaces: whole outputs of one surface of each kind, byte for
 // byte against tests/surface/golden (support/golden.h), and beside them the facts each output
 // must show whatever its wording: the kind's name and the canonical equation.
-#include "surface/print.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/golden.h"
 #include "surface/equation.h"
+#include "surface/print.h"
 #include "surface/solution.h"
 
 namespace conic::surface {
@@ -46,13 +45,12 @@ const Case kCases[] = {
     {"parabolic_cylinder", "(x - y + z)^2 = 2x + 2y", "parabolic_cylinder", "Y² = (2√2/3)·X"},
     {"intersecting_planes", "(x + y - z)(x - y + 2z - 1) = 0", "intersecting_planes",
      "X²/((11 + 6√2)/7) − Y² = 0"},
-    {"imaginary_intersecting_planes", "x^2 + 2y^2 + 2xz + z^2 = 0",
-     "imaginary_intersecting_planes", "X² + Y² = 0"},
+    {"imaginary_intersecting_planes", "x^2 + 2y^2 + 2xz + z^2 = 0", "imaginary_intersecting_planes",
+     "X² + Y² = 0"},
     {"parallel_planes", "(x + 2y - 2z)^2 = 9", "parallel_planes", "Y² = 1"},
     {"imaginary_parallel_planes", "(x + y + z)^2 + 4 = 0", "imaginary_parallel_planes",
      "Y² = −4/3"},
-    {"coincident_planes", "x^2 + y^2 + z^2 + 2xy - 2xz - 2yz = 0", "coincident_planes",
-     "Y² = 0"},
+    {"coincident_planes", "x^2 + y^2 + z^2 + 2xy - 2xz - 2yz = 0", "coincident_planes", "Y² = 0"},
     {"ellipsoid_surds", "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1", "ellipsoid",
      "X²/(2 + √3) + Y²/(1/2) + Z²/(2 − √3) = 1"},
     {"trigonometric_roots", "x^2 + y^2 - z^2 + 2xy + 2yz = 1", "hyperboloid_one_sheet", nullptr},
@@ -90,8 +88,7 @@ TEST(SurfacePrinters, JsonLinesMatchTheGolden) {
   for (const Case& c : kCases) {
     const std::string line = Render(c, solve::Format::kJson, "ru");
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line of JSON: " << c.name;
-    EXPECT_NE(line.find("\"kind\": \"" + std::string(c.kind) + "\""), std::string::npos)
-        << c.name;
+    EXPECT_NE(line.find("\"kind\": \"" + std::string(c.kind) + "\""), std::string::npos) << c.name;
     all += line;
   }
   EXPECT_TRUE(testing::MatchesGoldenFile(all, "surface/golden/kinds.jsonl"));

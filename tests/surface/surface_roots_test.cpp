@@ -1,12 +1,12 @@
 // The roots of the characteristic cubic: found exactly whenever one is rational, wherever it
 // lies against the cubic's critical points (next to them, between close roots, far out), and
 // none claimed rational when there is none. Checked by Vieta's formulas, not by the search.
-#include "surface/roots.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "surface/roots.h"
 
 namespace conic::surface {
 namespace {
@@ -49,7 +49,8 @@ TEST(SurfaceRoots, ARationalRootIsFoundWhereverItLies) {
 }
 
 TEST(SurfaceRoots, RepeatedRootsAreRational) {
-  for (const auto& [r, s] : {std::pair{Rational(-3), Rational(6)}, {Rational(5, 2), Rational(5, 2)}}) {
+  for (const auto& [r, s] :
+       {std::pair{Rational(-3), Rational(6)}, {Rational(5, 2), Rational(5, 2)}}) {
     const Cubic k = WithRoots(s, r, 0);  // r twice, s once
     const CubicRoots roots = CharacteristicRoots(k.I1, k.I2, k.I3, 2);
     ASSERT_TRUE(roots.exact);
