@@ -257,6 +257,42 @@ def denominators(canonical):
     return dens
 
 
+SQRT_OF_INTEGER = re.compile(r"sqrt\((\d+)\)")
+FRACTION = re.compile(r"(?<![\w).^])(\d+)/(\d+)(?![\w(])")
+
+
+def unsimplified(text):
+    """What is not in the textbook form in an exact string: a square factor left under a root
+    of an integer, a fraction of integers not in lowest terms, a root of a perfect square."""
+    for m in SQRT_OF_INTEGER.finditer(text):
+        n = int(m.group(1))
+        if n < 2 or any(e > 1 for e in sympy.factorint(n).values()):
+            return f"sqrt({n})"
+    for m in FRACTION.finditer(text):
+        if sympy.gcd(int(m.group(1)), int(m.group(2))) != 1 or int(m.group(2)) == 1:
+            return m.group(0)
+    return None
+
+
+def exact_strings(d):
+    """Every exact string of an answer, but the input's own numbers."""
+    def walk(v):
+        if isinstance(v, dict):
+            if "exact" in v and isinstance(v.get("exact"), str) and "value" in v:
+                yield v["exact"]
+            else:
+                for w in v.values():
+                    yield from walk(w)
+        elif isinstance(v, list):
+            for w in v:
+                yield from walk(w)
+    for key, value in d.items():
+        if key not in ("coefficients", "input", "eigenvalues") or (key == "eigenvalues" and d["exact"]):
+            yield from walk(value)
+    if "canonical" in d:
+        yield d["canonical"]
+
+
 def check(line, k, d):
     faults = []
 
@@ -267,6 +303,9 @@ def check(line, k, d):
         return [f"{line}: refused: {d['error']}"]
     if d.get("dimension") != 3:
         fault("not a surface's answer")
+    for text in exact_strings(d):
+        if (bad := unsimplified(text)) is not None:
+            fault(f"{bad} in {text!r} is not fully simplified")
     got = [exact(c) for c in d["coefficients"]]
     if got != [Rational(c) for c in k]:
         fault(f"coefficients {got}")
