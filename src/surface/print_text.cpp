@@ -73,6 +73,74 @@ std::string MatrixText(const std::array<std::array<Rational, N>, N>& m) {
   return s;
 }
 
+// A line of the text as LaTeX prose: TeX's special characters escaped, the Unicode of the
+// formulas as math, so that the document compiles with the curves' preamble (T2A, utf8).
+std::string Latexify(const std::string& text) {
+  static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
+      {"\u00b2", "\\textsuperscript{2}"}, {"\u00b3", "\\textsuperscript{3}"},
+      {"\u2081", "\\textsubscript{1}"},   {"\u2082", "\\textsubscript{2}"},
+      {"\u2083", "\\textsubscript{3}"},   {"\u2084", "\\textsubscript{4}"},
+      {"\u03bb", "$\\lambda$"},           {"\u03b8", "$\\theta$"},
+      {"\u03c0", "$\\pi$"},               {"\u00b7", "$\\cdot$"},
+      {"\u00d7", "$\\times$"},            {"\u2014", "---"},
+      {"\u2032", "$'$"},                    {"\u2212", "$-$"},
+      {"\u221a", "$\\surd$"},             {"\u2248", "$\\approx$"},
+      {"\u2260", "$\\neq$"},              {"\u00b1", "$\\pm$"},
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const auto& [from, to] : kSymbols) {
+      if (text.compare(i, from.size(), from) == 0) {
+        out += to;
+        i += from.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (replaced) continue;
+    const char c = text[i++];
+    switch (c) {
+      case '_':
+      case '#':
+      case '%':
+      case '&':
+      case '$':
+      case '{':
+      case '}':
+        out += '\\';
+        out += c;
+        break;
+      case '^':
+        out += "\\^{}";
+        break;
+      case '~':
+        out += "\\~{}";
+        break;
+      case '\\':
+        out += "\\textbackslash{}";
+        break;
+      case '<':
+      case '>':
+        out += std::string("$") + c + "$";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+template <std::size_t N>
+std::string MatrixLatex(const std::array<std::array<Rational, N>, N>& m) {
+  std::string s = "\\[\\begin{pmatrix}";
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = 0; j < N; ++j) s += (j ? " & " : " ") + exact::Print(m[i][j], Syntax::Latex);
+    s += i + 1 < N ? " \\\\" : " ";
+  }
+  return s + "\\end{pmatrix}\\]\n";
+}
+
 // c·name with its sign: the first term of a sum bare, the others after " + " or " − ".
 void AppendTerm(std::string& out, const Root& c, const std::string& name) {
   if (c.IsZero()) return;
@@ -108,15 +176,19 @@ std::string PlaneText(const Plane& p) {
 
 class Steps {
  public:
-  Steps(const Solution& s, lang::Language language)
+  Steps(const Solution& s, lang::Language language, bool latex)
       : s_(s),
         language_(language),
+        latex_(latex),
         style_(lang::Text(language, "solve.math.decimal_mark") == "," ? Style{"; ", ','}
                                                                       : Style{", ", '.'}) {}
 
   std::string Print(std::string_view input) {
     std::string heading = T("surface.text.equation", {std::string(input)});
-    out_ += heading + "\n" + std::string(Width(heading), '=') + "\n";
+    if (latex_)
+      out_ += "\\subsection*{" + Latexify(heading) + "}\n";
+    else
+      out_ += heading + "\n" + std::string(Width(heading), '=') + "\n";
     std::string coefficients;
     static constexpr const char* kNames[] = {"a11", "a22", "a33", "a12", "a13",
                                              "a23", "a14", "a24", "a34", "a44"};
@@ -141,18 +213,27 @@ class Steps {
   std::string T(std::string_view id, std::initializer_list<std::string_view> args = {}) const {
     return lang::Text(language_, id, args);
   }
-  void Line(const std::string& s) { out_ += s + "\n"; }
-  void Display(const std::string& s) { out_ += "    " + s + "\n"; }
+  void Line(const std::string& s) { out_ += latex_ ? Latexify(s) + "\n\n" : s + "\n"; }
+  void Display(const std::string& s) {
+    out_ += latex_ ? "\\hspace*{2em}" + Latexify(s) + "\n\n" : "    " + s + "\n";
+  }
   void Heading(const char* number, std::string_view id) {
-    out_ += "\n" + std::string(number) + ". " + T(id) + "\n";
+    if (latex_)
+      out_ += "\\subsubsection*{" + std::string(number) + ". " + Latexify(T(id)) + "}\n";
+    else
+      out_ += "\n" + std::string(number) + ". " + T(id) + "\n";
+  }
+  template <std::size_t N>
+  void Matrix(const std::array<std::array<Rational, N>, N>& m) {
+    out_ += latex_ ? MatrixLatex(m) : MatrixText(m);
   }
 
   void Invariants() {
     Heading("1", "surface.text.invariants_heading");
     Line(T("surface.text.form_matrix"));
-    out_ += MatrixText(s_.matrix);
+    Matrix(s_.matrix);
     Line(T("surface.text.extended_matrix"));
-    out_ += MatrixText(s_.extended);
+    Matrix(s_.extended);
     Line(T("surface.text.invariants"));
     Display("I\u2081 = a11 + a22 + a33 = " + Num(s_.I1));
     Display("I\u2082 = " + Num(s_.I2));
@@ -325,6 +406,7 @@ class Steps {
 
   const Solution& s_;
   lang::Language language_;
+  bool latex_;
   Style style_;
   std::string out_;
 };
@@ -334,14 +416,12 @@ class Steps {
 void AppendSolution(std::string& out, const Solution& s, solve::Format format,
                     lang::Language language, const solve::SolutionContext& context) {
   if (format == solve::Format::kJson) return AppendJson(out, s, context);
-  const std::string text = Steps(s, language).Print(context.input);
-  if (format == solve::Format::kText) {
-    out += text;
-  } else if (format == solve::Format::kMarkdown) {
+  const bool latex = format == solve::Format::kLatex;
+  const std::string text = Steps(s, language, latex).Print(context.input);
+  if (format == solve::Format::kMarkdown)
     out += "```\n" + text.substr(0, text.size() - 1) + "```\n\n";
-  } else {
-    out += "\\begin{verbatim}\n" + text.substr(0, text.size() - 1) + "\\end{verbatim}\n\n";
-  }
+  else
+    out += text;
 }
 
 }  // namespace conic::surface

@@ -83,6 +83,19 @@ TEST(SurfacePrinters, WholeTextsMatchTheGoldens) {
     }
 }
 
+// LaTeX: the text's steps as prose and displays, its Unicode as math, the matrices as pmatrix,
+// inside the curves' document; Markdown: the text in a code block.
+TEST(SurfacePrinters, LatexAndMarkdownMatchTheGoldens) {
+  const Case& cone = kCases[5];
+  const std::string latex = Render(cone, solve::Format::kLatex, "ru");
+  EXPECT_TRUE(testing::MatchesGoldenFile(latex, "surface/golden/cone.ru.tex"));
+  for (const char* unicode : {"\u03bb", "\u2212", "\u2081", "\u239b", "\u00b2"})
+    EXPECT_EQ(latex.find(unicode), std::string::npos) << "left for pdflatex: " << unicode;
+  EXPECT_NE(latex.find("\\begin{pmatrix} 1 & 2 & -4 \\\\"), std::string::npos);
+  EXPECT_TRUE(testing::MatchesGoldenFile(Render(cone, solve::Format::kMarkdown, "en"),
+                                         "surface/golden/cone.en.md"));
+}
+
 TEST(SurfacePrinters, JsonLinesMatchTheGolden) {
   std::string all;
   for (const Case& c : kCases) {
