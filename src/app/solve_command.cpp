@@ -16,6 +16,9 @@
 #include "solve/equation_parser.h"
 #include "solve/print.h"
 #include "solve/solve_text.h"
+#include "surface/equation.h"
+#include "surface/print.h"
+#include "surface/solution.h"
 
 namespace conic {
 namespace {
@@ -92,6 +95,7 @@ class Batch {
   // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
   void Equation(std::string_view text, int line) {
     try {
+      if (surface::IsSurfaceLine(text)) return Surface(text, line);
       const solve::SolvedText solved = solve::SolveText(text);
       if (!solved.solved()) {
         rejected_ = true;
@@ -109,6 +113,31 @@ class Batch {
     } catch (const std::exception& e) {
       // A fault of the program (or of its memory), not of the line: said as such, and the batch
       // goes on.
+      internal_error_ = true;
+      Reject({"solve.error.internal", {e.what()}}, line);
+    }
+    if (interactive_ || out_.size() >= kBlock) Flush();
+  }
+
+  // A surface's line, solved and printed by the same rules.
+  void Surface(std::string_view text, int line) {
+    try {
+      const surface::ParsedSurface parsed = surface::ParseSurface(text);
+      if (!parsed.coefficients) {
+        rejected_ = true;
+        Reject(parsed.error, line);
+      } else {
+        const surface::Solution solution = surface::Solve(*parsed.coefficients);
+        const std::size_t size = out_.size();
+        try {
+          surface::AppendSolution(out_, solution, options_.format, options_.language,
+                                  {line > 0 ? line : 1, text});
+        } catch (...) {
+          out_.resize(size);  // no half of an answer
+          throw;
+        }
+      }
+    } catch (const std::exception& e) {
       internal_error_ = true;
       Reject({"solve.error.internal", {e.what()}}, line);
     }

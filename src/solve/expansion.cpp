@@ -43,6 +43,8 @@ void Fail(std::string id, std::vector<std::string> args) {
   throw ParseError{lang::Message{std::move(id), std::move(args)}};
 }
 
+void CheckNumberSize(const Rational& r) { CheckSize(r); }
+
 void* TakeMemory(std::size_t bytes) {
   if (bytes > kMaxBytes - held_bytes) Fail("solve.error.too_complex");
   void* p = std::allocator<unsigned char>().allocate(bytes);

@@ -24,6 +24,9 @@ struct ParseError {
 };
 [[noreturn]] void Fail(std::string id, std::vector<std::string> args = {});
 
+// Fail when a coefficient has grown past the bound on the size of numbers.
+void CheckNumberSize(const Rational& r);
+
 // No term of the expansion, on the way either, has a higher degree.
 inline constexpr int kMaxDegree = 64;
 

@@ -492,7 +492,7 @@ class FigureFailures(unittest.TestCase):
 
     def test_bad_input_exit_1_with_the_message_of_conic_solve(self):
         for args in (["1", "2", "3"], ["1", "0", "1", "0", "0", "x"], ["0", "0", "0", "1", "1", "1"],
-                     ["x^3 + y = 0"], ["x^2 + z = 1"]):
+                     ["x^3 + y = 0"], ["x^2 + w = 1"]):
             for language in ("ru", "en"):
                 with self.subTest(args=args, language=language):
                     r = run(["--lang", language, "--"] + args)

@@ -582,7 +582,7 @@ def distance_to_line(p, l):
 class SolveJsonTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        lines = "\n".join(EQUATIONS.values()) + "\nx^2 + z = 0\n"
+        lines = "\n".join(EQUATIONS.values()) + "\nx^2 + w = 0\n"
         result = run(["--format", "json"], lines.encode())
         assert result.returncode == 1, result.stderr
         objects = [json.loads(l) for l in result.stdout.decode().splitlines()]
@@ -598,7 +598,7 @@ class SolveJsonTest(unittest.TestCase):
         self.assertTrue(self.solved["circle"]["circle"])
         self.assertFalse(self.solved["ellipse"]["circle"])
         self.assertEqual(self.rejected, {"line": len(EQUATIONS) + 1,
-                                         "error": "неизвестная переменная 'z' (переменные — x и y)"})
+                                         "error": "неизвестная переменная 'w' (переменные — x и y)"})
 
     def test_every_number_matches_its_exact_form(self):
         def walk(node):
@@ -1004,6 +1004,31 @@ class SolveLatexTest(unittest.TestCase):
                                            capture_output=True, timeout=60).stdout.decode()
                 for word in self.WORDS[lang]:
                     self.assertIn(word, extracted, lang)
+
+    # Surfaces of every kind of root (rational, surds, none rational) beside a curve.
+    SURFACES = ["x² − 2y² + z² + 4xy − 8xz − 4yz − 14x − 4y + 14z + 16 = 0",
+                "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1", "x^2 + y^2 - z^2 + 2xy + 2yz = 1",
+                "(x - y + z)^2 = 2x + 2y", "(x + y - z)(x - y + 2z - 1) = 0", "4xy + 2x + 4y - 6z - 3 = 0",
+                "(x + 2y - 2z)^2 = 9", ELLIPSE]
+
+    def test_surfaces_compile_in_both_languages(self):
+        pdflatex = shutil.which("pdflatex")
+        if pdflatex is None:
+            if os.environ.get("CI") == "true":
+                self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
+            self.skipTest("pdflatex is not installed")
+        for lang in ("ru", "en"):
+            with self.subTest(lang=lang), tempfile.TemporaryDirectory() as tmp:
+                result = run(["--format", "latex", "--lang", lang], ("\n".join(self.SURFACES) + "\n").encode())
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                with open(os.path.join(tmp, "surfaces.tex"), "wb") as f:
+                    f.write(result.stdout)
+                compiled = subprocess.run(
+                    [pdflatex, "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", "surfaces.tex"],
+                    cwd=tmp, capture_output=True, timeout=240)
+                self.assertEqual(compiled.returncode, 0, compiled.stdout.decode(errors="replace")[-3000:])
+                with open(os.path.join(tmp, "surfaces.log"), errors="replace") as log:
+                    self.assertNotIn("Missing character", log.read())
 
 
 if __name__ == "__main__":

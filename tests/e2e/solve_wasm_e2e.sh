@@ -28,6 +28,13 @@ for e in ["5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0", "x^2 + y^2 - 2x - 3 = 0", "x
     print(e)
 for i in range(150):
     print(" ".join(str(rng.randint(-40, 40)) for _ in range(6)))
+# surfaces: the three kinds of roots (rational, surds, none rational), every kind turning up
+for e in ["x² − 2y² + z² + 4xy − 8xz − 4yz − 14x − 4y + 14z + 16 = 0", "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1",
+          "x^2 + y^2 - z^2 + 2xy + 2yz = 1", "(x - y + z)^2 = 2x + 2y", "(x + y - z)(x - y + 2z - 1) = 0",
+          "4xy + 2x + 4y - 6z - 3 = 0", "x^2 + w + z = 1"]:
+    print(e)
+for i in range(60):
+    print(" ".join(str(rng.choice([0, 0, 1, -1, 2, -3]) if j < 6 else rng.randint(-9, 9)) for j in range(10)))
 for i in range(50):
     a, b, c, d, e, f = (rng.randint(-9, 9) for _ in range(6))
     print(f"({a}x + {b}y + {c})({d}x + {e}y + {f}) = 0")

@@ -19,6 +19,7 @@ RANKS = {
     "lang": 0,
     "screen": 1,
     "solve": 1,
+    "surface": 2,
     "figure": 2,
     "generate": 2,
     "check": 2,

@@ -72,9 +72,9 @@ class CheckLayersTest(unittest.TestCase):
              {"app/main.cpp": "#include <input/../core/real.h>\n"},
              "app/main.cpp:1: app/ includes input/../core/real.h: name the header"),
             ("a new folder in no rank",
-             {"surface/CMakeLists.txt": "add_library(conic_surface STATIC quadric.cpp)\n",
-              "surface/quadric.cpp": '#include "app/driver.h"\n'},
-             "surface/ holds sources but has no rank"),
+             {"solid/CMakeLists.txt": "add_library(conic_solid STATIC quadric.cpp)\n",
+              "solid/quadric.cpp": '#include "app/driver.h"\n'},
+             "solid/ holds sources but has no rank"),
             ("a header straight in platform/, outside the backends",
              {"platform/console.h": "#pragma once\n"},
              "platform/ holds sources but has no rank"),
@@ -104,8 +104,8 @@ class CheckLayersTest(unittest.TestCase):
             ("a folder in another group", readme.replace(inputs + "\n", "").replace(
                 core, core + "\n" + inputs),
              "README.md: the map draws input/ in group 0 from the bottom, its rank is 3"),
-            ("a folder that has no rank", readme.replace(core, core + "\n surface/  quadrics"),
-             "README.md: the map shows surface/, which has no rank"),
+            ("a folder that has no rank", readme.replace(core, core + "\n solid/  quadrics"),
+             "README.md: the map shows solid/, which has no rank"),
         ]
         for name, text, message in cases:
             with self.subTest(name):

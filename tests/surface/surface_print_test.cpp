@@ -1,0 +1,126 @@
+// `conic solve`'s printers for surfaces: whole outputs of one surface of each kind, byte for
+// byte against tests/surface/golden (support/golden.h), and beside them the facts each output
+// must show whatever its wording: the kind's name and the canonical equation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/golden.h"
+#include "surface/equation.h"
+#include "surface/print.h"
+#include "surface/solution.h"
+
+namespace conic::surface {
+namespace {
+
+struct Case {
+  const char* name;  // the golden's name
+  const char* input;
+  const char* kind;       // the kind's name in the JSON
+  const char* canonical;  // as the text prints it
+};
+
+const Case kCases[] = {
+    {"ellipsoid", "5x^2 + 6y^2 + 7z^2 - 4xy + 4yz - 10x + 8y + 14z - 6 = 0", "ellipsoid",
+     "X²/6 + Y²/3 + Z²/2 = 1"},
+    {"imaginary_ellipsoid", "x^2 + 2y^2 + 3z^2 + 2x - 4y + 6 = 0", "imaginary_ellipsoid",
+     "X²/3 + Y²/(3/2) + Z² = −1"},
+    {"imaginary_cone", "(x - 1)^2 + 2(y + 2)^2 + 3z^2 = 0", "imaginary_cone",
+     "X²/3 + Y²/(3/2) + Z² = 0"},
+    {"hyperboloid_one_sheet", "2xy + 2xz + 2yz + 1 = 0", "hyperboloid_one_sheet",
+     "X² + Y² − Z²/(1/2) = 1"},
+    {"hyperboloid_two_sheets", "2xy + 2xz + 2yz = 1", "hyperboloid_two_sheets",
+     "X² + Y² − Z²/(1/2) = −1"},
+    {"cone", "x² − 2y² + z² + 4xy − 8xz − 4yz − 14x − 4y + 14z + 16 = 0", "cone",
+     "X²/2 + Y²/2 − Z² = 0"},
+    {"elliptic_paraboloid", "x^2 + 2y^2 - 2xz + z^2 + 4y - 6z + 4x = 0", "elliptic_paraboloid",
+     "X²/(√2/4) + Y²/(√2/4) = 2Z"},
+    {"hyperbolic_paraboloid", "4xy + 2x + 4y - 6z - 3 = 0", "hyperbolic_paraboloid",
+     "X²/(3/2) − Y²/(3/2) = 2Z"},
+    {"elliptic_cylinder", "2x^2 + 5y^2 + 2z^2 - 2xy - 4xz + 2yz + 2x - 10y - 2z - 1 = 0",
+     "elliptic_cylinder", "X²/2 + Y² = 1"},
+    {"imaginary_elliptic_cylinder", "х^2 + у^2 + 2х + 5 + 0z = 0", "imaginary_elliptic_cylinder",
+     "X²/4 + Y²/4 = −1"},
+    {"hyperbolic_cylinder", "(x + z)^2 - 4y^2 = 4", "hyperbolic_cylinder", "X²/2 − Y² = 1"},
+    {"parabolic_cylinder", "(x - y + z)^2 = 2x + 2y", "parabolic_cylinder", "Y² = (2√2/3)·X"},
+    {"intersecting_planes", "(x + y - z)(x - y + 2z - 1) = 0", "intersecting_planes",
+     "X²/((11 + 6√2)/7) − Y² = 0"},
+    {"imaginary_intersecting_planes", "x^2 + 2y^2 + 2xz + z^2 = 0", "imaginary_intersecting_planes",
+     "X² + Y² = 0"},
+    {"parallel_planes", "(x + 2y - 2z)^2 = 9", "parallel_planes", "Y² = 1"},
+    {"imaginary_parallel_planes", "(x + y + z)^2 + 4 = 0", "imaginary_parallel_planes",
+     "Y² = −4/3"},
+    {"coincident_planes", "x^2 + y^2 + z^2 + 2xy - 2xz - 2yz = 0", "coincident_planes", "Y² = 0"},
+    {"ellipsoid_surds", "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1", "ellipsoid",
+     "X²/(2 + √3) + Y²/(1/2) + Z²/(2 − √3) = 1"},
+    {"trigonometric_roots", "x^2 + y^2 - z^2 + 2xy + 2yz = 1", "hyperboloid_one_sheet", nullptr},
+};
+
+Solution SolveLine(const char* input) {
+  const ParsedSurface parsed = ParseSurface(input);
+  if (!parsed.coefficients) {
+    ADD_FAILURE() << input << ": " << parsed.error.id;
+    return Solve({1, 1, 1, 0, 0, 0, 0, 0, 0, -1});
+  }
+  return Solve(*parsed.coefficients);
+}
+
+std::string Render(const Case& c, solve::Format format, const char* lang) {
+  std::string out;
+  AppendSolution(out, SolveLine(c.input), format, *lang::Language::FromCode(lang), {1, c.input});
+  return out;
+}
+
+TEST(SurfacePrinters, WholeTextsMatchTheGoldens) {
+  for (const Case& c : kCases)
+    EXPECT_TRUE(testing::MatchesGoldenFile(Render(c, solve::Format::kText, "ru"),
+                                           "surface/golden/" + std::string(c.name) + ".ru.txt"));
+  for (const char* name : {"cone", "hyperbolic_paraboloid", "parabolic_cylinder"})
+    for (const Case& c : kCases) {
+      if (std::string(c.name) != name) continue;
+      EXPECT_TRUE(testing::MatchesGoldenFile(Render(c, solve::Format::kText, "en"),
+                                             "surface/golden/" + std::string(name) + ".en.txt"));
+    }
+}
+
+// LaTeX: the text's steps as prose and displays, its Unicode as math, the matrices as pmatrix,
+// inside the curves' document; Markdown: the text in a code block.
+TEST(SurfacePrinters, LatexAndMarkdownMatchTheGoldens) {
+  const Case& cone = kCases[5];
+  const std::string latex = Render(cone, solve::Format::kLatex, "ru");
+  EXPECT_TRUE(testing::MatchesGoldenFile(latex, "surface/golden/cone.ru.tex"));
+  for (const char* unicode : {"\u03bb", "\u2212", "\u2081", "\u239b", "\u00b2"})
+    EXPECT_EQ(latex.find(unicode), std::string::npos) << "left for pdflatex: " << unicode;
+  EXPECT_NE(latex.find("\\begin{pmatrix} 1 & 2 & -4 \\\\"), std::string::npos);
+  EXPECT_TRUE(testing::MatchesGoldenFile(Render(cone, solve::Format::kMarkdown, "en"),
+                                         "surface/golden/cone.en.md"));
+}
+
+TEST(SurfacePrinters, JsonLinesMatchTheGolden) {
+  std::string all;
+  for (const Case& c : kCases) {
+    const std::string line = Render(c, solve::Format::kJson, "ru");
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line of JSON: " << c.name;
+    EXPECT_NE(line.find("\"kind\": \"" + std::string(c.kind) + "\""), std::string::npos) << c.name;
+    all += line;
+  }
+  EXPECT_TRUE(testing::MatchesGoldenFile(all, "surface/golden/kinds.jsonl"));
+}
+
+TEST(SurfacePrinters, EveryTextShowsItsCanonicalEquationAfterTheFiveSteps) {
+  for (const Case& c : kCases) {
+    if (c.canonical == nullptr) continue;
+    const std::string out = Render(c, solve::Format::kText, "en");
+    std::size_t at = 0;
+    for (const char* step : {"\n1. ", "\n2. ", "\n3. ", "\n4. ", "\n5. "}) {
+      const std::size_t next = out.find(step, at);
+      ASSERT_NE(next, std::string::npos) << c.name << ": no step " << step;
+      at = next;
+    }
+    EXPECT_NE(out.find("    " + std::string(c.canonical) + "\n"), std::string::npos) << c.name;
+    EXPECT_EQ(CanonicalEquation(SolveLine(c.input), exact::Syntax::Text), c.canonical) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace conic::surface
