@@ -10,3 +10,6 @@ foreach(suite FigureGeometry FigureGolden FigureRaster FigureFailures FigureHost
             ${CMAKE_CURRENT_LIST_DIR}/../figure/golden ${suite})
   set_tests_properties(e2e.figure.${suite} PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
 endforeach()
+# The label sweeps place some two thousand labels, each tried against its neighbours' ink: under
+# the sanitizers on a loaded machine that takes minutes.
+set_tests_properties(e2e.figure.FigureHandout PROPERTIES TIMEOUT 900)
