@@ -14,9 +14,12 @@
 #include "app/usage.h"
 #include "core/failure.h"
 #include "figure/figure.h"
+#include "figure3d/figure3d.h"
 #include "platform/native/atomic_file.h"
 #include "platform/native/input_file.h"
 #include "solve/solve_text.h"
+#include "surface/equation.h"
+#include "surface/solution.h"
 
 namespace conic {
 namespace {
@@ -30,6 +33,7 @@ std::optional<FigureFormat> FormatNamed(std::string name) {
   if (name == "svg") return FigureFormat::kSvg;
   if (name == "png") return FigureFormat::kPng;
   if (name == "pdf") return FigureFormat::kPdf;
+  if (name == "obj") return FigureFormat::kObj;
   return std::nullopt;
 }
 
@@ -175,11 +179,41 @@ solve::SolvedText EquationOfFile(const std::string& path, lang::Language message
 
 }  // namespace
 
-std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages) {
+namespace {
+
+std::string InputLine(const FigureRequest& request) {
   std::string line;
   for (const std::string& word : request.input) {
     if (!line.empty()) line += ' ';
     line += word;
+  }
+  return line;
+}
+
+// The solution of a surface's line, or a Failure with the message conic solve gives.
+surface::Solution SolvedSurface(const std::string& line, lang::Language messages) {
+  const surface::ParsedSurface parsed = surface::ParseSurface(line);
+  if (!parsed.coefficients) {
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation",
+                                                 {lang::Text(messages, parsed.error)}));
+  }
+  return surface::Solve(*parsed.coefficients);
+}
+
+}  // namespace
+
+std::string FigureObjForInput(const FigureRequest& request, lang::Language messages) {
+  const std::string line = InputLine(request);
+  if (!surface::IsSurfaceLine(line))
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.obj_curve"));
+  return figure3d::SurfaceObj(SolvedSurface(line, messages));
+}
+
+std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages) {
+  std::string line = InputLine(request);
+  if (surface::IsSurfaceLine(line)) {
+    return figure3d::RenderSurfaceSvg(SolvedSurface(line, messages),
+                                      {request.width, request.height, request.language, line});
   }
   solve::SolvedText solved = solve::SolveText(line);
   if (!solved.solved() && request.input.size() == 1 && PathExists(line)) {
@@ -222,7 +256,7 @@ int RunFigureCommand(int argc, char** argv) {
   if (request.help) {
     return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
   }
-  if (request.format != FigureFormat::kSvg &&
+  if (request.format != FigureFormat::kSvg && request.format != FigureFormat::kObj &&
       (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {
     WriteInUserCharset(stderr, lang::Text(language, "figure.cli.terminal",
                                           {request.format == FigureFormat::kPng ? "PNG" : "PDF"}) +
@@ -231,10 +265,12 @@ int RunFigureCommand(int argc, char** argv) {
   }
   return RunGuarded(
       [&] {
-        const std::string svg = FigureSvgForInput(request, language);
         std::string bytes;
         try {
-          bytes = RenderFigure(svg, request.format, request.width, request.height);
+          bytes = request.format == FigureFormat::kObj
+                      ? FigureObjForInput(request, language)
+                      : RenderFigure(FigureSvgForInput(request, language), request.format,
+                                     request.width, request.height);
         } catch (const RendererMissingError& e) {
           throw Failure(e.status(),
                         lang::Text(language, "figure.cli.no_renderer", {e.library(), e.package()}));

@@ -298,7 +298,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.did_you_mean", "conic figure: unknown option '{1}': did you mean '{2}'?"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
     {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
-    {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf)"},
+    {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf, obj)"},
+    {"figure.cli.obj_curve", "conic figure: --format obj writes a surface's mesh; a curve has none (draw it as svg, png or pdf)"},
     {"figure.cli.bad_size",
      "conic figure: bad size '{1}' (W or WxH, each side from 100 to 8000 pixels)"},
     {"figure.cli.bad_lang", "conic figure: unknown language '{1}' (one of: {2})"},
@@ -338,6 +339,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "The curve has no real points"},
+    {"figure3d.note.no_real_points", "The surface has no real points"},
     {"figure.note.unequal_scales", "the axes have different scales"},
     {"figure.kind.ellipse", "Ellipse"},
     {"figure.kind.circle", "Circle"},

@@ -292,7 +292,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.did_you_mean", "conic figure: неизвестный параметр '{1}'; может быть, '{2}'?"},
     {"figure.cli.missing_value", "conic figure: параметру '{1}' нужно значение"},
     {"figure.cli.repeated", "conic figure: параметр '{1}' задан дважды"},
-    {"figure.cli.bad_format", "conic figure: неизвестный формат '{1}' (один из: svg, png, pdf)"},
+    {"figure.cli.bad_format", "conic figure: неизвестный формат '{1}' (один из: svg, png, pdf, obj)"},
+    {"figure.cli.obj_curve", "conic figure: --format obj записывает сетку поверхности; у кривой её нет (рисуйте её в svg, png или pdf)"},
     {"figure.cli.bad_size",
      "conic figure: неверный размер '{1}' (Ш или ШxВ, каждая сторона от 100 до 8000 пикселей)"},
     {"figure.cli.bad_lang", "conic figure: неизвестный язык '{1}' (один из: {2})"},
@@ -332,6 +333,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "Кривая не имеет действительных точек"},
+    {"figure3d.note.no_real_points", "Поверхность не имеет действительных точек"},
     {"figure.note.unequal_scales", "масштаб по осям разный"},
     {"figure.kind.ellipse", "Эллипс"},
     {"figure.kind.circle", "Окружность"},
