@@ -262,12 +262,13 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the command line.
     {"figure.usage",
-     "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]]\n"
+     "Usage: conic figure [-o FILE] [--format svg|png|pdf|obj] [--size W[xH]]\n"
      "                    [--labels full|marks|none] [--lang {1}] [--] EQUATION | FILE\n"
      "Draws the curve in the entered coordinates: the grid and axes, the canonical frame O'XY,\n"
      "the curve, its centre or vertex, foci and vertices with their exact coordinates, the\n"
      "directrices, asymptotes and axes of symmetry, and the canonical equation; above it the\n"
-     "kind of curve and the equation as entered.\n"
+     "kind of curve and the equation as entered. A surface (an equation naming z) is drawn in\n"
+     "isometric projection by its sections, with hidden parts dashed; --format obj writes its mesh.\n"
      "\n"
      "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0, or the\n"
      "equation itself, as for conic solve. A single word that is no equation but names a file:\n"
@@ -281,7 +282,7 @@ constexpr Entry kEntries[] = {
      "write the picture to FILE; its format follows the extension (.svg,\n"
      ".png, .pdf). Without -o the picture goes to standard output (PNG\n"
      "and PDF only when that is not a terminal)"},
-    {"figure.option.format", "svg, png or pdf, whatever the extension"},
+    {"figure.option.format", "svg, png, pdf or obj (a surface's mesh), whatever the extension"},
     {"figure.option.size",
      "the picture in pixels, each side 100 to 8000 (default 800x600;\n"
      "W alone gives a 4:3 picture). A PDF page has this size at 96 dpi"},
