@@ -131,10 +131,10 @@ FigureRequest ParseFigureArguments(const CommandLine& line) {
 
 namespace {
 
-// The one equation of the file at `path`, parsed, and its text in `line_text`; comments and
-// blank lines as in conic solve.
-solve::SolvedText EquationOfFile(const std::string& path, lang::Language messages,
-                                 std::string& line_text) {
+// The one equation's line of the file at `path` and its number; comments and blank lines as in
+// conic solve.
+std::string EquationLineOfFile(const std::string& path, lang::Language messages,
+                               int& line_number) {
   // A line of an equation is short; a longer file is no single equation.
   constexpr std::size_t kMaxBytes = std::size_t{1} << 16;
   const std::string quoted = lang::QuoteInput(path, 200);
@@ -148,7 +148,8 @@ solve::SolvedText EquationOfFile(const std::string& path, lang::Language message
   if (text.size() > kMaxBytes)
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_too_long", {quoted}));
   std::string_view equation;
-  int equations = 0, number = 0, line_number = 0;
+  int equations = 0, number = 0;
+  line_number = 0;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view line = std::string_view(text).substr(start, end - start);
@@ -167,14 +168,15 @@ solve::SolvedText EquationOfFile(const std::string& path, lang::Language message
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_equations",
                                                  {quoted, std::to_string(equations)}));
   }
-  line_text = std::string(equation);
-  solve::SolvedText solved = solve::SolveText(equation);
-  if (!solved.solved()) {
-    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation_in_file",
-                                                 {quoted, std::to_string(line_number),
-                                                  lang::Text(messages, solved.error)}));
-  }
-  return solved;
+  return std::string(equation);
+}
+
+[[noreturn]] void BadEquationInFile(const std::string& path, int line_number,
+                                    const lang::Message& error, lang::Language messages) {
+  throw Failure(kFigureBadEquation,
+                lang::Text(messages, "figure.cli.bad_equation_in_file",
+                           {lang::QuoteInput(path, 200), std::to_string(line_number),
+                            lang::Text(messages, error)}));
 }
 
 }  // namespace
@@ -190,10 +192,25 @@ std::string InputLine(const FigureRequest& request) {
   return line;
 }
 
+// The equation of the request: its words, or the line of the file that a single word names when
+// it is no equation itself; `file` is then that file's name and `line_number` the line's.
+std::string EquationOfRequest(const FigureRequest& request, lang::Language messages,
+                              std::string& file, int& line_number) {
+  std::string line = InputLine(request);
+  if (request.input.size() == 1 && !surface::IsSurfaceLine(line) && PathExists(line) &&
+      !solve::SolveText(line).solved()) {
+    file = line;
+    line = EquationLineOfFile(file, messages, line_number);
+  }
+  return line;
+}
+
 // The solution of a surface's line, or a Failure with the message conic solve gives.
-surface::Solution SolvedSurface(const std::string& line, lang::Language messages) {
+surface::Solution SolvedSurface(const std::string& line, const std::string& file, int line_number,
+                                lang::Language messages) {
   const surface::ParsedSurface parsed = surface::ParseSurface(line);
   if (!parsed.coefficients) {
+    if (!file.empty()) BadEquationInFile(file, line_number, parsed.error, messages);
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation",
                                                  {lang::Text(messages, parsed.error)}));
   }
@@ -203,24 +220,24 @@ surface::Solution SolvedSurface(const std::string& line, lang::Language messages
 }  // namespace
 
 std::string FigureObjForInput(const FigureRequest& request, lang::Language messages) {
-  const std::string line = InputLine(request);
+  std::string file;
+  int line_number = 0;
+  const std::string line = EquationOfRequest(request, messages, file, line_number);
   if (!surface::IsSurfaceLine(line))
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.obj_curve"));
-  return figure3d::SurfaceObj(SolvedSurface(line, messages));
+  return figure3d::SurfaceObj(SolvedSurface(line, file, line_number, messages));
 }
 
 std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages) {
-  std::string line = InputLine(request);
+  std::string file;
+  int line_number = 0;
+  const std::string line = EquationOfRequest(request, messages, file, line_number);
   if (surface::IsSurfaceLine(line)) {
-    return figure3d::RenderSurfaceSvg(SolvedSurface(line, messages),
+    return figure3d::RenderSurfaceSvg(SolvedSurface(line, file, line_number, messages),
                                       {request.width, request.height, request.language, line});
   }
-  solve::SolvedText solved = solve::SolveText(line);
-  if (!solved.solved() && request.input.size() == 1 && PathExists(line)) {
-    std::string file_line;
-    solved = EquationOfFile(line, messages, file_line);
-    line = file_line;
-  }
+  const solve::SolvedText solved = solve::SolveText(line);
+  if (!solved.solved() && !file.empty()) BadEquationInFile(file, line_number, solved.error, messages);
   if (!solved.solved()) {
     std::string message =
         lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, solved.error)});

@@ -323,6 +323,23 @@ class SurfaceObj(unittest.TestCase):
                 self.assertTrue(f.read().startswith(b"# ellipsoid: "))
 
 
+class SurfaceFile(unittest.TestCase):
+    def test_a_surface_read_from_a_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "task.txt")
+            with open(path, "w") as f:
+                f.write("# a problem book's task\n\n" + CASES["cone"] + "\n")
+            direct = output(["--lang", "en", "--", CASES["cone"]])
+            self.assertEqual(output(["--lang", "en", path]), direct)
+            vertices, faces, _, _ = read_obj(output(["--format", "obj", path]))
+            self.assertTrue(vertices and faces)
+            with open(path, "w") as f:
+                f.write("x^2 + y^3 + z = 0\n")
+            r = run(["--lang", "en", path], env=e2e.environment(LANG="en_US.UTF-8"))
+            self.assertEqual(r.returncode, 1)
+            self.assertIn(", line 1: ", r.stderr.decode())
+
+
 class SurfaceFailures(unittest.TestCase):
     def test_messages(self):
         cases = [
