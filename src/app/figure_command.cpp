@@ -234,7 +234,8 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
   const std::string line = EquationOfRequest(request, messages, file, line_number);
   if (surface::IsSurfaceLine(line)) {
     return figure3d::RenderSurfaceSvg(SolvedSurface(line, file, line_number, messages),
-                                      {request.width, request.height, request.language, line});
+                                      {request.width, request.height, request.language, line,
+                                       request.labels});
   }
   const solve::SolvedText solved = solve::SolveText(line);
   if (!solved.solved() && !file.empty()) BadEquationInFile(file, line_number, solved.error, messages);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "figure/figure.h"
 #include "lang/lang.h"
 #include "surface/solution.h"
 
@@ -20,10 +21,14 @@ struct SurfaceFigureOptions {
   int height = 600;
   lang::Language language;
   std::string_view input;  // the equation as entered, for the heading
+  // As for curves: kMarks keeps the letters of the axes and O, O′ alone (no heading, caption or
+  // note), kNone no words at all.
+  figure::Labels labels = figure::Labels::kFull;
 };
 
 // The same solution and options give the same bytes on every platform.
-std::string RenderSurfaceSvg(const surface::Solution& solution, const SurfaceFigureOptions& options);
+std::string RenderSurfaceSvg(const surface::Solution& solution,
+                             const SurfaceFigureOptions& options);
 
 // The surface as a Wavefront OBJ mesh in entered coordinates: `v` vertices, each on the surface,
 // `f` triangles, and the figure's sections as `l` polylines (a line is only an `l`, a point a `p`;

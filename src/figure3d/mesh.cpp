@@ -64,7 +64,8 @@ class Mesh {
              " " + figure::FormatSignificant(w.z, 15) + "\n";
     }
     for (const auto& f : faces_)
-      out += "f " + std::to_string(f[0]) + " " + std::to_string(f[1]) + " " + std::to_string(f[2]) + "\n";
+      out += "f " + std::to_string(f[0]) + " " + std::to_string(f[1]) + " " + std::to_string(f[2]) +
+             "\n";
     for (const auto& line : lines_) {
       out += line.size() == 1 ? "p" : "l";
       for (const int i : line) out += " " + std::to_string(i);
@@ -90,10 +91,13 @@ void SurfaceMesh(const Solid& s, Mesh& mesh) {
   switch (s.kind) {
     case Kind::Ellipsoid: {
       const auto meridian = UnitCircle(32);  // rows 0..16 run from pole to pole
-      mesh.Grid(16, kAround, true, [&](int i, int j) {
-        const double sin = i == 0 || i == 16 ? 0 : meridian[i][1];
-        return around(a * sin, b * sin, c * meridian[i][0], j);
-      }, true, true);
+      mesh.Grid(
+          16, kAround, true,
+          [&](int i, int j) {
+            const double sin = i == 0 || i == 16 ? 0 : meridian[i][1];
+            return around(a * sin, b * sin, c * meridian[i][0], j);
+          },
+          true, true);
       break;
     }
     case Kind::HyperboloidOneSheet:
@@ -105,20 +109,24 @@ void SurfaceMesh(const Solid& s, Mesh& mesh) {
     case Kind::HyperboloidTwoSheets:
     case Kind::Cone:
     case Kind::EllipticParaboloid:
-      for (const double side : s.kind == Kind::EllipticParaboloid ? std::vector{1.0} : std::vector{1.0, -1.0}) {
-        mesh.Grid(kAlong, kAround, true, [&](int i, int j) {
-          if (s.kind == Kind::HyperboloidTwoSheets) {
-            const double t = Lerp(0, std::sqrt(3.0), i, kAlong);
-            return around(a * t, b * t, side * c * std::sqrt(1 + t * t), j);
-          }
-          if (s.kind == Kind::Cone) {
-            const double t = Lerp(0, 1.5, i, kAlong);
-            return around(a * t, b * t, side * c * t, j);
-          }
-          // X = √p·t·cos, Y = √q·t·sin: X²/p + Y²/q = t² = 2Z.
-          const double t = Lerp(0, std::sqrt(2 * s.hi.z), i, kAlong);
-          return around(std::sqrt(p) * t, std::sqrt(q) * t, t * t / 2, j);
-        }, true);
+      for (const double side :
+           s.kind == Kind::EllipticParaboloid ? std::vector{1.0} : std::vector{1.0, -1.0}) {
+        mesh.Grid(
+            kAlong, kAround, true,
+            [&](int i, int j) {
+              if (s.kind == Kind::HyperboloidTwoSheets) {
+                const double t = Lerp(0, std::sqrt(3.0), i, kAlong);
+                return around(a * t, b * t, side * c * std::sqrt(1 + t * t), j);
+              }
+              if (s.kind == Kind::Cone) {
+                const double t = Lerp(0, 1.5, i, kAlong);
+                return around(a * t, b * t, side * c * t, j);
+              }
+              // X = √p·t·cos, Y = √q·t·sin: X²/p + Y²/q = t² = 2Z.
+              const double t = Lerp(0, std::sqrt(2 * s.hi.z), i, kAlong);
+              return around(std::sqrt(p) * t, std::sqrt(q) * t, t * t / 2, j);
+            },
+            true);
       }
       break;
     case Kind::HyperbolicParaboloid:

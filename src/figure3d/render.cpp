@@ -50,10 +50,14 @@ std::string Point(Pixel p) { return FormatFixed(p.x, 2) + "," + FormatFixed(p.y,
 
 const char* StrokeClass(Stroke stroke) {
   switch (stroke) {
-    case Stroke::kSection: return "section";
-    case Stroke::kOutline: return "outline";
-    case Stroke::kGenerator: return "generator";
-    case Stroke::kEdge: return "edge";
+    case Stroke::kSection:
+      return "section";
+    case Stroke::kOutline:
+      return "outline";
+    case Stroke::kGenerator:
+      return "generator";
+    case Stroke::kEdge:
+      return "edge";
   }
   return "section";
 }
@@ -73,8 +77,8 @@ void Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>&
     const double reach = std::max({std::fabs(s.lo[i]), std::fabs(s.hi[i]), 0.3 * s.extent});
     Vec3 e;
     e[i] = 1;
-    canonical.push_back({s.frame.ToWorld((-1.25 * reach) * e), s.frame.ToWorld((1.25 * reach) * e),
-                         kCanonical[i]});
+    canonical.push_back(
+        {s.frame.ToWorld((-1.25 * reach) * e), s.frame.ToWorld((1.25 * reach) * e), kCanonical[i]});
   }
   Vec3 lo, hi;
   for (const Vec3& w : shown)
@@ -93,7 +97,8 @@ void Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>&
 
 }  // namespace
 
-std::string RenderSurfaceSvg(const surface::Solution& solution, const SurfaceFigureOptions& options) {
+std::string RenderSurfaceSvg(const surface::Solution& solution,
+                             const SurfaceFigureOptions& options) {
   const Solid s = MakeSolid(solution);
   Mapping map;
   const Vec3 view = s.frame.DirectionToCanonical(map.iso.toward_viewer);
@@ -133,24 +138,28 @@ std::string RenderSurfaceSvg(const surface::Solution& solution, const SurfaceFig
     projection += FormatSignificant(shifts[r], 15) + (r == 0 ? " " : "");
   }
 
-  const std::string kind = lang::Text(options.language, std::string("surface.kind.") +
-                                                            surface::JsonName(s.kind));
+  const std::string kind =
+      lang::Text(options.language, std::string("surface.kind.") + surface::JsonName(s.kind));
   const std::string equation = surface::CanonicalEquation(solution, exact::Syntax::Text);
   figure::SvgWriter out;
   out.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  out.Open("svg", " xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", std::to_string(options.width)) +
-                      Attr("height", std::to_string(options.height)) +
-                      Attr("viewBox", "0 0 " + std::to_string(options.width) + " " +
-                                          std::to_string(options.height)) +
-                      Attr("data-kind", surface::JsonName(s.kind)) +
-                      Attr("data-projection", projection));
+  out.Open("svg",
+           " xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", std::to_string(options.width)) +
+               Attr("height", std::to_string(options.height)) +
+               Attr("viewBox",
+                    "0 0 " + std::to_string(options.width) + " " + std::to_string(options.height)) +
+               Attr("data-kind", surface::JsonName(s.kind)) + Attr("data-projection", projection));
   out.Text("title", "", kind + ": " + equation);
   out.Empty("rect", Attr("width", "100%") + Attr("height", "100%") + Attr("fill", "white"));
   const std::string size = FormatFixed(font, 1);
-  out.Text("text", Attr("class", "heading") + Attr("x", FormatFixed(margin / 2, 1)) +
-                       Attr("y", FormatFixed(1.6 * font, 1)) + Attr("font-size", size) +
-                       Attr("font-family", "sans-serif"),
-           kind + ": " + std::string(options.input));
+  const bool words = options.labels == figure::Labels::kFull;
+  const bool letters = options.labels != figure::Labels::kNone;
+  if (words)
+    out.Text("text",
+             Attr("class", "heading") + Attr("x", FormatFixed(margin / 2, 1)) +
+                 Attr("y", FormatFixed(1.6 * font, 1)) + Attr("font-size", size) +
+                 Attr("font-family", "sans-serif"),
+             kind + ": " + std::string(options.input));
 
   const auto segment = [&](const Segment3& a, const char* cls, const char* colour, double width) {
     const Pixel from = map.ToPixel(a.from), to = map.ToPixel(a.to);
@@ -159,25 +168,30 @@ std::string RenderSurfaceSvg(const surface::Solution& solution, const SurfaceFig
                           Attr("y2", FormatFixed(to.y, 2)) + Attr("stroke", colour) +
                           Attr("stroke-width", FormatFixed(width, 2)));
     const Pixel tip = to;
-    out.Text("text", Attr("class", std::string(cls) + "-name") + Attr("x", FormatFixed(tip.x + 4, 2)) +
-                         Attr("y", FormatFixed(tip.y - 4, 2)) + Attr("font-size", size) +
-                         Attr("font-family", "sans-serif") + Attr("fill", colour),
-             a.name);
+    if (letters)
+      out.Text("text",
+               Attr("class", std::string(cls) + "-name") + Attr("x", FormatFixed(tip.x + 4, 2)) +
+                   Attr("y", FormatFixed(tip.y - 4, 2)) + Attr("font-size", size) +
+                   Attr("font-family", "sans-serif") + Attr("fill", colour),
+               a.name);
   };
   out.Open("g", Attr("class", "entered-axes"));
   for (const Segment3& a : entered) segment(a, "entered-axis", "#8c8c8c", 1);
   const Pixel o = map.ToPixel({0, 0, 0});
-  out.Text("text", Attr("x", FormatFixed(o.x + 4, 2)) + Attr("y", FormatFixed(o.y + font, 2)) +
-                       Attr("font-size", size) + Attr("font-family", "sans-serif") +
-                       Attr("fill", "#8c8c8c"),
-           "O");
+  if (letters)
+    out.Text("text",
+             Attr("x", FormatFixed(o.x + 4, 2)) + Attr("y", FormatFixed(o.y + font, 2)) +
+                 Attr("font-size", size) + Attr("font-family", "sans-serif") +
+                 Attr("fill", "#8c8c8c"),
+             "O");
   out.Close("g");
 
   out.Open("g", Attr("class", "surface") + Attr("fill", "none") + Attr("stroke-linejoin", "round"));
   for (const Polyline& line : lines) {
     const Vec3 normal = s.frame.Direction(line.normal);
-    const std::string plane = FormatSignificant(normal.x, 15) + " " + FormatSignificant(normal.y, 15) +
-                              " " + FormatSignificant(normal.z, 15) + " " +
+    const std::string plane = FormatSignificant(normal.x, 15) + " " +
+                              FormatSignificant(normal.y, 15) + " " +
+                              FormatSignificant(normal.z, 15) + " " +
                               FormatSignificant(line.offset + Dot(normal, s.frame.origin), 15);
     std::vector<bool> hidden;
     for (const Vec3& p : line.points) hidden.push_back(IsHidden(s, p, view));
@@ -191,7 +205,8 @@ std::string RenderSurfaceSvg(const surface::Solution& solution, const SurfaceFig
       for (std::size_t i = start; i <= end; ++i)
         d += (i == start ? "M" : " L") + Point(map.ToPixel(s.frame.ToWorld(line.points[i])));
       const bool outline = line.stroke == Stroke::kOutline;
-      out.Empty("path", Attr("class", std::string(StrokeClass(line.stroke)) + (run_hidden ? " hidden" : "")) +
+      out.Empty("path", Attr("class", std::string(StrokeClass(line.stroke)) +
+                                          (run_hidden ? " hidden" : "")) +
                             Attr("data-plane", plane) + Attr("d", d) +
                             Attr("stroke", run_hidden ? "#7f9cc9" : "#1f4e9c") +
                             Attr("stroke-width", outline && !run_hidden ? "2" : "1.3") +
@@ -212,20 +227,25 @@ std::string RenderSurfaceSvg(const surface::Solution& solution, const SurfaceFig
   const Pixel origin = map.ToPixel(s.frame.origin);
   out.Empty("circle", Attr("cx", FormatFixed(origin.x, 2)) + Attr("cy", FormatFixed(origin.y, 2)) +
                           Attr("r", "2.5") + Attr("fill", "#b03a2e"));
-  out.Text("text", Attr("class", "origin-name") + Attr("x", FormatFixed(origin.x + 5, 2)) +
-                       Attr("y", FormatFixed(origin.y + font, 2)) + Attr("font-size", size) +
-                       Attr("font-family", "sans-serif") + Attr("fill", "#b03a2e"),
-           "O′");
+  if (letters)
+    out.Text("text",
+             Attr("class", "origin-name") + Attr("x", FormatFixed(origin.x + 5, 2)) +
+                 Attr("y", FormatFixed(origin.y + font, 2)) + Attr("font-size", size) +
+                 Attr("font-family", "sans-serif") + Attr("fill", "#b03a2e"),
+             "O′");
   out.Close("g");
 
-  out.Text("text", Attr("class", "caption") + Attr("x", FormatFixed(margin / 2, 1)) +
-                       Attr("y", FormatFixed(h - 1.2 * font, 1)) + Attr("font-size", size) +
-                       Attr("font-family", "sans-serif"),
-           equation);
-  if (!s.real) {
-    out.Text("text", Attr("class", "note") + Attr("x", FormatFixed(w / 2, 1)) +
-                         Attr("y", FormatFixed(top + font, 1)) + Attr("text-anchor", "middle") +
-                         Attr("font-size", size) + Attr("font-family", "sans-serif"),
+  if (words)
+    out.Text("text",
+             Attr("class", "caption") + Attr("x", FormatFixed(margin / 2, 1)) +
+                 Attr("y", FormatFixed(h - 1.2 * font, 1)) + Attr("font-size", size) +
+                 Attr("font-family", "sans-serif"),
+             equation);
+  if (!s.real && words) {
+    out.Text("text",
+             Attr("class", "note") + Attr("x", FormatFixed(w / 2, 1)) +
+                 Attr("y", FormatFixed(top + font, 1)) + Attr("text-anchor", "middle") +
+                 Attr("font-size", size) + Attr("font-family", "sans-serif"),
              lang::Text(options.language, "figure3d.note.no_real_points"));
   }
   out.Close("svg");

@@ -48,7 +48,8 @@ class Lines {
   // The ellipse u²/ra² + v²/rb² = 1 in the plane X_k = w.
   void Ellipse(int k, double w, double ra, double rb) {
     Polyline line = InPlane(k, w, Stroke::kSection);
-    for (const auto& cs : UnitCircle(kCircleSteps)) line.points.push_back(Point(k, w, {ra * cs[0], rb * cs[1]}));
+    for (const auto& cs : UnitCircle(kCircleSteps))
+      line.points.push_back(Point(k, w, {ra * cs[0], rb * cs[1]}));
     line.points.push_back(line.points.front());
     out_.push_back(std::move(line));
   }
@@ -56,7 +57,12 @@ class Lines {
   // Both branches of u²/ra² − v²/rb² = 1 in the plane X_k = w, for |v| ≤ rb·t.
   void Hyperbola(int k, double w, double ra, double rb, double t) {
     for (const double side : {1.0, -1.0})
-      Curve(k, w, [&](double s) { return std::array{side * ra * std::sqrt(1 + s * s), rb * s}; }, -t, t);
+      Curve(
+          k, w,
+          [&](double s) {
+            return std::array{side * ra * std::sqrt(1 + s * s), rb * s};
+          },
+          -t, t);
   }
 
   // The segment from `from` to `to` in the plane normal·P = offset.
@@ -239,7 +245,8 @@ Solid MakeSolid(const surface::Solution& sol) {
            s.kind != Kind::ImaginaryParallelPlanes;
   s.point = s.kind == Kind::ImaginaryCone;
   s.extent = 0;
-  for (int i = 0; i < 3; ++i) s.extent = std::max({s.extent, std::fabs(s.lo[i]), std::fabs(s.hi[i])});
+  for (int i = 0; i < 3; ++i)
+    s.extent = std::max({s.extent, std::fabs(s.lo[i]), std::fabs(s.hi[i])});
   return s;
 }
 
@@ -265,7 +272,12 @@ std::vector<Polyline> SolidLines(const Solid& s, Vec3 view) {
       for (const int k : {0, 1}) {
         const double r = k == 0 ? b : a;
         for (const double side : {1.0, -1.0})
-          lines.Curve(k, 0, [&](double t) { return std::array{side * r * std::sqrt(1 + t * t), c * t}; }, -1.5, 1.5);
+          lines.Curve(
+              k, 0,
+              [&](double t) {
+                return std::array{side * r * std::sqrt(1 + t * t), c * t};
+              },
+              -1.5, 1.5);
       }
       break;
     case Kind::HyperboloidTwoSheets:
@@ -276,32 +288,62 @@ std::vector<Polyline> SolidLines(const Solid& s, Vec3 view) {
       for (const int k : {0, 1}) {
         const double r = k == 0 ? b : a;
         for (const double side : {1.0, -1.0})
-          lines.Curve(k, 0, [&](double t) { return std::array{r * t, side * c * std::sqrt(1 + t * t)}; },
-                      -std::sqrt(3.0), std::sqrt(3.0));
+          lines.Curve(
+              k, 0,
+              [&](double t) {
+                return std::array{r * t, side * c * std::sqrt(1 + t * t)};
+              },
+              -std::sqrt(3.0), std::sqrt(3.0));
       }
       break;
     case Kind::Cone:
-      for (const double t : {-1.5, -0.75, 0.75, 1.5}) lines.Ellipse(2, t * c, a * std::fabs(t), b * std::fabs(t));
+      for (const double t : {-1.5, -0.75, 0.75, 1.5})
+        lines.Ellipse(2, t * c, a * std::fabs(t), b * std::fabs(t));
       for (const int k : {0, 1}) {
         const double r = k == 0 ? b : a;
         for (const double side : {1.0, -1.0})
-          lines.Curve(k, 0, [&](double t) { return std::array{side * r * t, c * t}; }, -1.5, 1.5);
+          lines.Curve(
+              k, 0,
+              [&](double t) {
+                return std::array{side * r * t, c * t};
+              },
+              -1.5, 1.5);
       }
       break;
     case Kind::EllipticParaboloid: {
       const double h = s.hi.z;
       for (const double z : {h / 3, 2 * h / 3, h})
         lines.Ellipse(2, z, std::sqrt(2 * p * z), std::sqrt(2 * q * z));
-      lines.Curve(0, 0, [&](double t) { return std::array{t, t * t / (2 * q)}; }, s.lo.y, s.hi.y);
-      lines.Curve(1, 0, [&](double t) { return std::array{t, t * t / (2 * p)}; }, s.lo.x, s.hi.x);
+      lines.Curve(
+          0, 0,
+          [&](double t) {
+            return std::array{t, t * t / (2 * q)};
+          },
+          s.lo.y, s.hi.y);
+      lines.Curve(
+          1, 0,
+          [&](double t) {
+            return std::array{t, t * t / (2 * p)};
+          },
+          s.lo.x, s.hi.x);
       break;
     }
     case Kind::HyperbolicParaboloid: {
       const double hx = s.hi.x, hy = s.hi.y;
       for (const double x : {-hx, -hx / 2, 0.0, hx / 2, hx})
-        lines.Curve(0, x, [&](double t) { return std::array{t, x * x / (2 * p) - t * t / (2 * q)}; }, -hy, hy);
+        lines.Curve(
+            0, x,
+            [&](double t) {
+              return std::array{t, x * x / (2 * p) - t * t / (2 * q)};
+            },
+            -hy, hy);
       for (const double y : {-hy, 0.0, hy})
-        lines.Curve(1, y, [&](double t) { return std::array{t, t * t / (2 * p) - y * y / (2 * q)}; }, -hx, hx);
+        lines.Curve(
+            1, y,
+            [&](double t) {
+              return std::array{t, t * t / (2 * p) - y * y / (2 * q)};
+            },
+            -hx, hx);
       for (const double side : {1.0, -1.0})
         lines.Segment({-hx, -side * hy, 0}, {hx, side * hy, 0}, Unit(2), 0, Stroke::kSection);
       break;
@@ -317,7 +359,12 @@ std::vector<Polyline> SolidLines(const Solid& s, Vec3 view) {
       break;
     case Kind::ParabolicCylinder:
       for (const double z : {s.lo.z, 0.0, s.hi.z})
-        lines.Curve(2, z, [&](double t) { return std::array{t * t / (2 * p), t}; }, s.lo.y, s.hi.y);
+        lines.Curve(
+            2, z,
+            [&](double t) {
+              return std::array{t * t / (2 * p), t};
+            },
+            s.lo.y, s.hi.y);
       lines.Segment({0, 0, s.lo.z}, {0, 0, s.hi.z}, Unit(1), 0, Stroke::kGenerator);
       break;
     case Kind::IntersectingPlanes: {
@@ -332,7 +379,8 @@ std::vector<Polyline> SolidLines(const Solid& s, Vec3 view) {
     case Kind::ParallelPlanes:
     case Kind::CoincidentPlanes: {
       const double h = s.hi.x;
-      for (const double y : s.kind == Kind::ParallelPlanes ? std::vector{-a, a} : std::vector{0.0}) {
+      for (const double y :
+           s.kind == Kind::ParallelPlanes ? std::vector{-a, a} : std::vector{0.0}) {
         lines.Parallelogram({-h, y, -h}, {2 * h, 0, 0}, {0, 0, 2 * h});
         lines.Segment({-h, y, 0}, {h, y, 0}, Unit(2), 0, Stroke::kSection);
         lines.Segment({0, y, -h}, {0, y, h}, Unit(0), 0, Stroke::kSection);

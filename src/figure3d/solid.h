@@ -30,7 +30,9 @@ struct Quadric {
   double constant = 0;
   double Value(Vec3 p) const;
   Vec3 Gradient(Vec3 p) const;
-  double Form(Vec3 d) const { return lambda.x * d.x * d.x + lambda.y * d.y * d.y + lambda.z * d.z * d.z; }
+  double Form(Vec3 d) const {
+    return lambda.x * d.x * d.x + lambda.y * d.y * d.y + lambda.z * d.z * d.z;
+  }
 };
 
 // (x, y, z) = origin + columns · (X, Y, Z).
@@ -55,13 +57,13 @@ struct Polyline {
 
 struct Solid {
   surface::Kind kind = surface::Kind::Ellipsoid;
-  bool real = true;      // false for the imaginary kinds with no real point
-  bool point = false;    // the imaginary cone: O′ alone
+  bool real = true;    // false for the imaginary kinds with no real point
+  bool point = false;  // the imaginary cone: O′ alone
   Quadric quadric;
   Frame3 frame;
-  Vec3 lo, hi;           // the clipping box in canonical coordinates
+  Vec3 lo, hi;  // the clipping box in canonical coordinates
   double a = 0, b = 0, c = 0, p = 0, q = 0;
-  double extent = 1;     // a length that sizes the axes: the box's largest half-side
+  double extent = 1;  // a length that sizes the axes: the box's largest half-side
 };
 
 Solid MakeSolid(const surface::Solution& solution);

@@ -238,6 +238,20 @@ class SurfaceSvg(unittest.TestCase):
         fig = SurfaceFigure(output(["--", CASES["coincident_planes"]]))
         self.assertFalse([c for c in fig.curves() if "hidden" in c[0]])
 
+    def test_labels(self):
+        for labels, expected in (("full", {"heading", "caption", "note", "letters"}),
+                                 ("marks", {"letters"}), ("none", set())):
+            with self.subTest(labels):
+                for kind in ("cone", "imaginary_ellipsoid"):
+                    fig = SurfaceFigure(output(["--labels", labels, "--", CASES[kind]]))
+                    classes = {e.get("class") for e in fig.elements("text")}
+                    found = {c for c in ("heading", "caption", "note") if c in classes}
+                    if "O′" in fig.texts() and "X" in fig.texts():
+                        found.add("letters")
+                    want = expected - ({"note"} if kind == "cone" else set())
+                    self.assertEqual(found, want)
+                    self.assertEqual(len(list(fig.elements("line", "canonical-axis"))), 3)
+
     def test_the_same_bytes_each_run_and_the_size_asked(self):
         a = output(["--size", "640x480", "--", CASES["cone"]])
         self.assertEqual(a, output(["--size", "640x480", "--", CASES["cone"]]))
