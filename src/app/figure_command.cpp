@@ -197,8 +197,12 @@ std::string InputLine(const FigureRequest& request) {
 std::string EquationOfRequest(const FigureRequest& request, lang::Language messages,
                               std::string& file, int& line_number) {
   std::string line = InputLine(request);
-  if (request.input.size() == 1 && !surface::IsSurfaceLine(line) && PathExists(line) &&
-      !solve::SolveText(line).solved()) {
+  // A file's name may well hold a z ("/tmp/zeta.txt"): it is an equation only if it parses as one.
+  const auto is_equation = [](const std::string& text) {
+    return surface::IsSurfaceLine(text) ? surface::ParseSurface(text).coefficients.has_value()
+                                        : solve::SolveText(text).solved();
+  };
+  if (request.input.size() == 1 && PathExists(line) && !is_equation(line)) {
     file = line;
     line = EquationLineOfFile(file, messages, line_number);
   }

@@ -340,7 +340,7 @@ class SurfaceObj(unittest.TestCase):
 class SurfaceFile(unittest.TestCase):
     def test_a_surface_read_from_a_file(self):
         with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "task.txt")
+            path = os.path.join(tmp, "zone.txt")  # a z in a file's name makes no surface
             with open(path, "w") as f:
                 f.write("# a problem book's task\n\n" + CASES["cone"] + "\n")
             direct = output(["--lang", "en", "--", CASES["cone"]])
