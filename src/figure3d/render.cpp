@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,6 @@ namespace conic::figure3d {
 using figure::Attr;
 using figure::FormatFixed;
 using figure::FormatSignificant;
-
-bool IsHidden(const Solid& s, Vec3 p, Vec3 view) {
-  const double along = s.quadric.Form(view);
-  const double scale = std::max({std::fabs(s.quadric.lambda.x), std::fabs(s.quadric.lambda.y),
-                                 std::fabs(s.quadric.lambda.z)});
-  if (std::fabs(along) <= 1e-12 * scale) return false;  // the line meets the quadric once only
-  const double t = -Dot(s.quadric.Gradient(p), view) / along;
-  if (t <= 1e-9 * s.extent) return false;
-  const Vec3 r = p + t * view;
-  const double slack = 1e-9 * s.extent;
-  for (int i = 0; i < 3; ++i)
-    if (r[i] < s.lo[i] - slack || r[i] > s.hi[i] + slack) return false;
-  return true;
-}
 
 namespace {
 
@@ -95,13 +82,66 @@ void Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>&
   }
 }
 
+// The mapping that fits every point shown and the axes into the picture, one scale both ways,
+// below the heading and above the caption.
+Mapping FitMapping(const std::vector<Vec3>& shown,
+                   std::initializer_list<const std::vector<Segment3>*> axes, double w, double h,
+                   double font) {
+  Mapping map;
+  const double margin = 2 * font, top = 3 * font, bottom = 3 * font;
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  const auto include = [&](Vec3 p) {
+    const Pixel r = map.Raw(p);
+    x0 = std::min(x0, r.x), x1 = std::max(x1, r.x), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+  };
+  for (const Vec3& p : shown) include(p);
+  for (const auto* segments : axes)
+    for (const Segment3& a : *segments) include(a.from), include(a.to);
+  // A flat picture (a line seen end on, a point) keeps a finite scale.
+  const double span = std::max({x1 - x0, y1 - y0, 1e-300});
+  map.scale = std::min((w - 2 * margin) / std::max(x1 - x0, span * 1e-3),
+                       (h - top - bottom) / std::max(y1 - y0, span * 1e-3));
+  map.tx = w / 2 - map.scale * (x0 + x1) / 2;
+  map.ty = top + (h - top - bottom) / 2 + map.scale * (y0 + y1) / 2;
+  return map;
+}
+
+// One polyline as paths, a path for each run of visible or of hidden segments (a segment is
+// hidden when both of its ends are), each with the plane of the curve in entered coordinates.
+void WritePolyline(figure::SvgWriter& out, const Solid& s, const Mapping& map, Vec3 view,
+                   const Polyline& line) {
+  const Vec3 normal = s.frame.Direction(line.normal);
+  const std::string plane = FormatSignificant(normal.x, 15) + " " +
+                            FormatSignificant(normal.y, 15) + " " +
+                            FormatSignificant(normal.z, 15) + " " +
+                            FormatSignificant(line.offset + Dot(normal, s.frame.origin), 15);
+  std::vector<bool> hidden;
+  for (const Vec3& p : line.points) hidden.push_back(IsHidden(s, p, view));
+  std::size_t start = 0;
+  while (start + 1 < line.points.size()) {
+    const bool run_hidden = hidden[start] && hidden[start + 1];
+    std::size_t end = start + 1;
+    while (end + 1 < line.points.size() && (hidden[end] && hidden[end + 1]) == run_hidden) ++end;
+    std::string d;
+    for (std::size_t i = start; i <= end; ++i)
+      d += (i == start ? "M" : " L") + Point(map.ToPixel(s.frame.ToWorld(line.points[i])));
+    const bool outline = line.stroke == Stroke::kOutline;
+    out.Empty("path",
+              Attr("class", std::string(StrokeClass(line.stroke)) + (run_hidden ? " hidden" : "")) +
+                  Attr("data-plane", plane) + Attr("d", d) +
+                  Attr("stroke", run_hidden ? "#7f9cc9" : "#1f4e9c") +
+                  Attr("stroke-width", outline && !run_hidden ? "2" : "1.3") +
+                  (run_hidden ? Attr("stroke-dasharray", "5 4") : std::string()));
+    start = end;
+  }
+}
+
 }  // namespace
 
 std::string RenderSurfaceSvg(const surface::Solution& solution,
                              const SurfaceFigureOptions& options) {
   const Solid s = MakeSolid(solution);
-  Mapping map;
-  const Vec3 view = s.frame.DirectionToCanonical(map.iso.toward_viewer);
+  const Vec3 view = s.frame.DirectionToCanonical(Isometric{}.toward_viewer);
   const std::vector<Polyline> lines = s.real ? SolidLines(s, view) : std::vector<Polyline>{};
 
   std::vector<Vec3> shown{s.frame.origin};
@@ -112,24 +152,10 @@ std::string RenderSurfaceSvg(const surface::Solution& solution,
   std::vector<Segment3> canonical, entered;
   Axes(s, shown, canonical, entered);
 
-  // Fit everything drawn into the picture below the heading and above the caption.
   const double w = options.width, h = options.height;
   const double font = std::max(10.0, 13.0 * std::min(w, h) / 600);
-  const double margin = 2 * font, top = 3 * font, bottom = 3 * font;
-  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-  const auto include = [&](Vec3 p) {
-    const Pixel r = map.Raw(p);
-    x0 = std::min(x0, r.x), x1 = std::max(x1, r.x), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
-  };
-  for (const Vec3& p : shown) include(p);
-  for (const auto* axes : {&canonical, &entered})
-    for (const Segment3& a : *axes) include(a.from), include(a.to);
-  const double span = std::max({x1 - x0, y1 - y0, 1e-300});
-  map.scale = std::min((w - 2 * margin) / std::max(x1 - x0, span * 1e-3),
-                       (h - top - bottom) / std::max(y1 - y0, span * 1e-3));
-  map.tx = w / 2 - map.scale * (x0 + x1) / 2;
-  map.ty = top + (h - top - bottom) / 2 + map.scale * (y0 + y1) / 2;
-
+  const double margin = 2 * font, top = 3 * font;
+  const Mapping map = FitMapping(shown, {&canonical, &entered}, w, h, font);
   std::string projection;
   const Vec3 rows[2] = {map.scale * map.iso.right, -map.scale * map.iso.up};
   const double shifts[2] = {map.tx, map.ty};
@@ -187,33 +213,7 @@ std::string RenderSurfaceSvg(const surface::Solution& solution,
   out.Close("g");
 
   out.Open("g", Attr("class", "surface") + Attr("fill", "none") + Attr("stroke-linejoin", "round"));
-  for (const Polyline& line : lines) {
-    const Vec3 normal = s.frame.Direction(line.normal);
-    const std::string plane = FormatSignificant(normal.x, 15) + " " +
-                              FormatSignificant(normal.y, 15) + " " +
-                              FormatSignificant(normal.z, 15) + " " +
-                              FormatSignificant(line.offset + Dot(normal, s.frame.origin), 15);
-    std::vector<bool> hidden;
-    for (const Vec3& p : line.points) hidden.push_back(IsHidden(s, p, view));
-    // Runs of segments alike: a segment is hidden when both of its ends are.
-    std::size_t start = 0;
-    while (start + 1 < line.points.size()) {
-      const bool run_hidden = hidden[start] && hidden[start + 1];
-      std::size_t end = start + 1;
-      while (end + 1 < line.points.size() && (hidden[end] && hidden[end + 1]) == run_hidden) ++end;
-      std::string d;
-      for (std::size_t i = start; i <= end; ++i)
-        d += (i == start ? "M" : " L") + Point(map.ToPixel(s.frame.ToWorld(line.points[i])));
-      const bool outline = line.stroke == Stroke::kOutline;
-      out.Empty("path", Attr("class", std::string(StrokeClass(line.stroke)) +
-                                          (run_hidden ? " hidden" : "")) +
-                            Attr("data-plane", plane) + Attr("d", d) +
-                            Attr("stroke", run_hidden ? "#7f9cc9" : "#1f4e9c") +
-                            Attr("stroke-width", outline && !run_hidden ? "2" : "1.3") +
-                            (run_hidden ? Attr("stroke-dasharray", "5 4") : std::string()));
-      start = end;
-    }
-  }
+  for (const Polyline& line : lines) WritePolyline(out, s, map, view, line);
   if (s.point) {
     const Pixel at = map.ToPixel(s.frame.origin);
     out.Empty("circle", Attr("class", "point") + Attr("cx", FormatFixed(at.x, 2)) +
