@@ -55,8 +55,10 @@ struct Segment3 {
 };
 
 // The canonical axes through O′, each a little past the box, and the entered axes through O,
-// spanning what the figure shows.
-void Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>& canonical,
+// spanning what the figure shows. Where O is far off (past 8 of the box's half-sides from O′),
+// fitting it in would shrink the surface to a dot: the entered axes' directions are then drawn
+// through O′ instead, and the result is true.
+bool Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>& canonical,
           std::vector<Segment3>& entered) {
   static const char* const kCanonical[] = {"X", "Y", "Z"};
   static const char* const kEntered[] = {"x", "y", "z"};
@@ -67,7 +69,9 @@ void Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>&
     canonical.push_back(
         {s.frame.ToWorld((-1.25 * reach) * e), s.frame.ToWorld((1.25 * reach) * e), kCanonical[i]});
   }
-  Vec3 lo, hi;
+  const bool far = std::sqrt(Dot(s.frame.origin, s.frame.origin)) > 8 * s.extent;
+  const Vec3 through = far ? s.frame.origin : Vec3{};
+  Vec3 lo = through, hi = through;
   for (const Vec3& w : shown)
     for (int i = 0; i < 3; ++i) {
       lo[i] = std::min(lo[i], w[i]);
@@ -75,11 +79,12 @@ void Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>&
     }
   for (int i = 0; i < 3; ++i) {
     const double margin = 0.15 * std::max(hi[i] - lo[i], s.extent);
-    Vec3 from, to;
-    from[i] = std::min(lo[i], 0.0) - margin;
-    to[i] = std::max(hi[i], 0.0) + margin;
+    Vec3 from = through, to = through;
+    from[i] = lo[i] - margin;
+    to[i] = hi[i] + margin;
     entered.push_back({from, to, kEntered[i]});
   }
+  return far;
 }
 
 // The mapping that fits every point shown and the axes into the picture, one scale both ways,
@@ -150,7 +155,7 @@ std::string RenderSurfaceSvg(const surface::Solution& solution,
   if (lines.empty())
     for (const Vec3& corner : {s.lo, s.hi}) shown.push_back(s.frame.ToWorld(corner));
   std::vector<Segment3> canonical, entered;
-  Axes(s, shown, canonical, entered);
+  const bool origin_far = Axes(s, shown, canonical, entered);
 
   const double w = options.width, h = options.height;
   const double font = std::max(10.0, 13.0 * std::min(w, h) / 600);
@@ -204,7 +209,7 @@ std::string RenderSurfaceSvg(const surface::Solution& solution,
   out.Open("g", Attr("class", "entered-axes"));
   for (const Segment3& a : entered) segment(a, "entered-axis", "#8c8c8c", 1);
   const Pixel o = map.ToPixel({0, 0, 0});
-  if (letters)
+  if (letters && !origin_far)
     out.Text("text",
              Attr("x", FormatFixed(o.x + 4, 2)) + Attr("y", FormatFixed(o.y + font, 2)) +
                  Attr("font-size", size) + Attr("font-family", "sans-serif") +

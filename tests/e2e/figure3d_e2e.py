@@ -252,6 +252,14 @@ class SurfaceSvg(unittest.TestCase):
                     self.assertEqual(found, want)
                     self.assertEqual(len(list(fig.elements("line", "canonical-axis"))), 3)
 
+    def test_a_surface_far_from_the_origin_keeps_its_size(self):
+        near = SurfaceFigure(output(["--", "x^2 + y^2/4 + z^2 = 1"]))
+        far = SurfaceFigure(output(["--", "(x - 10^9)^2 + y^2/4 + z^2 = 1"]))
+        self.assertAlmostEqual(far.scale, near.scale, delta=near.scale * 0.2)
+        self.assertIn("O′", far.texts())
+        self.assertNotIn("O", far.texts(), "the entered origin is off the picture")
+        self.assertIn("O", near.texts())
+
     def test_the_same_bytes_each_run_and_the_size_asked(self):
         a = output(["--size", "640x480", "--", CASES["cone"]])
         self.assertEqual(a, output(["--size", "640x480", "--", CASES["cone"]]))
