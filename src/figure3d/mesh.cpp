@@ -186,7 +186,7 @@ std::string SurfaceObj(const surface::Solution& solution) {
   if (!s.real) return header + "# no real points\n";
   Mesh mesh;
   SurfaceMesh(s, mesh);
-  const Vec3 view = s.frame.DirectionToCanonical(Isometric{}.toward_viewer);
+  const Vec3 view = s.frame.DirectionToCanonical(ProjectionFor(s).toward_viewer);
   for (const Polyline& line : SolidLines(s, view)) mesh.Polyline(line.points);
   return mesh.Write(s.frame, std::move(header));
 }

@@ -24,7 +24,7 @@ struct Pixel {
 
 // World (entered) coordinates to picture pixels, y down.
 struct Mapping {
-  Isometric iso;
+  Projection iso;
   double scale = 1, tx = 0, ty = 0;
   Pixel Raw(Vec3 w) const { return {Dot(iso.right, w), Dot(iso.up, w)}; }
   Pixel ToPixel(Vec3 w) const {
@@ -89,10 +89,9 @@ bool Axes(const Solid& s, const std::vector<Vec3>& shown, std::vector<Segment3>&
 
 // The mapping that fits every point shown and the axes into the picture, one scale both ways,
 // below the heading and above the caption.
-Mapping FitMapping(const std::vector<Vec3>& shown,
-                   std::initializer_list<const std::vector<Segment3>*> axes, double w, double h,
-                   double font) {
-  Mapping map;
+void FitMapping(Mapping& map, const std::vector<Vec3>& shown,
+                std::initializer_list<const std::vector<Segment3>*> axes, double w, double h,
+                double font) {
   const double margin = 2 * font, top = 3 * font, bottom = 3 * font;
   double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
   const auto include = [&](Vec3 p) {
@@ -108,7 +107,6 @@ Mapping FitMapping(const std::vector<Vec3>& shown,
                        (h - top - bottom) / std::max(y1 - y0, span * 1e-3));
   map.tx = w / 2 - map.scale * (x0 + x1) / 2;
   map.ty = top + (h - top - bottom) / 2 + map.scale * (y0 + y1) / 2;
-  return map;
 }
 
 // One polyline as paths, a path for each run of visible or of hidden segments (a segment is
@@ -146,7 +144,9 @@ void WritePolyline(figure::SvgWriter& out, const Solid& s, const Mapping& map, V
 std::string RenderSurfaceSvg(const surface::Solution& solution,
                              const SurfaceFigureOptions& options) {
   const Solid s = MakeSolid(solution);
-  const Vec3 view = s.frame.DirectionToCanonical(Isometric{}.toward_viewer);
+  Mapping map;
+  map.iso = ProjectionFor(s);
+  const Vec3 view = s.frame.DirectionToCanonical(map.iso.toward_viewer);
   const std::vector<Polyline> lines = s.real ? SolidLines(s, view) : std::vector<Polyline>{};
 
   std::vector<Vec3> shown{s.frame.origin};
@@ -160,7 +160,7 @@ std::string RenderSurfaceSvg(const surface::Solution& solution,
   const double w = options.width, h = options.height;
   const double font = std::max(10.0, 13.0 * std::min(w, h) / 600);
   const double margin = 2 * font, top = 3 * font;
-  const Mapping map = FitMapping(shown, {&canonical, &entered}, w, h, font);
+  FitMapping(map, shown, {&canonical, &entered}, w, h, font);
   std::string projection;
   const Vec3 rows[2] = {map.scale * map.iso.right, -map.scale * map.iso.up};
   const double shifts[2] = {map.tx, map.ty};
@@ -179,7 +179,10 @@ std::string RenderSurfaceSvg(const surface::Solution& solution,
                Attr("height", std::to_string(options.height)) +
                Attr("viewBox",
                     "0 0 " + std::to_string(options.width) + " " + std::to_string(options.height)) +
-               Attr("data-kind", surface::JsonName(s.kind)) + Attr("data-projection", projection));
+               Attr("data-kind", surface::JsonName(s.kind)) + Attr("data-projection", projection) +
+               Attr("data-view", FormatSignificant(map.iso.toward_viewer.x, 15) + " " +
+                                     FormatSignificant(map.iso.toward_viewer.y, 15) + " " +
+                                     FormatSignificant(map.iso.toward_viewer.z, 15)));
   out.Text("title", "", kind + ": " + equation);
   out.Empty("rect", Attr("width", "100%") + Attr("height", "100%") + Attr("fill", "white"));
   const std::string size = FormatFixed(font, 1);

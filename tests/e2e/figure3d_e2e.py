@@ -129,6 +129,7 @@ class SurfaceFigure:
         self.rows = [p[0:3], p[4:7]]
         self.shift = [p[3], p[7]]
         self.scale = math.hypot(*self.rows[0])
+        self.view = [float(v) for v in self.root.get("data-view").split()]
 
     def elements(self, tag, cls=None):
         for e in self.root.iter(SVG + tag):
@@ -158,9 +159,6 @@ class SurfaceFigure:
 
     def project(self, p):
         return tuple(sum(r[i] * p[i] for i in range(3)) + s for r, s in zip(self.rows, self.shift))
-
-
-TOWARD_VIEWER = (1, 1, 1)  # the isometric view, which the README documents
 
 
 class SurfaceSvg(unittest.TestCase):
@@ -224,7 +222,7 @@ class SurfaceSvg(unittest.TestCase):
                 if sharpness < 0.2:
                     continue
                 g = eq.gradient(point)
-                facing = sum(a * b for a, b in zip(g, TOWARD_VIEWER)) / math.sqrt(sum(v * v for v in g))
+                facing = sum(a * b for a, b in zip(g, fig.view)) / math.sqrt(sum(v * v for v in g))
                 outside = 1 if eq.a11 > 0 else -1  # F > 0 far away when the form is positive
                 if "hidden" in classes:
                     hidden += 1
@@ -251,6 +249,21 @@ class SurfaceSvg(unittest.TestCase):
                     want = expected - ({"note"} if kind == "cone" else set())
                     self.assertEqual(found, want)
                     self.assertEqual(len(list(fig.elements("line", "canonical-axis"))), 3)
+
+    def test_the_view(self):
+        # Isometric, the projection of z upright; the dimetric one where a canonical axis would
+        # be seen end on (the two sheets turn about (1, 1, 1)).
+        for kind, view in (("ellipsoid", (1, 1, 1)), ("hyperboloid_two_sheets", (1, math.sqrt(7), 1))):
+            with self.subTest(kind):
+                fig = SurfaceFigure(output(["--", CASES[kind]]))
+                norm = math.sqrt(sum(v * v for v in view))
+                for got, want in zip(fig.view, view):
+                    self.assertAlmostEqual(got, want / norm, places=12)
+                # The projection is orthographic along the view, z drawn straight up.
+                for row in fig.rows:
+                    self.assertAlmostEqual(sum(a * b for a, b in zip(row, fig.view)), 0, places=9)
+                self.assertAlmostEqual(fig.rows[0][2], 0, places=9)
+                self.assertLess(fig.rows[1][2], 0)
 
     def test_a_surface_far_from_the_origin_keeps_its_size(self):
         near = SurfaceFigure(output(["--", "x^2 + y^2/4 + z^2 = 1"]))
