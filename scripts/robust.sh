@@ -23,7 +23,7 @@ ctest --preset asan-ubsan -j"$jobs" -E '^(web_|e2e\.package\.(Build|Check)$|e2e\
 echo "== fuzzing, ${fuzz_seconds} s per target"
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$jobs"
-for target in integer_reader dialogue equation_parser solve surface figure answer answer_file; do
+for target in integer_reader dialogue equation_parser solve surface figure figure3d answer answer_file; do
   # New inputs go to a work corpus in the build tree; the seeds in fuzz/corpus stay as they are.
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"

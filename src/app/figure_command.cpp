@@ -14,9 +14,12 @@
 #include "app/usage.h"
 #include "core/failure.h"
 #include "figure/figure.h"
+#include "figure3d/figure3d.h"
 #include "platform/native/atomic_file.h"
 #include "platform/native/input_file.h"
 #include "solve/solve_text.h"
+#include "surface/equation.h"
+#include "surface/solution.h"
 
 namespace conic {
 namespace {
@@ -30,6 +33,7 @@ std::optional<FigureFormat> FormatNamed(std::string name) {
   if (name == "svg") return FigureFormat::kSvg;
   if (name == "png") return FigureFormat::kPng;
   if (name == "pdf") return FigureFormat::kPdf;
+  if (name == "obj") return FigureFormat::kObj;
   return std::nullopt;
 }
 
@@ -127,10 +131,10 @@ FigureRequest ParseFigureArguments(const CommandLine& line) {
 
 namespace {
 
-// The one equation of the file at `path`, parsed, and its text in `line_text`; comments and
-// blank lines as in conic solve.
-solve::SolvedText EquationOfFile(const std::string& path, lang::Language messages,
-                                 std::string& line_text) {
+// The one equation's line of the file at `path` and its number; comments and blank lines as in
+// conic solve.
+std::string EquationLineOfFile(const std::string& path, lang::Language messages,
+                               int& line_number) {
   // A line of an equation is short; a longer file is no single equation.
   constexpr std::size_t kMaxBytes = std::size_t{1} << 16;
   const std::string quoted = lang::QuoteInput(path, 200);
@@ -144,7 +148,8 @@ solve::SolvedText EquationOfFile(const std::string& path, lang::Language message
   if (text.size() > kMaxBytes)
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_too_long", {quoted}));
   std::string_view equation;
-  int equations = 0, number = 0, line_number = 0;
+  int equations = 0, number = 0;
+  line_number = 0;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view line = std::string_view(text).substr(start, end - start);
@@ -163,30 +168,81 @@ solve::SolvedText EquationOfFile(const std::string& path, lang::Language message
     throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.file_equations",
                                                  {quoted, std::to_string(equations)}));
   }
-  line_text = std::string(equation);
-  solve::SolvedText solved = solve::SolveText(equation);
-  if (!solved.solved()) {
-    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation_in_file",
-                                                 {quoted, std::to_string(line_number),
-                                                  lang::Text(messages, solved.error)}));
-  }
-  return solved;
+  return std::string(equation);
+}
+
+[[noreturn]] void BadEquationInFile(const std::string& path, int line_number,
+                                    const lang::Message& error, lang::Language messages) {
+  throw Failure(kFigureBadEquation,
+                lang::Text(messages, "figure.cli.bad_equation_in_file",
+                           {lang::QuoteInput(path, 200), std::to_string(line_number),
+                            lang::Text(messages, error)}));
 }
 
 }  // namespace
 
-std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages) {
+namespace {
+
+std::string InputLine(const FigureRequest& request) {
   std::string line;
   for (const std::string& word : request.input) {
     if (!line.empty()) line += ' ';
     line += word;
   }
-  solve::SolvedText solved = solve::SolveText(line);
-  if (!solved.solved() && request.input.size() == 1 && PathExists(line)) {
-    std::string file_line;
-    solved = EquationOfFile(line, messages, file_line);
-    line = file_line;
+  return line;
+}
+
+// The equation of the request: its words, or the line of the file that a single word names when
+// it is no equation itself; `file` is then that file's name and `line_number` the line's.
+std::string EquationOfRequest(const FigureRequest& request, lang::Language messages,
+                              std::string& file, int& line_number) {
+  std::string line = InputLine(request);
+  // A file's name may well hold a z ("/tmp/zeta.txt"): it is an equation only if it parses as one.
+  const auto is_equation = [](const std::string& text) {
+    return surface::IsSurfaceLine(text) ? surface::ParseSurface(text).coefficients.has_value()
+                                        : solve::SolveText(text).solved();
+  };
+  if (request.input.size() == 1 && PathExists(line) && !is_equation(line)) {
+    file = line;
+    line = EquationLineOfFile(file, messages, line_number);
   }
+  return line;
+}
+
+// The solution of a surface's line, or a Failure with the message conic solve gives.
+surface::Solution SolvedSurface(const std::string& line, const std::string& file, int line_number,
+                                lang::Language messages) {
+  const surface::ParsedSurface parsed = surface::ParseSurface(line);
+  if (!parsed.coefficients) {
+    if (!file.empty()) BadEquationInFile(file, line_number, parsed.error, messages);
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.bad_equation",
+                                                 {lang::Text(messages, parsed.error)}));
+  }
+  return surface::Solve(*parsed.coefficients);
+}
+
+}  // namespace
+
+std::string FigureObjForInput(const FigureRequest& request, lang::Language messages) {
+  std::string file;
+  int line_number = 0;
+  const std::string line = EquationOfRequest(request, messages, file, line_number);
+  if (!surface::IsSurfaceLine(line))
+    throw Failure(kFigureBadEquation, lang::Text(messages, "figure.cli.obj_curve"));
+  return figure3d::SurfaceObj(SolvedSurface(line, file, line_number, messages));
+}
+
+std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages) {
+  std::string file;
+  int line_number = 0;
+  const std::string line = EquationOfRequest(request, messages, file, line_number);
+  if (surface::IsSurfaceLine(line)) {
+    return figure3d::RenderSurfaceSvg(SolvedSurface(line, file, line_number, messages),
+                                      {request.width, request.height, request.language, line,
+                                       request.labels});
+  }
+  const solve::SolvedText solved = solve::SolveText(line);
+  if (!solved.solved() && !file.empty()) BadEquationInFile(file, line_number, solved.error, messages);
   if (!solved.solved()) {
     std::string message =
         lang::Text(messages, "figure.cli.bad_equation", {lang::Text(messages, solved.error)});
@@ -222,7 +278,7 @@ int RunFigureCommand(int argc, char** argv) {
   if (request.help) {
     return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
   }
-  if (request.format != FigureFormat::kSvg &&
+  if (request.format != FigureFormat::kSvg && request.format != FigureFormat::kObj &&
       (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {
     WriteInUserCharset(stderr, lang::Text(language, "figure.cli.terminal",
                                           {request.format == FigureFormat::kPng ? "PNG" : "PDF"}) +
@@ -231,10 +287,12 @@ int RunFigureCommand(int argc, char** argv) {
   }
   return RunGuarded(
       [&] {
-        const std::string svg = FigureSvgForInput(request, language);
         std::string bytes;
         try {
-          bytes = RenderFigure(svg, request.format, request.width, request.height);
+          bytes = request.format == FigureFormat::kObj
+                      ? FigureObjForInput(request, language)
+                      : RenderFigure(FigureSvgForInput(request, language), request.format,
+                                     request.width, request.height);
         } catch (const RendererMissingError& e) {
           throw Failure(e.status(),
                         lang::Text(language, "figure.cli.no_renderer", {e.library(), e.package()}));

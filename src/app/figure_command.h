@@ -1,4 +1,5 @@
-// `conic figure`: the curve of an equation as an SVG, PNG or PDF picture.
+// `conic figure`: the curve or surface of an equation as an SVG, PNG or PDF picture, or a
+// surface as an OBJ mesh.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,10 @@ FigureRequest ParseFigureArguments(const CommandLine& line);
 // equation of second order, with the same message as conic solve (in `messages`), and
 // Failure(kReadFailed) for a file that cannot be read.
 std::string FigureSvgForInput(const FigureRequest& request, lang::Language messages);
+
+// The OBJ mesh of the request's surface. Throws Failure(kFigureBadEquation) for a curve or for
+// input that is no surface's equation.
+std::string FigureObjForInput(const FigureRequest& request, lang::Language messages);
 
 // argv[0] is "figure". Returns the exit status; every failure is reported on standard error.
 int RunFigureCommand(int argc, char** argv);

@@ -262,12 +262,13 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the command line.
     {"figure.usage",
-     "Usage: conic figure [-o FILE] [--format svg|png|pdf] [--size W[xH]]\n"
+     "Usage: conic figure [-o FILE] [--format svg|png|pdf|obj] [--size W[xH]]\n"
      "                    [--labels full|marks|none] [--lang {1}] [--] EQUATION | FILE\n"
      "Draws the curve in the entered coordinates: the grid and axes, the canonical frame O'XY,\n"
      "the curve, its centre or vertex, foci and vertices with their exact coordinates, the\n"
      "directrices, asymptotes and axes of symmetry, and the canonical equation; above it the\n"
-     "kind of curve and the equation as entered.\n"
+     "kind of curve and the equation as entered. A surface (an equation naming z) is drawn in\n"
+     "isometric projection by its sections, with hidden parts dashed; --format obj writes its mesh.\n"
      "\n"
      "EQUATION: the six numbers A B C D E F of Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0, or the\n"
      "equation itself, as for conic solve. A single word that is no equation but names a file:\n"
@@ -281,7 +282,7 @@ constexpr Entry kEntries[] = {
      "write the picture to FILE; its format follows the extension (.svg,\n"
      ".png, .pdf). Without -o the picture goes to standard output (PNG\n"
      "and PDF only when that is not a terminal)"},
-    {"figure.option.format", "svg, png or pdf, whatever the extension"},
+    {"figure.option.format", "svg, png, pdf or obj (a surface's mesh), whatever the extension"},
     {"figure.option.size",
      "the picture in pixels, each side 100 to 8000 (default 800x600;\n"
      "W alone gives a 4:3 picture). A PDF page has this size at 96 dpi"},
@@ -298,7 +299,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.did_you_mean", "conic figure: unknown option '{1}': did you mean '{2}'?"},
     {"figure.cli.missing_value", "conic figure: option '{1}' needs a value"},
     {"figure.cli.repeated", "conic figure: option '{1}' is given twice"},
-    {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf)"},
+    {"figure.cli.bad_format", "conic figure: unknown format '{1}' (one of: svg, png, pdf, obj)"},
+    {"figure.cli.obj_curve", "conic figure: --format obj writes a surface's mesh; a curve has none (draw it as svg, png or pdf)"},
     {"figure.cli.bad_size",
      "conic figure: bad size '{1}' (W or WxH, each side from 100 to 8000 pixels)"},
     {"figure.cli.bad_lang", "conic figure: unknown language '{1}' (one of: {2})"},
@@ -338,6 +340,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "The curve has no real points"},
+    {"figure3d.note.no_real_points", "The surface has no real points"},
     {"figure.note.unequal_scales", "the axes have different scales"},
     {"figure.kind.ellipse", "Ellipse"},
     {"figure.kind.circle", "Circle"},

@@ -257,12 +257,13 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the command line.
     {"figure.usage",
-     "Использование: conic figure [-o ФАЙЛ] [--format svg|png|pdf] [--size Ш[xВ]]\n"
+     "Использование: conic figure [-o ФАЙЛ] [--format svg|png|pdf|obj] [--size Ш[xВ]]\n"
      "                     [--labels full|marks|none] [--lang {1}] [--] УРАВНЕНИЕ | ФАЙЛ\n"
      "Рисует кривую в исходной системе координат: сетку и оси, каноническую систему O'XY,\n"
      "кривую, её центр или вершину, фокусы и вершины с точными координатами, директрисы,\n"
      "асимптоты и оси симметрии, и каноническое уравнение; над рисунком вид кривой и уравнение,\n"
-     "как оно введено.\n"
+     "как оно введено. Поверхность (уравнение с z) рисуется в изометрии сечениями, невидимые\n"
+     "части штриховые; --format obj записывает её сетку.\n"
      "\n"
      "УРАВНЕНИЕ: шесть чисел A B C D E F уравнения Ax² + 2Bxy + Cy² + 2Dx + 2Ey + F = 0 или само\n"
      "уравнение, как для conic solve. Одно слово, которое не уравнение, но имя файла: уравнение\n"
@@ -276,7 +277,7 @@ constexpr Entry kEntries[] = {
      "записать рисунок в ФАЙЛ; формат по расширению (.svg, .png, .pdf).\n"
      "Без -o рисунок идёт в стандартный вывод (PNG и PDF только если это\n"
      "не терминал)"},
-    {"figure.option.format", "svg, png или pdf, независимо от расширения"},
+    {"figure.option.format", "svg, png, pdf или obj (сетка поверхности), независимо от расширения"},
     {"figure.option.size",
      "размер рисунка в пикселях, каждая сторона от 100 до 8000 (по умолчанию\n"
      "800x600; одно Ш даёт рисунок 4:3). Страница PDF этого размера при 96 dpi"},
@@ -292,7 +293,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.did_you_mean", "conic figure: неизвестный параметр '{1}'; может быть, '{2}'?"},
     {"figure.cli.missing_value", "conic figure: параметру '{1}' нужно значение"},
     {"figure.cli.repeated", "conic figure: параметр '{1}' задан дважды"},
-    {"figure.cli.bad_format", "conic figure: неизвестный формат '{1}' (один из: svg, png, pdf)"},
+    {"figure.cli.bad_format", "conic figure: неизвестный формат '{1}' (один из: svg, png, pdf, obj)"},
+    {"figure.cli.obj_curve", "conic figure: --format obj записывает сетку поверхности; у кривой её нет (рисуйте её в svg, png или pdf)"},
     {"figure.cli.bad_size",
      "conic figure: неверный размер '{1}' (Ш или ШxВ, каждая сторона от 100 до 8000 пикселей)"},
     {"figure.cli.bad_lang", "conic figure: неизвестный язык '{1}' (один из: {2})"},
@@ -332,6 +334,7 @@ constexpr Entry kEntries[] = {
 
     // conic figure: the words in the picture.
     {"figure.note.no_real_points", "Кривая не имеет действительных точек"},
+    {"figure3d.note.no_real_points", "Поверхность не имеет действительных точек"},
     {"figure.note.unequal_scales", "масштаб по осям разный"},
     {"figure.kind.ellipse", "Эллипс"},
     {"figure.kind.circle", "Окружность"},

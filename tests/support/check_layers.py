@@ -24,6 +24,7 @@ RANKS = {
     "generate": 2,
     "check": 2,
     "seams": 2,
+    "figure3d": 3,
     "input": 3,
     "reduction": 3,
     "report": 4,

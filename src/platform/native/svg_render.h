@@ -35,7 +35,8 @@ class RendererMissingError : public FigureRenderError {
   std::string package_;
 };
 
-enum class FigureFormat { kSvg, kPng, kPdf };
+// kObj is a surface's mesh, which conic figure writes itself; it is never rendered from an SVG.
+enum class FigureFormat { kSvg, kPng, kPdf, kObj };
 
 // The SVG rendered as a PNG of width x height pixels (the SVG scaled to fit, on white), or as a
 // one-page PDF whose page has the SVG's size at 96 pixels per inch. SVG returns the text itself.
