@@ -308,7 +308,9 @@ SurfaceSet GenerateSurfaces(const SurfaceRequest& request) {
       for (int attempt = 0; attempt < kAttempts && !found; ++attempt) {
         task.construction = Draw(kinds[i], request.level, rotations, rng);
         const std::optional<surface::Coefficients> e = ExpandSurface(task.construction, bound);
-        if (!e) continue;
+        // An equation without z reads as a curve's, to `conic solve` as to a student.
+        if (!e || (e->a33.IsZero() && e->a13.IsZero() && e->a23.IsZero() && e->a34.IsZero()))
+          continue;
         std::array<std::string, 10> key;
         const auto terms = e->InOrder();
         for (size_t j = 0; j < terms.size(); ++j) key[j] = terms[j]->Print(exact::Syntax::Json);
