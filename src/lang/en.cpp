@@ -466,7 +466,7 @@ constexpr Entry kEntries[] = {
     {"generate.surface_title",
      "Second-order surfaces"},
     {"generate.surface_instruction",
-     "Reduce the equation to canonical form, name the surface and find the canonical frame: the unit vectors of its axes and its origin O′."},
+     "Reduce the equation to canonical form, name the surface and find the canonical frame: the unit vectors of its axes and its new origin."},
     {"generate.answer.foci", "foci"},
     {"generate.answer.vertices", "vertices"},
     {"generate.answer.vertex", "vertex"},
