@@ -90,10 +90,11 @@ Kinds ParseKinds(const std::string& value) {
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--kind", "", "kind"},     {"--count", "", "count"},     {"--variants", "", "variants"},
-    {"--seed", "", "seed"},     {"--level", "", "level"},     {"--format", "", "format"},
-    {"--lang", "", "language"}, {"--answers", "", "answers"}, {"--surfaces", "", ""},
-    {"--help", "-h", "", false, false},
+    {"--kind", "", "kind"},         {"--count", "", "count"},
+    {"--variants", "", "variants"}, {"--seed", "", "seed"},
+    {"--level", "", "level"},       {"--format", "", "format"},
+    {"--lang", "", "language"},     {"--answers", "", "answers"},
+    {"--surfaces", "", ""},         {"--help", "-h", "", false, false},
 };
 // Every word is an option: a set is made from its options alone.
 constexpr CommandSpec kCommand{"generate", kOptions, false};
@@ -205,9 +206,9 @@ int RunGenerateCommand(int argc, char** argv) {
                                              options.request.seed};
       text = generate::RenderSurfaceSheet(generate::GenerateSurfaces(request), options.sheet);
     } else {
-    const generate::ProblemSet set = generate::Generate(options.request);
-    text = options.moodle ? generate::RenderMoodle(set, options.sheet.language)
-                          : generate::RenderSheet(set, options.sheet);
+      const generate::ProblemSet set = generate::Generate(options.request);
+      text = options.moodle ? generate::RenderMoodle(set, options.sheet.language)
+                            : generate::RenderSheet(set, options.sheet);
     }
   } catch (const generate::TooFewSurfaces& e) {
     return Refuse(language,

@@ -81,23 +81,40 @@ struct Pattern {
 
 Pattern PatternOf(SurfaceKind kind) {
   switch (kind) {
-    case SurfaceKind::Ellipsoid: return {{1, 1, 1}, -1, -1};
-    case SurfaceKind::ImaginaryEllipsoid: return {{1, 1, 1}, 1, -1};
-    case SurfaceKind::ImaginaryCone: return {{1, 1, 1}, 0, -1};
-    case SurfaceKind::HyperboloidOneSheet: return {{1, 1, -1}, -1, -1};
-    case SurfaceKind::HyperboloidTwoSheets: return {{1, 1, -1}, 1, -1};
-    case SurfaceKind::Cone: return {{1, 1, -1}, 0, -1};
-    case SurfaceKind::EllipticParaboloid: return {{1, 1, 0}, 0, 2};
-    case SurfaceKind::HyperbolicParaboloid: return {{1, -1, 0}, 0, 2};
-    case SurfaceKind::EllipticCylinder: return {{1, 1, 0}, -1, -1};
-    case SurfaceKind::ImaginaryEllipticCylinder: return {{1, 1, 0}, 1, -1};
-    case SurfaceKind::HyperbolicCylinder: return {{1, -1, 0}, -1, -1};
-    case SurfaceKind::ParabolicCylinder: return {{0, 1, 0}, 0, 0};
-    case SurfaceKind::IntersectingPlanes: return {{1, -1, 0}, 0, -1};
-    case SurfaceKind::ImaginaryIntersectingPlanes: return {{1, 1, 0}, 0, -1};
-    case SurfaceKind::ParallelPlanes: return {{0, 1, 0}, -1, -1};
-    case SurfaceKind::ImaginaryParallelPlanes: return {{0, 1, 0}, 1, -1};
-    case SurfaceKind::CoincidentPlanes: return {{0, 1, 0}, 0, -1};
+    case SurfaceKind::Ellipsoid:
+      return {{1, 1, 1}, -1, -1};
+    case SurfaceKind::ImaginaryEllipsoid:
+      return {{1, 1, 1}, 1, -1};
+    case SurfaceKind::ImaginaryCone:
+      return {{1, 1, 1}, 0, -1};
+    case SurfaceKind::HyperboloidOneSheet:
+      return {{1, 1, -1}, -1, -1};
+    case SurfaceKind::HyperboloidTwoSheets:
+      return {{1, 1, -1}, 1, -1};
+    case SurfaceKind::Cone:
+      return {{1, 1, -1}, 0, -1};
+    case SurfaceKind::EllipticParaboloid:
+      return {{1, 1, 0}, 0, 2};
+    case SurfaceKind::HyperbolicParaboloid:
+      return {{1, -1, 0}, 0, 2};
+    case SurfaceKind::EllipticCylinder:
+      return {{1, 1, 0}, -1, -1};
+    case SurfaceKind::ImaginaryEllipticCylinder:
+      return {{1, 1, 0}, 1, -1};
+    case SurfaceKind::HyperbolicCylinder:
+      return {{1, -1, 0}, -1, -1};
+    case SurfaceKind::ParabolicCylinder:
+      return {{0, 1, 0}, 0, 0};
+    case SurfaceKind::IntersectingPlanes:
+      return {{1, -1, 0}, 0, -1};
+    case SurfaceKind::ImaginaryIntersectingPlanes:
+      return {{1, 1, 0}, 0, -1};
+    case SurfaceKind::ParallelPlanes:
+      return {{0, 1, 0}, -1, -1};
+    case SurfaceKind::ImaginaryParallelPlanes:
+      return {{0, 1, 0}, 1, -1};
+    case SurfaceKind::CoincidentPlanes:
+      return {{0, 1, 0}, 0, -1};
   }
   return {{1, 1, 1}, -1, -1};
 }
@@ -120,8 +137,7 @@ bool IsReal(SurfaceKind kind) {
 std::array<Rational, 3> DrawLambda(const Pattern& pattern, long reach, Random& rng) {
   std::array<long, 3> v{};
   for (;;) {
-    for (int i = 0; i < 3; ++i)
-      v[i] = pattern.lambda[i] * rng.Between(1, reach);
+    for (int i = 0; i < 3; ++i) v[i] = pattern.lambda[i] * rng.Between(1, reach);
     bool distinct = true;
     for (int i = 0; i < 3; ++i)
       for (int j = i + 1; j < 3; ++j)
@@ -136,8 +152,8 @@ Rational DrawCoordinate(const Shape& shape, Random& rng) {
   return Rational(Integer(rng.Between(-3 * den, 3 * den)), Integer(den));
 }
 
-SurfaceConstruction Draw(SurfaceKind kind, Level level, const std::vector<SurfaceRotation>& rotations,
-                         Random& rng) {
+SurfaceConstruction Draw(SurfaceKind kind, Level level,
+                         const std::vector<SurfaceRotation>& rotations, Random& rng) {
   const Shape shape = ShapeOf(level);
   const Pattern pattern = PatternOf(kind);
   SurfaceConstruction c;

@@ -115,7 +115,8 @@ class Writer {
       for (int i = 0; i < 3; ++i)
         column += (i ? (o_.language.code() == "ru" ? "; " : ", ") : "") +
                   s.rotation[i][j].Print(syntax());
-      const std::string name = text() ? std::string("e") + kNames[j] : std::string("e_") + kNames[j];
+      const std::string name =
+          text() ? std::string("e") + kNames[j] : std::string("e_") + kNames[j];
       out += (j ? (text() ? ", " : ",\\ ") : "") + name + " = (" + column + ")";
     }
     return out;
@@ -252,9 +253,16 @@ std::string SurfaceEquationText(const surface::Coefficients& e, Notation notatio
   const std::array<std::int64_t, 10> terms = {
       Whole(e.a11),     Whole(e.a22),     Whole(e.a33),     Whole(2 * e.a12), Whole(2 * e.a13),
       Whole(2 * e.a23), Whole(2 * e.a14), Whole(2 * e.a24), Whole(2 * e.a34), Whole(e.a44)};
-  const std::array<std::string_view, 10> monomials = {
-      latex ? "x^2" : "x²", latex ? "y^2" : "y²", latex ? "z^2" : "z²", "xy", "xz", "yz",
-      "x", "y", "z", ""};
+  const std::array<std::string_view, 10> monomials = {latex ? "x^2" : "x²",
+                                                      latex ? "y^2" : "y²",
+                                                      latex ? "z^2" : "z²",
+                                                      "xy",
+                                                      "xz",
+                                                      "yz",
+                                                      "x",
+                                                      "y",
+                                                      "z",
+                                                      ""};
   const std::string_view minus = latex ? "-" : "−";
   std::string out;
   for (size_t i = 0; i < terms.size(); ++i) {

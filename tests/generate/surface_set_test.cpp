@@ -12,9 +12,15 @@ using surface::Coefficients;
 
 // Every quaternion of the levels' kinds: R·Rᵀ = I and det R = 1, exactly.
 TEST(SurfaceRotationTest, QuaternionsGiveRotations) {
-  for (const SurfaceRotation& q : std::vector<SurfaceRotation>{
-           {{1, 0, 0, 0}}, {{1, 1, 0, 0}}, {{2, 0, -1, 0}}, {{1, 1, 1, 0}}, {{2, 1, -1, 0}},
-           {{2, 2, 1, 0}}, {{2, 1, 1, 1}}, {{3, -1, 1, 0}}, {{2, 2, -2, 1}}}) {
+  for (const SurfaceRotation& q : std::vector<SurfaceRotation>{{{1, 0, 0, 0}},
+                                                               {{1, 1, 0, 0}},
+                                                               {{2, 0, -1, 0}},
+                                                               {{1, 1, 1, 0}},
+                                                               {{2, 1, -1, 0}},
+                                                               {{2, 2, 1, 0}},
+                                                               {{2, 1, 1, 1}},
+                                                               {{3, -1, 1, 0}},
+                                                               {{2, 2, -2, 1}}}) {
     const auto r = RotationMatrix(q);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
@@ -36,8 +42,7 @@ TEST(SurfaceExpandTest, ExpandsByHand) {
   ellipsoid.lambda = {Rational(1), Rational(4), Rational(4)};
   ellipsoid.k = -4;
   ellipsoid.origin = {Rational(1), Rational(0), Rational(0)};
-  EXPECT_EQ(ExpandSurface(ellipsoid, 100),
-            (Coefficients{1, 4, 4, 0, 0, 0, -1, 0, 0, -3}));
+  EXPECT_EQ(ExpandSurface(ellipsoid, 100), (Coefficients{1, 4, 4, 0, 0, 0, -1, 0, 0, -3}));
 
   SurfaceConstruction paraboloid;  // −2x² − 2y² + 4(z − 1) = 0, made positive: x² + y² − 2z + 2
   paraboloid.kind = SurfaceKind::EllipticParaboloid;
