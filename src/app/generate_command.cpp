@@ -12,6 +12,8 @@
 #include "generate/generator.h"
 #include "generate/moodle.h"
 #include "generate/sheet.h"
+#include "generate/surface_set.h"
+#include "generate/surface_sheet.h"
 #include "lang/lang.h"
 
 namespace conic {
@@ -24,6 +26,11 @@ constexpr long kMaxTasks = 10000;
 
 struct Options {
   generate::Request request;
+  // A set of surfaces (--surfaces, or surface kinds in --kind) takes the request's count,
+  // variants, level and seed, and its own kinds.
+  bool surfaces = false;
+  bool curve_kinds_given = false;
+  std::vector<std::optional<generate::SurfaceKind>> surface_kinds = {std::nullopt};
   bool seed_given = false;
   generate::SheetOptions sheet;  // its language: --lang, else the default
   bool moodle = false;           // --format moodle: a quiz rather than a sheet
@@ -51,8 +58,14 @@ std::string KindNames() {
   return names + "any";
 }
 
-std::vector<std::optional<generate::Kind>> ParseKinds(const std::string& value) {
-  std::vector<std::optional<generate::Kind>> kinds;
+struct Kinds {
+  std::vector<std::optional<generate::Kind>> curves;
+  std::vector<std::optional<generate::SurfaceKind>> surfaces;
+};
+
+Kinds ParseKinds(const std::string& value) {
+  Kinds given;
+  std::vector<std::optional<generate::Kind>>& kinds = given.curves;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = value.find(',', start);
@@ -62,18 +75,26 @@ std::vector<std::optional<generate::Kind>> ParseKinds(const std::string& value) 
       kinds.push_back(std::nullopt);
     } else if (std::optional<generate::Kind> kind = generate::KindFromName(name)) {
       kinds.push_back(*kind);
+    } else if (std::optional<generate::SurfaceKind> surface = generate::SurfaceKindFromName(name)) {
+      given.surfaces.push_back(*surface);
     } else {
       throw UsageError{"generate.cli.bad_kind", {lang::QuoteInput(name), KindNames()}};
     }
-    if (comma == std::string::npos) return kinds;
+    if (comma == std::string::npos) {
+      if (!given.curves.empty() && !given.surfaces.empty())
+        throw UsageError{"generate.cli.mixed_kinds", {lang::QuoteInput(value)}};
+      return given;
+    }
     start = comma + 1;
   }
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--kind", "", "kind"},     {"--count", "", "count"},     {"--variants", "", "variants"},
-    {"--seed", "", "seed"},     {"--level", "", "level"},     {"--format", "", "format"},
-    {"--lang", "", "language"}, {"--answers", "", "answers"}, {"--help", "-h", "", false, false},
+    {"--kind", "", "kind"},         {"--count", "", "count"},
+    {"--variants", "", "variants"}, {"--seed", "", "seed"},
+    {"--level", "", "level"},       {"--format", "", "format"},
+    {"--lang", "", "language"},     {"--answers", "", "answers"},
+    {"--surfaces", "", ""},         {"--help", "-h", "", false, false},
 };
 // Every word is an option: a set is made from its options alone.
 constexpr CommandSpec kCommand{"generate", kOptions, false};
@@ -86,7 +107,16 @@ Options ParseOptions(const CommandLine& line) {
     if (given.Is("--help")) {
       options.help = true;
     } else if (given.Is("--kind")) {
-      options.request.kinds = ParseKinds(value);
+      Kinds kinds = ParseKinds(value);
+      if (kinds.surfaces.empty()) {
+        options.request.kinds = std::move(kinds.curves);
+        options.curve_kinds_given = true;
+      } else {
+        options.surface_kinds = std::move(kinds.surfaces);
+        options.surfaces = true;
+      }
+    } else if (given.Is("--surfaces")) {
+      options.surfaces = true;
     } else if (given.Is("--count")) {
       const std::optional<std::uint64_t> n = ParseWhole(value, kMaxCount);
       if (!n || *n == 0)
@@ -136,6 +166,9 @@ Options ParseOptions(const CommandLine& line) {
     }
   }
   if (line.error()) throw *line.error();
+  if (options.surfaces && options.curve_kinds_given)
+    throw UsageError{"generate.cli.mixed_kinds", {"--surfaces"}};
+  if (options.surfaces && options.moodle) throw UsageError{"generate.cli.surface_moodle", {}};
   if (static_cast<long>(options.request.count) * options.request.variants > kMaxTasks)
     throw UsageError{"generate.cli.too_many", {std::to_string(kMaxTasks)}};
   return options;
@@ -167,9 +200,21 @@ int RunGenerateCommand(int argc, char** argv) {
 
   std::string text;
   try {
-    const generate::ProblemSet set = generate::Generate(options.request);
-    text = options.moodle ? generate::RenderMoodle(set, options.sheet.language)
-                          : generate::RenderSheet(set, options.sheet);
+    if (options.surfaces) {
+      const generate::SurfaceRequest request{options.surface_kinds, options.request.count,
+                                             options.request.variants, options.request.level,
+                                             options.request.seed};
+      text = generate::RenderSurfaceSheet(generate::GenerateSurfaces(request), options.sheet);
+    } else {
+      const generate::ProblemSet set = generate::Generate(options.request);
+      text = options.moodle ? generate::RenderMoodle(set, options.sheet.language)
+                            : generate::RenderSheet(set, options.sheet);
+    }
+  } catch (const generate::TooFewSurfaces& e) {
+    return Refuse(language,
+                  lang::Text(language, "generate.cli.too_few",
+                             {surface::JsonName(e.kind()), generate::LevelName(e.level())}),
+                  kTooFewTasks);
   } catch (const generate::TooFewTasks& e) {
     return Refuse(language,
                   lang::Text(language, "generate.cli.too_few",

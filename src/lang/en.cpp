@@ -357,9 +357,10 @@ constexpr Entry kEntries[] = {
     {"generate.usage",
      "Usage: conic generate [--kind KIND[,KIND...]] [--count N] [--variants V] [--seed S]\n"
      "       [--level easy|medium|hard] [--format text|markdown|latex|json|moodle]\n"
-     "       [--lang {1}] [--answers only|separate|inline]\n"
+     "       [--lang {1}] [--answers only|separate|inline] [--surfaces]\n"
      "Makes problem sets on reducing the equation of a second-order curve to canonical form,\n"
-     "with the answers: the canonical equation, the frame and the properties of the curve.\n"
+     "with the answers: the canonical equation, the frame and the properties of the curve;\n"
+     "with --surfaces or surface kinds in --kind, the same for second-order surfaces.\n"
      "\n"
      "{2}\n"
      "Exit status: 0 the set was made, 2 a bad option.\n"},
@@ -439,6 +440,36 @@ constexpr Entry kEntries[] = {
     {"generate.kind.coincident_lines", "A pair of coincident lines"},
     {"generate.kind.imaginary_ellipse", "An imaginary ellipse"},
     {"generate.kind.imaginary_parallel_lines", "A pair of imaginary parallel lines"},
+    {"generate.surface_kind.ellipsoid", "An ellipsoid"},
+    {"generate.surface_kind.imaginary_ellipsoid", "An imaginary ellipsoid"},
+    {"generate.surface_kind.imaginary_cone", "An imaginary cone (one real point)"},
+    {"generate.surface_kind.hyperboloid_one_sheet", "A hyperboloid of one sheet"},
+    {"generate.surface_kind.hyperboloid_two_sheets", "A hyperboloid of two sheets"},
+    {"generate.surface_kind.cone", "A cone"},
+    {"generate.surface_kind.elliptic_paraboloid", "An elliptic paraboloid"},
+    {"generate.surface_kind.hyperbolic_paraboloid", "A hyperbolic paraboloid"},
+    {"generate.surface_kind.elliptic_cylinder", "An elliptic cylinder"},
+    {"generate.surface_kind.imaginary_elliptic_cylinder", "An imaginary elliptic cylinder"},
+    {"generate.surface_kind.hyperbolic_cylinder", "A hyperbolic cylinder"},
+    {"generate.surface_kind.parabolic_cylinder", "A parabolic cylinder"},
+    {"generate.surface_kind.intersecting_planes", "A pair of intersecting planes"},
+    {"generate.surface_kind.imaginary_intersecting_planes", "A pair of imaginary intersecting planes (one real line)"},
+    {"generate.surface_kind.parallel_planes", "A pair of parallel planes"},
+    {"generate.surface_kind.imaginary_parallel_planes", "A pair of imaginary parallel planes"},
+    {"generate.surface_kind.coincident_planes", "A pair of coincident planes"},
+    {"generate.option.surfaces",
+     "a set of surfaces: a spread of the real kinds (ellipsoid, the\n"
+     "hyperboloids, the cone, the paraboloids, the cylinders, the real plane pairs);\n"
+     "--kind also takes the surface kinds by their JSON names (ellipsoid, ...,\n"
+     "coincident_planes), not mixed with curves"},
+    {"generate.cli.mixed_kinds",
+     "conic generate: a set is of curves or of surfaces, not both ('{1}')"},
+    {"generate.cli.surface_moodle",
+     "conic generate: --format moodle makes quizzes of curves only; for surfaces use text, markdown, latex or json"},
+    {"generate.surface_title",
+     "Second-order surfaces"},
+    {"generate.surface_instruction",
+     "Reduce the equation to canonical form, name the surface and find the canonical frame: the unit vectors of its axes and its new origin."},
     {"generate.answer.foci", "foci"},
     {"generate.answer.vertices", "vertices"},
     {"generate.answer.vertex", "vertex"},

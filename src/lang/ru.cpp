@@ -351,9 +351,10 @@ constexpr Entry kEntries[] = {
     {"generate.usage",
      "Использование: conic generate [--kind ВИД[,ВИД...]] [--count N] [--variants V] [--seed S]\n"
      "       [--level easy|medium|hard] [--format text|markdown|latex|json|moodle]\n"
-     "       [--lang {1}] [--answers only|separate|inline]\n"
+     "       [--lang {1}] [--answers only|separate|inline] [--surfaces]\n"
      "Составляет варианты задач на приведение уравнения кривой второго порядка к каноническому\n"
-     "виду, с ответами: каноническим уравнением, системой координат и свойствами кривой.\n"
+     "виду, с ответами: каноническим уравнением, системой координат и свойствами кривой;\n"
+     "с --surfaces или видами поверхностей в --kind — то же для поверхностей второго порядка.\n"
      "\n"
      "{2}\n"
      "Код возврата: 0 — набор составлен, 2 — неверный параметр.\n"},
@@ -433,6 +434,36 @@ constexpr Entry kEntries[] = {
     {"generate.kind.coincident_lines", "Пара совпадающих прямых"},
     {"generate.kind.imaginary_ellipse", "Мнимый эллипс"},
     {"generate.kind.imaginary_parallel_lines", "Пара мнимых параллельных прямых"},
+    {"generate.surface_kind.ellipsoid", "Эллипсоид"},
+    {"generate.surface_kind.imaginary_ellipsoid", "Мнимый эллипсоид"},
+    {"generate.surface_kind.imaginary_cone", "Мнимый конус (одна действительная точка)"},
+    {"generate.surface_kind.hyperboloid_one_sheet", "Однополостный гиперболоид"},
+    {"generate.surface_kind.hyperboloid_two_sheets", "Двуполостный гиперболоид"},
+    {"generate.surface_kind.cone", "Конус"},
+    {"generate.surface_kind.elliptic_paraboloid", "Эллиптический параболоид"},
+    {"generate.surface_kind.hyperbolic_paraboloid", "Гиперболический параболоид"},
+    {"generate.surface_kind.elliptic_cylinder", "Эллиптический цилиндр"},
+    {"generate.surface_kind.imaginary_elliptic_cylinder", "Мнимый эллиптический цилиндр"},
+    {"generate.surface_kind.hyperbolic_cylinder", "Гиперболический цилиндр"},
+    {"generate.surface_kind.parabolic_cylinder", "Параболический цилиндр"},
+    {"generate.surface_kind.intersecting_planes", "Пара пересекающихся плоскостей"},
+    {"generate.surface_kind.imaginary_intersecting_planes", "Пара мнимых пересекающихся плоскостей (одна действительная прямая)"},
+    {"generate.surface_kind.parallel_planes", "Пара параллельных плоскостей"},
+    {"generate.surface_kind.imaginary_parallel_planes", "Пара мнимых параллельных плоскостей"},
+    {"generate.surface_kind.coincident_planes", "Пара совпадающих плоскостей"},
+    {"generate.option.surfaces",
+     "набор поверхностей: разные действительные виды (эллипсоид,\n"
+     "гиперболоиды, конус, параболоиды, цилиндры, действительные пары плоскостей);\n"
+     "--kind принимает и виды поверхностей по их именам в JSON (ellipsoid, ...,\n"
+     "coincident_planes), но не вперемешку с кривыми"},
+    {"generate.cli.mixed_kinds",
+     "conic generate: набор составляется из кривых или из поверхностей, не из тех и других сразу ('{1}')"},
+    {"generate.cli.surface_moodle",
+     "conic generate: --format moodle составляет тесты только по кривым; для поверхностей — text, markdown, latex или json"},
+    {"generate.surface_title",
+     "Поверхности второго порядка"},
+    {"generate.surface_instruction",
+     "Привести уравнение к каноническому виду, определить вид поверхности и найти канонический базис: единичные векторы её осей и новое начало координат."},
     {"generate.answer.foci", "фокусы"},
     {"generate.answer.vertices", "вершины"},
     {"generate.answer.vertex", "вершина"},

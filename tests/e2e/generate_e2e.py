@@ -80,6 +80,18 @@ class GenerateCliTest(unittest.TestCase):
             (["--kind", "coincident_lines", "--count", "100", "--level", "easy", "--lang", "en"],
              "conic generate: the easy level has not that many different tasks of the kind "
              "coincident_lines; lower --count or --variants"),
+            (["--kind", "ellipse,cone", "--lang", "en"],
+             "conic generate: a set is of curves or of surfaces, not both ('ellipse,cone')"),
+            (["--surfaces", "--kind", "parabola"],
+             "conic generate: набор составляется из кривых или из поверхностей, не из тех и других сразу "
+             "('--surfaces')"),
+            (["--surfaces", "--format", "moodle", "--lang", "en"],
+             "conic generate: --format moodle makes quizzes of curves only; for surfaces use text, "
+             "markdown, latex or json"),
+            (["--kind", "coincident_planes", "--count", "1000", "--variants", "10", "--level", "easy",
+              "--lang", "en"],
+             "conic generate: the easy level has not that many different tasks of the kind "
+             "coincident_planes; lower --count or --variants"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -171,6 +183,26 @@ class GenerateCliTest(unittest.TestCase):
         self.assertIn("conic generate: ", result.stderr.decode())
 
 
+    def test_a_surface_sheet_asks_for_the_frame_and_the_key_gives_it(self):
+        result = run(["--surfaces", "--count", "4", "--seed", "3", "--lang", "en", "--answers", "inline"])
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        lines = result.stdout.decode().splitlines()
+        self.assertEqual(lines[0], "Second-order surfaces. Variant 1")
+        self.assertIn("find the canonical frame", lines[2])
+        tasks = [l for l in lines if re.match(r"\d+\. ", l)]
+        self.assertEqual(len(tasks), 4)
+        for task in tasks:
+            self.assertRegex(task, r"z.* = 0$")
+        frames = [l.strip() for l in lines if l.strip().startswith("O′(")]
+        self.assertEqual(len(frames), 4)
+        for frame in frames:
+            self.assertRegex(frame, r"^O′\(.*\), eX = \(.*\), eY = \(.*\), eZ = \(.*\)$")
+        self.assertEqual(run(["--surfaces", "--count", "4", "--seed", "3", "--lang", "en", "--answers",
+                              "inline"]).stdout, result.stdout)
+        curves = run(["--count", "4", "--seed", "3", "--lang", "en", "--answers", "inline"])
+        self.assertNotEqual(curves.stdout, result.stdout)
+
+
 class GenerateJsonTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -244,6 +276,23 @@ class GenerateLatexTest(unittest.TestCase):
                 # One page per variant, and the key after them when it is separate.
                 pages = int(re.search(r"Output written on set\.pdf \((\d+) pages?", text).group(1))
                 self.assertGreaterEqual(pages, 3 if answers == "inline" else 4)
+
+    def test_surface_document_compiles(self):
+        pdflatex = shutil.which("pdflatex")
+        if pdflatex is None:
+            self.skipTest("pdflatex is not installed")
+        with tempfile.TemporaryDirectory() as tmp:
+            result = run(["--format", "latex", "--level", "hard", "--seed", "9", "--variants", "2",
+                          "--surfaces", "--count", "12"])
+            self.assertEqual(result.returncode, 0, result.stderr.decode())
+            with open(os.path.join(tmp, "set.tex"), "wb") as f:
+                f.write(result.stdout)
+            compiled = subprocess.run(
+                [pdflatex, "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", "set.tex"],
+                cwd=tmp, capture_output=True, timeout=240)
+            self.assertEqual(compiled.returncode, 0, compiled.stdout.decode(errors="replace")[-3000:])
+            with open(os.path.join(tmp, "set.log"), errors="replace") as log:
+                self.assertNotIn("Missing character", log.read())
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ for level in easy medium hard; do
     done
   done
   runs+=("--seed 18446744073709551615 --level $level --variants 30 --answers inline")
+  runs+=("--seed 1220 --level $level --format json --surfaces --count 12 --variants 2")
+  runs+=("--seed 1220 --level $level --format latex --lang en --surfaces --count 12")
 done
 runs+=("--count 0" "--lang en --kind circle" "--kind coincident_lines --count 100 --level easy")
 

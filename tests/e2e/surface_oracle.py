@@ -16,10 +16,11 @@ not compute that way:
   the equation.
 Cases whose roots are not exact are held to the kind and to the roots' decimals.
 
-Usage: surface_oracle.py BINARY book|sweep
+Usage: surface_oracle.py BINARY book|sweep|generate
   book:  problem-book surfaces with their published answers, and one of each of the seventeen
          kinds turned by a rational rotation;
-  sweep: random small-integer surfaces from a fixed seed.
+  sweep: random small-integer surfaces from a fixed seed;
+  generate: every kind of surface that `conic generate` makes, at every level.
 """
 
 import itertools
@@ -612,12 +613,82 @@ def check_sweep(binary):
     return faults, len(cases)
 
 
+KINDS = ["ellipsoid", "imaginary_ellipsoid", "imaginary_cone", "hyperboloid_one_sheet",
+         "hyperboloid_two_sheets", "cone", "elliptic_paraboloid", "hyperbolic_paraboloid",
+         "elliptic_cylinder", "imaginary_elliptic_cylinder", "hyperbolic_cylinder",
+         "parabolic_cylinder", "intersecting_planes", "imaginary_intersecting_planes",
+         "parallel_planes", "imaginary_parallel_planes", "coincident_planes"]
+# Their zero root is double, so the frame's X and Z may be any orthonormal pair in its plane;
+# only the normal Y is bound to be rational.
+PLANE_PAIRS = ("parallel_planes", "imaginary_parallel_planes", "coincident_planes")
+
+
+def generated(binary, options):
+    result = subprocess.run([binary, "generate", "--format", "json"] + options, capture_output=True,
+                            timeout=600)
+    if result.returncode != 0:
+        raise SystemExit(f"conic generate {options} exited {result.returncode}: {result.stderr.decode()}")
+    return result.stdout
+
+
+def check_generated(binary):
+    """Every kind of surface of `conic generate` at every level, and the spread of --surfaces:
+    the task's solution held to the checks above, the printed equation read back to the same
+    integer coefficients with no common factor, the kind the one asked for, a rational frame, and
+    `conic solve` on the printed equation giving the key's answer; the same seed the same bytes."""
+    faults, tasks = [], []
+    runs = [["--kind", ",".join(KINDS), "--count", "17", "--variants", "4"],
+            ["--surfaces", "--count", "12", "--variants", "3"]]
+    for level in ("easy", "medium", "hard"):
+        for options in runs:
+            options = options + ["--level", level, "--seed", "2026"]
+            out = generated(binary, options)
+            if generated(binary, options) != out:
+                faults.append(f"{options}: the same seed gave other bytes")
+            if generated(binary, options[:-1] + ["2027"]) == out:
+                faults.append(f"{options}: seeds 2026 and 2027 gave the same set")
+            tasks += [(level, options[0], json.loads(line)) for line in out.decode().splitlines()]
+    seen = set()
+    for (level, run, task), d in zip(tasks, solve(binary, [t["equation"] for _, _, t in tasks])):
+        line = f"{level} {task['equation']}"
+        c = sympy.Poly(parse_problem_line(task["equation"]), x, y, z).coeff_monomial
+        k = [c(x**2), c(y**2), c(z**2), c(x * y) / 2, c(x * z) / 2, c(y * z) / 2, c(x) / 2, c(y) / 2,
+             c(z) / 2, c(1)]
+        if [exact(c) for c in task["coefficients"]] != k:
+            faults.append(f"{line}: the coefficients are not those of the printed equation")
+        terms = [k[0], k[1], k[2], 2 * k[3], 2 * k[4], 2 * k[5], 2 * k[6], 2 * k[7], 2 * k[8], k[9]]
+        if any(not t.is_integer for t in terms) or sympy.igcd(*[int(t) for t in terms]) != 1 \
+                or next(t for t in terms if t != 0) < 0:
+            faults.append(f"{line}: the terms are not coprime integers with the first one positive")
+        key = task["solution"]
+        faults += check(line, k, key)
+        if run == "--kind" and key["kind"] != KINDS[task["number"] - 1]:
+            faults.append(f"{line}: {key['kind']}, asked for {KINDS[task['number'] - 1]}")
+        if run == "--surfaces" and key["kind"].startswith("imaginary"):
+            faults.append(f"{line}: --surfaces gave an imaginary surface")
+        if task["kind"] != key["kind"]:
+            faults.append(f"{line}: the line names {task['kind']}, the key {key['kind']}")
+        columns = (1,) if key["kind"] in PLANE_PAIRS and level != "easy" else (0, 1, 2)
+        frame = [key["rotation"]["matrix"][i][j] for i in range(3) for j in columns] + key["origin"]
+        if any("sqrt" in v["exact"] for v in frame) or any("sqrt" in v["exact"] for v in key["eigenvalues"]):
+            faults.append(f"{line}: the key's frame or eigenvalues are not rational")
+        for field in ("kind", "canonical", "rotation", "origin", "eigenvalues"):
+            if d.get(field) != key.get(field):
+                faults.append(f"{line}: conic solve gives {field} {d.get(field)}, the key {key.get(field)}")
+        if (level, run, task["variant"], tuple(terms)) in seen:
+            faults.append(f"{line}: repeated within its set")
+        seen.add((level, run, task["variant"], tuple(terms)))
+    return faults, len(tasks)
+
+
 def main():
     binary, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     if part == "book":
         faults, count = check_book(binary)
     elif part == "sweep":
         faults, count = check_sweep(binary)
+    elif part == "generate":
+        faults, count = check_generated(binary)
     else:
         raise SystemExit(f"unknown part {part!r}")
     e2e.report(faults, count)
