@@ -224,6 +224,11 @@ class CheckCliTest(TempDir, unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("colour", result.stderr.decode())
         self.assertIn("✓ kind: ellipse", result.stdout.decode())
+        result = run(["--lang", "en", ELLIPSE], stdin=b"focii: (1; 2)\nkind: ellipse\n")
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode(),
+                         "conic check: line 1 of the answer: unknown field 'focii': "
+                         "did you mean 'foci'?\n")
 
     def test_input_and_output_failures(self):
         missing = os.path.join(self.dir, "no such.jsonl")
