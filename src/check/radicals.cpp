@@ -25,7 +25,14 @@ void Radicals::Add(const Integer& kernel, const Rational& c) {
     at->second = at->second + c;
     if (at->second.IsZero()) terms_.erase(at);
   }
-  if (terms_.size() > kMaxTerms) throw std::logic_error("too many radicals in one value");
+}
+
+// A product's terms may cancel, so the bound holds for results only: at most kMaxTerms² terms on
+// the way.
+Radicals Bounded(Radicals x) {
+  if (x.terms_.size() > Radicals::kMaxTerms)
+    throw std::logic_error("too many radicals in one value");
+  return x;
 }
 
 Radicals Radicals::Nested(const Root& x) {
@@ -108,7 +115,7 @@ Radicals operator+(const Radicals& x, const Radicals& y) {
     return OverRoots(x, y, [](const Root& a, const Root& b) { return a + b; });
   Radicals r = x;
   for (const auto& [kernel, c] : y.terms_) r.Add(kernel, c);
-  return r;
+  return Bounded(std::move(r));
 }
 
 Radicals operator*(const Radicals& x, const Radicals& y) {
@@ -122,7 +129,7 @@ Radicals operator*(const Radicals& x, const Radicals& y) {
       r.Add(k1 / g * (k2 / g), c1 * c2 * Rational(g));
     }
   }
-  return r;
+  return Bounded(std::move(r));
 }
 
 Radicals Radicals::Inverse() const {

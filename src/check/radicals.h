@@ -41,6 +41,7 @@ class Radicals {
   // c·√k, k squarefree.
   void Add(const exact::Integer& kernel, const exact::Rational& c);
   static Radicals Nested(const exact::Root& x);
+  friend Radicals Bounded(Radicals x);
 
   // kernel → coefficient, none zero; the kernel 1 holds the rational part.
   std::map<exact::Integer, exact::Rational> terms_;
