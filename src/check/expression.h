@@ -1,6 +1,6 @@
 // The expressions and equations a student writes, read exactly: sums, products (written or
-// implied, "2√5", "3x", "(x - 1)(y + 2)"), quotients by numbers, whole powers ("^2", "²"), square
-// roots ("√5", "sqrt(2 - sqrt(2))"), decimals with a point (or a comma, where a number field
+// implied, "2√5", "3x", "(x - 1)(y + 2)"), quotients by any number, whole powers ("^2", "²"),
+// square roots ("√5", "sqrt(2 - sqrt(2))"), decimals with a point (or a comma, where a number field
 // allows it); the numbers are computed as check::Radicals, so that any value exact::Root can hold
 // reads in any order of its terms ("(√15 − √3)/2"). The result is a polynomial of degree at most
 // two in two variables, whose names the caller gives (X and Y, x′ and y′, λ); anything else is a
