@@ -53,7 +53,7 @@ std::optional<std::size_t> NearestIndex(std::string_view typed,
       best = i;
       best_distance = d;
       tie = false;
-    } else if (d == best_distance && group[i] != group[*best]) {
+    } else if (d == best_distance && best && group[i] != group[*best]) {
       tie = true;
     }
   }
