@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/usage.h"
+#include "lang/nearest_word.h"
 
 namespace conic {
 namespace {
@@ -23,7 +24,7 @@ UsageError UnknownOption(const CommandSpec& spec, std::string_view word) {
   const std::string id = std::string(spec.command) + ".cli.";
   const std::string quoted = lang::QuoteInput(word);
   if (const std::optional<std::string_view> meant =
-          NearestWord(word.substr(0, word.find('=')), known))
+          lang::NearestWord(word.substr(0, word.find('=')), known))
     return {id + "did_you_mean", {quoted, std::string(*meant)}};
   return {id + "unknown_option", {quoted}};
 }
@@ -131,42 +132,6 @@ bool LooksLikeFileName(std::string_view word) {
     if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) return true;
   }
   return false;
-}
-
-std::optional<std::string_view> NearestWord(std::string_view typed,
-                                            std::span<const std::string_view> known) {
-  // The optimal string alignment distance, row by row.
-  const auto distance = [](std::string_view a, std::string_view b) {
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-      for (std::size_t j = 1; j <= b.size(); ++j) {
-        const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-        d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-        if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-          d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-      }
-    }
-    return d[a.size()][b.size()];
-  };
-  // Longer words are typed words of their own, not slips.
-  if (typed.size() > 40) return std::nullopt;
-  std::optional<std::string_view> best;
-  std::size_t best_distance = 3;
-  bool tie = false;
-  for (std::string_view word : known) {
-    const std::size_t d = distance(typed, word);
-    if (d < best_distance) {
-      best = word;
-      best_distance = d;
-      tie = false;
-    } else if (d == best_distance) {
-      tie = true;
-    }
-  }
-  if (!best || tie || best_distance >= typed.size()) return std::nullopt;
-  return best;
 }
 
 }  // namespace conic

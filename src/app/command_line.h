@@ -80,10 +80,4 @@ std::string UsageText(const CommandSpec& spec, lang::Language language);
 // folder ("data/tasks") or an extension ("tasks.txt"; "1.5" has none).
 bool LooksLikeFileName(std::string_view word);
 
-// The word of `known` that `typed` most likely misspells: the nearest by edits (a letter left
-// out, added, changed, or two neighbours swapped), at most two of them and fewer than the typed
-// word has letters; nothing when none is that near, or two are equally near.
-std::optional<std::string_view> NearestWord(std::string_view typed,
-                                            std::span<const std::string_view> known);
-
 }  // namespace conic

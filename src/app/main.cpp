@@ -16,6 +16,7 @@
 #include "app/usage.h"
 #include "core/failure.h"
 #include "lang/lang.h"
+#include "lang/nearest_word.h"
 #include "platform/native/displays.h"
 #include "platform/native/png_file.h"
 #include "platform/native/terminal_console.h"
@@ -31,7 +32,7 @@ constexpr std::string_view kCommands[] = {"solve", "figure", "generate", "check"
 int UnknownCommand(const std::string& word) {
   const lang::Language language = UserLanguage();
   const std::string quoted = lang::QuoteInput(word);
-  const std::optional<std::string_view> meant = NearestWord(word, kCommands);
+  const std::optional<std::string_view> meant = lang::NearestWord(word, kCommands);
   const std::string line =
       meant ? lang::Text(language, "conic.did_you_mean", {quoted, std::string(*meant)})
             : lang::Text(language, "conic.unknown_command", {quoted});

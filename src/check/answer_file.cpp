@@ -73,7 +73,7 @@ bool ReadJsonAnswer(const Json& object, int line, Answer& answer, lang::Message&
   for (const auto& [name, value] : object.items()) {
     const std::optional<Field> field = FieldOf(name);
     if (!field) {
-      error = AtLine("check.file.unknown_field", line, {lang::QuoteInput(name)});
+      error = UnknownFieldMessage("check.file.unknown_field", {std::to_string(line)}, name);
       return false;
     }
     const auto add = [&](const Json& item) {
@@ -179,18 +179,18 @@ void ReadCsvAnswers(std::string_view text, bool keyed, AnswerFile& file) {
     for (const char c : name)
       if (c != ' ' && c != '\t') lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     const int column = static_cast<int>(i);
-    int* meta = !keyed && lower == "task"      ? &columns.task
-                : keyed && lower == "student"  ? &columns.student
-                : keyed && lower == "variant"  ? &columns.variant
-                : keyed && lower == "number"   ? &columns.number
-                                               : nullptr;
+    int* meta = !keyed && lower == "task"     ? &columns.task
+                : keyed && lower == "student" ? &columns.student
+                : keyed && lower == "variant" ? &columns.variant
+                : keyed && lower == "number"  ? &columns.number
+                                              : nullptr;
     columns.fields.emplace_back();
     if (meta != nullptr) {
       *meta = column;
     } else if (std::optional<Field> field = FieldOf(name)) {
       columns.fields.back() = field;
     } else if (!Blank(name)) {
-      file.errors.push_back({"check.file.unknown_column", {lang::QuoteInput(name)}});
+      file.errors.push_back(UnknownFieldMessage("check.file.unknown_column", {}, name));
       return;
     }
   }
@@ -205,7 +205,8 @@ void ReadCsvAnswers(std::string_view text, bool keyed, AnswerFile& file) {
                : std::string_view();
   };
   for (++row; row != table.rows.end(); ++row) {
-    if (std::all_of(row->cells.begin(), row->cells.end(), [](const std::string& c) { return Blank(c); }))
+    if (std::all_of(row->cells.begin(), row->cells.end(),
+                    [](const std::string& c) { return Blank(c); }))
       continue;
     // Cells past the header's columns are a shifted row: reading them would grade the wrong fields.
     if (row->cells.size() > columns.fields.size()) {

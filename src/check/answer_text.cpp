@@ -58,7 +58,7 @@ ReadAnswer ReadAnswerLines(std::string_view text) {
     const std::optional<Field> field = FieldOf(name);
     if (!field) {
       read.errors.push_back(
-          {"check.error.unknown_field", {std::to_string(number), lang::QuoteInput(name)}});
+          UnknownFieldMessage("check.error.unknown_field", {std::to_string(number)}, name));
       continue;
     }
     read.answer.fields.push_back({*field, std::string(value)});

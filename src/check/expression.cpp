@@ -3,76 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "check/radicals.h"
 #include "check/words.h"
 
 namespace conic::check {
-
-Poly Poly::Constant(Root value) {
-  Poly p;
-  p.c[0] = std::move(value);
-  return p;
-}
-
-Poly Poly::Variable(int index) {
-  Poly p;
-  p.c[index == 0 ? 1 : 2] = 1;
-  return p;
-}
-
-bool Poly::IsConstant() const { return Degree() <= 0; }
-
-int Poly::Degree() const {
-  if (!c[3].IsZero() || !c[4].IsZero() || !c[5].IsZero()) return 2;
-  if (!c[1].IsZero() || !c[2].IsZero()) return 1;
-  return c[0].IsZero() ? -1 : 0;
-}
-
-Poly operator+(const Poly& x, const Poly& y) {
-  Poly r;
-  for (std::size_t i = 0; i < 6; ++i) r.c[i] = x.c[i] + y.c[i];
-  return r;
-}
-
-Poly operator-(const Poly& x, const Poly& y) {
-  Poly r;
-  for (std::size_t i = 0; i < 6; ++i) r.c[i] = x.c[i] - y.c[i];
-  return r;
-}
-
-Poly operator*(const Root& k, const Poly& x) {
-  Poly r;
-  for (std::size_t i = 0; i < 6; ++i) r.c[i] = k * x.c[i];
-  return r;
-}
-
-Poly Poly::operator-() const {
-  Poly r;
-  for (std::size_t i = 0; i < 6; ++i) r.c[i] = -c[i];
-  return r;
-}
-
-std::optional<Poly> Multiply(const Poly& x, const Poly& y) {
-  const int dx = x.Degree(), dy = y.Degree();
-  if (dx < 0 || dy < 0) return Poly{};
-  if (dx + dy > 2) return std::nullopt;
-  // The exponents (of u, of v) of each monomial, and the slot of a product.
-  static constexpr int kU[6] = {0, 1, 0, 2, 1, 0}, kV[6] = {0, 0, 1, 0, 1, 2};
-  const auto slot = [](int u, int v) {
-    if (u + v == 0) return 0;
-    if (u + v == 1) return u == 1 ? 1 : 2;
-    return u == 2 ? 3 : (u == 1 ? 4 : 5);
-  };
-  Poly r;
-  for (int i = 0; i < 6; ++i) {
-    if (x.c[i].IsZero()) continue;
-    for (int j = 0; j < 6; ++j) {
-      if (y.c[j].IsZero()) continue;
-      Root& into = r.c[slot(kU[i] + kU[j], kV[i] + kV[j])];
-      into = into + x.c[i] * y.c[j];
-    }
-  }
-  return r;
-}
 
 bool Same(const Root& x, const Root& y) {
   try {
@@ -111,6 +45,10 @@ constexpr int kMaxDigits = 30;
 constexpr int kMaxExponent = 16;
 constexpr std::size_t kMaxLength = 2000;
 
+// What the reader computes with: a sum of radicals in any order is one value here, and becomes a
+// Root only once it is whole.
+using Terms = PolyOf<Radicals>;
+
 // The reader's failure: the message it ends with. Thrown inside the reader only and caught at
 // its entry.
 struct Unreadable {
@@ -127,13 +65,13 @@ class Reader {
  public:
   Reader(std::string_view text, const ReadOptions& options) : text_(text), options_(options) {}
 
-  Poly Whole() {
-    Poly p = Sum();
+  Terms Whole() {
+    Terms p = Sum();
     Space();
     if (!AtEnd()) Fail("unexpected", Next());
     return p;
   }
-  Poly Side() { return Sum(); }
+  Terms Side() { return Sum(); }
   bool Take(std::string_view s) {
     Space();
     if (!rest().starts_with(s)) return false;
@@ -172,8 +110,8 @@ class Reader {
   bool TakeMinus() { return Take("-") || Take("−") || Take("–"); }
   bool TakeTimes() { return Take("*") || Take("·") || Take("×") || Take("∙") || Take("⋅"); }
 
-  Poly Sum() {
-    Poly total;
+  Terms Sum() {
+    Terms total;
     bool first = true;
     while (true) {
       int sign = 1;
@@ -182,19 +120,19 @@ class Reader {
       } else if (!Take("+") && !first) {
         return total;
       }
-      Poly term = Product();
+      Terms term = Product();
       total = sign > 0 ? total + term : total - term;
       first = false;
     }
   }
 
-  Poly Product() {
-    Poly p = Power();
+  Terms Product() {
+    Terms p = Power();
     while (true) {
       if (TakeTimes()) {
         p = Times(p, Power());
       } else if (Take("/") || Take("÷") || Take(":")) {
-        const Poly d = Power();
+        const Terms d = Power();
         if (!d.IsConstant()) Fail("division_by_variable");
         if (d.c[0].IsZero()) Fail("division_by_zero");
         p = d.c[0].Inverse() * p;
@@ -206,8 +144,8 @@ class Reader {
     }
   }
 
-  static Poly Times(const Poly& x, const Poly& y) {
-    std::optional<Poly> r = Multiply(x, y);
+  static Terms Times(const Terms& x, const Terms& y) {
+    std::optional<Terms> r = Multiply(x, y);
     if (!r) Fail("degree");
     return *r;
   }
@@ -222,11 +160,11 @@ class Reader {
     return VariableHere() != nullptr || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   }
 
-  Poly Power() {
+  Terms Power() {
     Space();
     bool negative = false;  // "2*-3", "x^2 * -1"
     while (TakeMinus()) negative = !negative;
-    Poly base = Primary();
+    Terms base = Primary();
     while (true) {
       int exponent;
       if (Take("²")) {
@@ -245,26 +183,26 @@ class Reader {
         return negative ? -base : base;
       }
       if (exponent > kMaxExponent) Fail("exponent", std::to_string(exponent));
-      Poly result = Poly::Constant(1);
+      Terms result = Terms::Constant(1);
       for (int i = 0; i < exponent; ++i) result = Times(result, base);
       base = result;
     }
   }
 
-  Poly Primary() {
+  Terms Primary() {
     Space();
     if (++depth_ > kMaxDepth) Fail("too_deep");
-    Poly p = PrimaryInner();
+    Terms p = PrimaryInner();
     --depth_;
     return p;
   }
 
-  Poly PrimaryInner() {
+  Terms PrimaryInner() {
     if (AtEnd()) Fail("ends_early");
     const char c = text_[pos_];
     if ((c >= '0' && c <= '9') || c == '.') return Number();
     if (Take("(")) {
-      Poly inner = Sum();
+      Terms inner = Sum();
       if (!Take(")")) Fail("parenthesis");
       return inner;
     }
@@ -273,13 +211,13 @@ class Reader {
     }
     if (Take("sqrt")) {
       if (!Take("(")) Fail("unexpected", rest().substr(0, 1));
-      Poly inner = Sum();
+      Terms inner = Sum();
       if (!Take(")")) Fail("parenthesis");
       return SquareRoot(inner);
     }
     if (const VariableName* v = VariableHere()) {
       pos_ += v->name.size();
-      return Poly::Variable(v->index);
+      return Terms::Variable(v->index);
     }
     if (c == ')') Fail("parenthesis");
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) Fail("variable", Next());
@@ -294,15 +232,16 @@ class Reader {
     return best;
   }
 
-  static Poly SquareRoot(const Poly& of) {
+  static Terms SquareRoot(const Terms& of) {
     if (!of.IsConstant()) Fail("root_of_variable");
-    const Root& r = of.c[0];
-    if (r.Sign() < 0) Fail("negative_root");
-    if (!r.IsSurd()) Fail("radical");
-    return Poly::Constant(Root::Sqrt(r.AsSurd()));
+    const std::optional<Root> r = of.c[0].ToRoot();
+    if (!r) throw std::logic_error("a root of radicals no root holds");
+    if (r->Sign() < 0) Fail("negative_root");
+    if (!r->IsSurd()) throw std::logic_error("a root of a root with two radicals");
+    return Terms::Constant(Radicals::Of(Root::Sqrt(r->AsSurd())));
   }
 
-  Poly Number() {
+  Terms Number() {
     ++literals;
     exact::Integer digits = 0;
     int count = 0, fraction = 0, significant = 0;
@@ -334,7 +273,7 @@ class Reader {
     last_has_fraction = point;
     exact::Integer scale = 1;
     for (int i = 0; i < fraction; ++i) scale = scale * 10;
-    return Poly::Constant(Rational(digits, scale));
+    return Terms::Constant(Rational(digits, scale));
   }
 
   std::string_view text_;
@@ -357,6 +296,17 @@ bool PlainNumber(std::string_view text) {
   return true;
 }
 
+// The value read, each coefficient as one Root; std::logic_error where none holds it.
+Poly AsPoly(const Terms& terms) {
+  Poly p;
+  for (std::size_t i = 0; i < 6; ++i) {
+    std::optional<Root> c = terms.c[i].ToRoot();
+    if (!c) throw std::logic_error("radicals no root holds");
+    p.c[i] = std::move(*c);
+  }
+  return p;
+}
+
 ReadExpression Read(std::string_view text, const ReadOptions& options, bool equation) {
   ReadExpression read;
   text = Trimmed(text);
@@ -371,16 +321,16 @@ ReadExpression Read(std::string_view text, const ReadOptions& options, bool equa
   try {
     Reader reader(text, options);
     if (equation) {
-      Poly left = reader.Side();
+      Terms left = reader.Side();
       if (!reader.Take("=")) {
         if (reader.AtEnd()) Fail("no_equals");
         Fail("unexpected", reader.Next());
       }
-      Poly right = reader.Side();
+      Terms right = reader.Side();
       if (!reader.AtEnd()) Fail(reader.Take("=") ? "two_equals" : "unexpected", reader.Next());
-      read.poly = left - right;
+      read.poly = AsPoly(left - right);
     } else {
-      read.poly = reader.Whole();
+      read.poly = AsPoly(reader.Whole());
       if (reader.literals == 1 && reader.last_has_fraction && PlainNumber(text))
         read.decimal = reader.last_decimal;
     }
@@ -388,8 +338,8 @@ ReadExpression Read(std::string_view text, const ReadOptions& options, bool equa
     read.poly.reset();
     read.error = u.message;
   } catch (const std::exception&) {
-    // The radicals of the value do not combine in exact::Root (two different square roots of
-    // surds added, say).
+    // A value no exact::Root holds (√2 + √3 + √5, √(1 + √2 + √3), a nested radical beside a
+    // radical of another field): exact, but not a number the key can be compared with.
     read.poly.reset();
     read.error = {"check.unreadable.radical", {lang::QuoteInput(text)}};
   }

@@ -1,16 +1,18 @@
 // The expressions and equations a student writes, read exactly: sums, products (written or
-// implied, "2√5", "3x", "(x - 1)(y + 2)"), quotients by numbers, whole powers ("^2", "²"), square
-// roots ("√5", "sqrt(2 - sqrt(2))") of what exact::Root can hold, and decimals with a point (or a
-// comma, where a number field allows it). The result is a polynomial of degree at most two in
-// two variables, whose names the caller gives (X and Y, x′ and y′, λ); anything else is a message
-// saying what could not be read. The solver's own equation parser reads rational equations in x
-// and y only; this one is for answers, whose numbers are radicals.
+// implied, "2√5", "3x", "(x - 1)(y + 2)"), quotients by any number, whole powers ("^2", "²"),
+// square roots ("√5", "sqrt(2 - sqrt(2))"), decimals with a point (or a comma, where a number field
+// allows it); the numbers are computed as check::Radicals, so that any value exact::Root can hold
+// reads in any order of its terms ("(√15 − √3)/2"). The result is a polynomial of degree at most
+// two in two variables, whose names the caller gives (X and Y, x′ and y′, λ); anything else is a
+// message saying what could not be read. The solver's own equation parser reads rational equations
+// in x and y only; this one is for answers, whose numbers are radicals.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "exact/root.h"
 #include "lang/lang.h"
@@ -20,23 +22,76 @@ namespace conic::check {
 using exact::Rational;
 using exact::Root;
 
-// c[0] + c[1] u + c[2] v + c[3] u² + c[4] uv + c[5] v².
-struct Poly {
-  std::array<Root, 6> c;
+// c[0] + c[1] u + c[2] v + c[3] u² + c[4] uv + c[5] v², over Root (Poly, what the reader gives)
+// or over the reader's own Radicals.
+template <class T>
+struct PolyOf {
+  std::array<T, 6> c;
 
-  static Poly Constant(Root value);
-  static Poly Variable(int index);  // u (0) or v (1)
-  bool IsConstant() const;
-  int Degree() const;
+  static PolyOf Constant(T value) {
+    PolyOf p;
+    p.c[0] = std::move(value);
+    return p;
+  }
+  static PolyOf Variable(int index) {  // u (0) or v (1)
+    PolyOf p;
+    p.c[index == 0 ? 1 : 2] = 1;
+    return p;
+  }
+  bool IsConstant() const { return Degree() <= 0; }
+  int Degree() const {
+    if (!c[3].IsZero() || !c[4].IsZero() || !c[5].IsZero()) return 2;
+    if (!c[1].IsZero() || !c[2].IsZero()) return 1;
+    return c[0].IsZero() ? -1 : 0;
+  }
 
-  friend Poly operator+(const Poly& x, const Poly& y);
-  friend Poly operator-(const Poly& x, const Poly& y);
-  friend Poly operator*(const Root& k, const Poly& x);
-  Poly operator-() const;
+  friend PolyOf operator+(const PolyOf& x, const PolyOf& y) {
+    PolyOf r;
+    for (std::size_t i = 0; i < 6; ++i) r.c[i] = x.c[i] + y.c[i];
+    return r;
+  }
+  friend PolyOf operator-(const PolyOf& x, const PolyOf& y) {
+    PolyOf r;
+    for (std::size_t i = 0; i < 6; ++i) r.c[i] = x.c[i] - y.c[i];
+    return r;
+  }
+  friend PolyOf operator*(const T& k, const PolyOf& x) {
+    PolyOf r;
+    for (std::size_t i = 0; i < 6; ++i) r.c[i] = k * x.c[i];
+    return r;
+  }
+  PolyOf operator-() const {
+    PolyOf r;
+    for (std::size_t i = 0; i < 6; ++i) r.c[i] = -c[i];
+    return r;
+  }
 };
+using Poly = PolyOf<Root>;
 
 // The product, or nothing when its degree would pass two.
-std::optional<Poly> Multiply(const Poly& x, const Poly& y);
+template <class T>
+std::optional<PolyOf<T>> Multiply(const PolyOf<T>& x, const PolyOf<T>& y) {
+  const int dx = x.Degree(), dy = y.Degree();
+  if (dx < 0 || dy < 0) return PolyOf<T>{};
+  if (dx + dy > 2) return std::nullopt;
+  // The exponents (of u, of v) of each monomial, and the slot of a product.
+  static constexpr int kU[6] = {0, 1, 0, 2, 1, 0}, kV[6] = {0, 0, 1, 0, 1, 2};
+  const auto slot = [](int u, int v) {
+    if (u + v == 0) return 0;
+    if (u + v == 1) return u == 1 ? 1 : 2;
+    return u == 2 ? 3 : (u == 1 ? 4 : 5);
+  };
+  PolyOf<T> r;
+  for (int i = 0; i < 6; ++i) {
+    if (x.c[i].IsZero()) continue;
+    for (int j = 0; j < 6; ++j) {
+      if (y.c[j].IsZero()) continue;
+      T& into = r.c[slot(kU[i] + kU[j], kV[i] + kV[j])];
+      into = into + x.c[i] * y.c[j];
+    }
+  }
+  return r;
+}
 
 // Equality of values, exact, also of one value written over two fields; false where the radicals
 // do not combine.

@@ -48,6 +48,13 @@ std::string_view FieldName(Field field);
 // The field a name given by a student or a header row stands for, in English or Russian ("фокусы",
 // "focus", "O′", "Каноническое"); case, spaces and primes are ignored. Nothing for an unknown name.
 std::optional<Field> FieldOf(std::string_view name);
+// The name of a field that `name`, which is none, most likely misspells ("focii": "foci",
+// "фокуз": "фокус"), written as the student would write it; nothing when none is near.
+std::optional<std::string_view> NearestFieldName(std::string_view name);
+// The message `id` about the unknown field `name`, its arguments `args` and then the name quoted;
+// when a field's name is near, `id` + "_did_you_mean" with that name as the last argument.
+lang::Message UnknownFieldMessage(std::string_view id, std::vector<std::string> args,
+                                  std::string_view name);
 // Whether the field holds a list of items (foci, vertices, directrices, asymptotes, axes, lines,
 // eigenvalues, invariants).
 bool IsListField(Field field);

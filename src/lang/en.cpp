@@ -572,9 +572,12 @@ constexpr Entry kEntries[] = {
      "line {1}: no variant and number of the key (whole numbers from 1)"},
     {"check.file.no_answer", "line {1}: no \"answer\" object"},
     {"check.file.unknown_field", "line {1}: unknown field '{2}'"},
+    {"check.file.unknown_field_did_you_mean", "line {1}: unknown field '{2}': did you mean '{3}'?"},
     {"check.file.bad_value", "line {1}: the value of '{2}' is neither text nor a list of texts"},
     {"check.file.no_header", "no header row: the first row names the columns"},
     {"check.file.unknown_column", "the header row names an unknown field '{1}'"},
+    {"check.file.unknown_column_did_you_mean",
+     "the header row names an unknown field '{1}': did you mean '{2}'?"},
     {"check.file.no_task_column", "the header row has no column 'task'"},
     {"check.file.no_key_columns",
      "the header row lacks the columns 'variant' and 'number' of the key"},
@@ -673,7 +676,9 @@ constexpr Entry kEntries[] = {
     // A student's answer to `conic check`: the lines it could not take, the values it could not
     // read, and the hints for a wrong step.
     {"check.error.no_colon", "line {1} of the answer has no ':' after the field's name: {2}"},
-    {"check.error.unknown_field", "line {1} of the answer: unknown field {2}"},
+    {"check.error.unknown_field", "line {1} of the answer: unknown field '{2}'"},
+    {"check.error.unknown_field_did_you_mean",
+     "line {1} of the answer: unknown field '{2}': did you mean '{3}'?"},
     {"check.unreadable.empty", "the value is empty"},
     {"check.unreadable.too_long", "the value is too long"},
     {"check.unreadable.unexpected", "unexpected {1}"},

@@ -103,6 +103,9 @@ TEST(AnswerFileTest, CsvHeadersThatCannotBeUsed) {
   } cases[] = {
       {"", false, {"check.file.no_header", {}}},
       {"task,a,colour\nx^2+y^2=1,1,red\n", false, {"check.file.unknown_column", {"colour"}}},
+      {"task,eccentricty\nx^2+y^2=1,0\n",
+       false,
+       {"check.file.unknown_column_did_you_mean", {"eccentricty", "eccentricity"}}},
       {"a,b\n1,2\n", false, {"check.file.no_task_column", {}}},
       {"student,variant,a\nI,1,2\n", true, {"check.file.no_key_columns", {}}},
       // A keyed file names no task; a task column there is a field it does not know.
@@ -124,11 +127,10 @@ TEST(AnswerFileTest, JsonLinesWithListsAndNumbers) {
       AnswerFormat::JsonLines, false);
   EXPECT_TRUE(file.errors.empty());
   ASSERT_EQ(file.records.size(), 2u);
-  EXPECT_EQ(FieldsOf(file.records[0].answer),
-            (std::vector<std::pair<Field, std::string>>{{Field::A, "2"},
-                                                        {Field::B, "1"},
-                                                        {Field::Foci, "(√3; 0)"},
-                                                        {Field::Foci, "(-√3; 0)"}}));
+  EXPECT_EQ(
+      FieldsOf(file.records[0].answer),
+      (std::vector<std::pair<Field, std::string>>{
+          {Field::A, "2"}, {Field::B, "1"}, {Field::Foci, "(√3; 0)"}, {Field::Foci, "(-√3; 0)"}}));
   EXPECT_EQ(file.records[1].line, 3);
   EXPECT_EQ(file.records[1].task, "y^2 = 4x");
   EXPECT_EQ(FieldsOf(file.records[1].answer),
@@ -160,9 +162,19 @@ TEST(AnswerFileTest, JsonRecordsLeftOutNameTheirLine) {
                          }));
 }
 
+TEST(AnswerFileTest, AMistypedFieldIsNamedWithTheNearestName) {
+  const AnswerFile file =
+      ReadAnswerFile("{\"task\": \"x^2+y^2=1\", \"answer\": {\"директрисса\": \"x = 2\"}}\n",
+                     AnswerFormat::JsonLines, false);
+  EXPECT_TRUE(file.records.empty());
+  EXPECT_EQ(file.errors, (std::vector<lang::Message>{{"check.file.unknown_field_did_you_mean",
+                                                      {"1", "директрисса", "директриса"}}}));
+}
+
 TEST(AnswerFileTest, JsonAnswersToAKey) {
   const AnswerFile file = ReadAnswerFile(
-      "{\"student\": \"Ann\", \"variant\": 2, \"number\": \"3\", \"answer\": {\"kind\": \"ellipse\"}}\n"
+      "{\"student\": \"Ann\", \"variant\": 2, \"number\": \"3\", \"answer\": {\"kind\": "
+      "\"ellipse\"}}\n"
       "{\"student\": \"Bob\", \"variant\": 0, \"number\": 1, \"answer\": {}}\n"
       "{\"student\": \"Cy\", \"variant\": 1.5, \"number\": 1, \"answer\": {}}\n"
       "{\"task\": \"x^2+y^2=1\", \"answer\": {}}\n",

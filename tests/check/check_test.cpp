@@ -125,7 +125,35 @@ TEST(CheckAnswerLines, FieldsInOrderAndErrorsNamed) {
   EXPECT_EQ(read.answer.fields[2].text, "(0: 4)");  // the first ':' ends the name
   ASSERT_EQ(read.errors.size(), 2u);
   EXPECT_EQ(read.errors[0], (lang::Message{"check.error.no_colon", {"5", "no colon here"}}));
-  EXPECT_EQ(read.errors[1], (lang::Message{"check.error.unknown_field", {"6", "focii"}}));
+  EXPECT_EQ(read.errors[1],
+            (lang::Message{"check.error.unknown_field_did_you_mean", {"6", "focii", "foci"}}));
+  EXPECT_EQ(ReadAnswerLines("colour: red\n").errors,
+            (std::vector<lang::Message>{{"check.error.unknown_field", {"1", "colour"}}}));
+}
+
+// The name a mistyped field stands for, offered as the student would write it.
+TEST(CheckAnswerLines, TheNearestFieldName) {
+  const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+      {"focii", "foci"},
+      {"Фокусс", "фокусы"},  // "фокусы" and "фокус" are one field: no tie
+      {"centr", "centre"},
+      {"ексцентриситет", "эксцентриситет"},
+      {"canonical equaton", "canonical equation"},
+      {"после поворто", "после поворота"},
+      {"asymptots", "asymptotes"},
+      {"colour", std::nullopt},
+      {"task", std::nullopt},  // a column of its own, not a slip of "tan"
+      {"typ", "type"},
+      {"d", std::nullopt},  // one edit from a, b, c, e, p: no guess
+      {"q", std::nullopt},
+  };
+  for (const auto& [name, meant] : cases) {
+    EXPECT_FALSE(FieldOf(name)) << name;
+    EXPECT_EQ(NearestFieldName(name), meant) << name;
+    if (meant) {
+      EXPECT_TRUE(FieldOf(*meant)) << *meant;
+    }
+  }
 }
 
 // Right answers as students write them: multiples, the other frames, decimal commas, √ and
@@ -456,8 +484,7 @@ std::string KeyAnswer(const solve::Solution& s) {
   out +=
       "eigenvalues: " + s.lambda1.Print(Syntax::Text) + "; " + s.lambda2.Print(Syntax::Text) + "\n";
   if (s.tan_phi) out += "tg: " + s.tan_phi->Print(Syntax::Text) + "\n";
-  out += "invariants: I1 = " + s.I1.Print(Syntax::Text) +
-         "; I2 = " + s.I2.Print(Syntax::Text) +
+  out += "invariants: I1 = " + s.I1.Print(Syntax::Text) + "; I2 = " + s.I2.Print(Syntax::Text) +
          "; I3 = " + s.I3.Print(Syntax::Text) + "\n";
   const solve::RotatedEquation& r = s.after_rotation;
   const auto term = [](const exact::Root& k, std::string_view name) {

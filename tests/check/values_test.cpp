@@ -48,6 +48,50 @@ TEST(CheckValues, NumbersAsStudentsWriteThem) {
   EXPECT_FALSE(ReadNumber("5").value->decimal);
 }
 
+// A value with radicals of several integers, as the solution prints it or a student rearranges it:
+// every face reads as the one value, whatever order its terms come in.
+TEST(CheckValues, SumsOfRadicalsInAnyOrder) {
+  const Root half_root3_root5_less_1 = Sqrt(3) * (Sqrt(5) - 1) / 2;
+  const Root vertex_x = Root::Make(Rational(-7, 20), Surd(Rational(7, 40), Rational(7, 40), 5), 2);
+  // (1 + √2) + (1 + √2)·√3
+  const Root two_sums = Root::Make(Surd(1, 1, 2), Surd(1, 1, 2), 3);
+  const std::pair<std::string_view, Root> cases[] = {
+      {"(sqrt(15) - sqrt(3))/2", half_root3_root5_less_1},
+      {"-√3/2 + √15/2", half_root3_root5_less_1},
+      {"√3(√5 − 1)/2", half_root3_root5_less_1},
+      {"(√5 − 1)·√3/2", half_root3_root5_less_1},
+      {"(7*sqrt(2) - 14 + 7*sqrt(10))/40", vertex_x},
+      {"7√10/40 − 14/40 + 7√2/40", vertex_x},
+      {"7(√2 + √10 − 2)/40", vertex_x},
+      // Products of sums, down to fewer radicals or none.
+      {"(√2 + √3)(√2 − √3)", -1},
+      {"(√2 + √3)²", 5 + 2 * Sqrt(6)},
+      {"(1 + √2)(1 + √3)", two_sums},
+      {"1 + √6 + √2 + √3", two_sums},
+      {"√6·√10", 2 * Sqrt(15)},
+      // Quotients by a radical and by sums of them, rationalised.
+      {"(√10 + √2)/√2", 1 + Sqrt(5)},
+      {"(√15 − √3)/(2√3)", (Sqrt(5) - 1) / 2},
+      {"1/(√5 − 1)", (1 + Sqrt(5)) / 4},
+      {"1/(√2 + √3)", Sqrt(3) - Sqrt(2)},
+      {"4/(1 + √2 + √3)", 2 + Sqrt(2) - Sqrt(6)},
+      {"(√3 − √2)/(√6 + 2)", (5 * Sqrt(2) - 4 * Sqrt(3)) / 2},
+      // Nested radicals beside plain ones, and one that denests.
+      {"√2·sqrt(2 - sqrt(2))/2", Root::Sqrt(Surd(4) - Surd::Sqrt(8)) / 2},
+      {"sqrt(2 + sqrt(2))/2 + √2", Root::Sqrt(Surd(2) + Surd::Sqrt(2)) / 2 + Sqrt(2)},
+      {"sqrt(3 + 2√2) − √2", 1},
+      {"sqrt((√3 − 1)²) + 1", Sqrt(3)},
+  };
+  for (const auto& [text, value] : cases) {
+    const Read<Number> read = ReadNumber(text);
+    ASSERT_TRUE(read.value) << text << ": " << read.error.id;
+    EXPECT_TRUE(Same(read.value->value, value)) << text;
+  }
+  // The same radicals in another sum are another value.
+  EXPECT_FALSE(Same(ReadNumber("(√15 + √3)/2").value->value, half_root3_root5_less_1));
+  EXPECT_FALSE(Same(ReadNumber("(7√2 − 14 − 7√10)/40").value->value, vertex_x));
+}
+
 TEST(CheckValues, WhatCouldNotBeRead) {
   const std::string deep = std::string(50, '(') + "1" + std::string(50, ')');
   const std::pair<std::string_view, std::string_view> cases[] = {
@@ -61,8 +105,13 @@ TEST(CheckValues, WhatCouldNotBeRead) {
       {"2^99", "check.unreadable.exponent"},
       {"sqrt(-2)", "check.unreadable.negative_root"},
       {deep, "check.unreadable.too_deep"},
-      // Two square roots of different fields: beyond what exact::Root adds.
+      // Exact values that no exact::Root holds.
       {"√(1 + √2) + √(1 + √3)", "check.unreadable.radical"},
+      {"√2 + √3 + √5", "check.unreadable.radical"},
+      {"√5 − √3 + √2", "check.unreadable.radical"},
+      {"√(1 + √2 + √3)", "check.unreadable.radical"},
+      {"sqrt(2 - sqrt(2)) + √3", "check.unreadable.radical"},
+      {"1/(√2 + √3 + √5 + √7 + √11 + √13 + √17)", "check.unreadable.radical"},
   };
   for (const auto& [text, id] : cases) {
     const Read<Number> read = ReadNumber(text);

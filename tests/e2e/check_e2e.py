@@ -5,6 +5,7 @@ standard input, batches of answers as JSON Lines and as CSV, a class graded by t
 random tasks the answer read off `conic solve --format json` always right and a spoilt one never.
 
 Usage: check_e2e.py BINARY [unittest arguments: CheckCliTest, CheckAnswerTest, ...]
+The property check draws CONIC_CHECK_TASKS random tasks (150) from CONIC_CHECK_SEED (24).
 """
 
 import csv
@@ -223,6 +224,11 @@ class CheckCliTest(TempDir, unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("colour", result.stderr.decode())
         self.assertIn("✓ kind: ellipse", result.stdout.decode())
+        result = run(["--lang", "en", ELLIPSE], stdin=b"focii: (1; 2)\nkind: ellipse\n")
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode(),
+                         "conic check: line 1 of the answer: unknown field 'focii': "
+                         "did you mean 'foci'?\n")
 
     def test_input_and_output_failures(self):
         missing = os.path.join(self.dir, "no such.jsonl")
@@ -474,8 +480,9 @@ class CheckPropertyTest(unittest.TestCase):
 
     def test_the_keys_answer_is_right_and_a_spoilt_one_is_not(self):
         rng = random.Random(int(os.environ.get("CONIC_CHECK_SEED", "24")))
+        tasks = int(os.environ.get("CONIC_CHECK_TASKS", "150"))
         tried = 0
-        while tried < 150:
+        while tried < tasks:
             coefficients = [rng.randint(-6, 6) for _ in range(6)]
             if not any(coefficients[:3]):
                 continue
