@@ -330,11 +330,13 @@
 
   const kMarks = { correct: '✓', approximate: '≈', incorrect: '✗', unreadable: '?' };
   let lastReport = null;
+  let lastAnswer = null;  // the lines last checked, as conic check reads them
 
   function check(only) {
     if (!task || !solver) return;
     const started = performance.now();
-    const checked = solver.check(task.equation, answerLines(only));
+    lastAnswer = answerLines(only);
+    const checked = solver.check(task.equation, lastAnswer);
     if (!checked.ok) {
       score.textContent = checked.text;
       return;
@@ -356,7 +358,7 @@
     const lines = checked.text.trim().split('\n');
     score.textContent = only ? '' : lines[lines.length - 1];
     lastReport = checked.json;
-    document.body.dataset.checked = JSON.stringify(checked.json);
+    document.body.dataset.checked = checked.line;
     site.timings.lastCheck = performance.now() - started;
     if (!only) remember(checked.json);
   }
@@ -494,6 +496,7 @@
   window.conicPractice = {
     get task() { return task; },
     get report() { return lastReport; },
+    get answer() { return lastAnswer; },
     check,
   };
 })();

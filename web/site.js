@@ -155,7 +155,8 @@
                               [taskBytes, taskBytes.length, answerBytes, answerBytes.length, language]);
             if (!made.ok) return made;
             const end = made.text.indexOf('\n');
-            return { ok: true, json: JSON.parse(made.text.slice(0, end)), text: made.text.slice(end + 1) };
+            const line = made.text.slice(0, end);
+            return { ok: true, line, json: JSON.parse(line), text: made.text.slice(end + 1) };
           },
           checkLabel: (field) => call('conic_check_label', ['string', 'string'], [field, language]).text,
           // The compiled module, which a worker instantiates again without fetching it.
