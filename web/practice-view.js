@@ -249,8 +249,10 @@
   }
 
   function applyWords() {
-    for (const [field, { label, input }] of rows) {
+    for (const [field, { label, input, hint }] of rows) {
       label.textContent = solver ? solver.checkLabel(field) : field;
+      // Each hint button says which field it is for, to a screen reader.
+      hint.setAttribute('aria-label', `${site.text('hint')}: ${label.textContent}`);
       if (field === 'kind') {
         input.options[0].textContent = site.text('kindNotChosen');
         kKinds.forEach(([, key], i) => { input.options[i + 1].textContent = site.text(key); });
@@ -280,10 +282,9 @@
   }
 
   // The answer as conic check reads it: a line "field: value" for each field given.
-  function answerLines(only) {
+  function answerLines() {
     const lines = [];
     for (const [field, { row, input }] of rows) {
-      if (only && field !== only) continue;
       if (row.hidden && !(field === 'cos' || field === 'sin')) continue;
       let value = input.value.trim();
       if (field === 'cos' || field === 'sin') {
@@ -332,10 +333,10 @@
   let lastReport = null;
   let lastAnswer = null;  // the lines last checked, as conic check reads them
 
-  function check(only) {
+  function check() {
     if (!task || !solver) return;
     const started = performance.now();
-    lastAnswer = answerLines(only);
+    lastAnswer = answerLines();
     const checked = solver.check(task.equation, lastAnswer);
     if (!checked.ok) {
       score.textContent = checked.text;
@@ -343,7 +344,6 @@
     }
     const words = itemWords(checked.text);
     for (const { verdict, words: shown } of rows.values()) {
-      if (only) break;
       verdict.textContent = '';
       shown.textContent = '';
     }
@@ -356,18 +356,18 @@
     });
     // The score line of the text view.
     const lines = checked.text.trim().split('\n');
-    score.textContent = only ? '' : lines[lines.length - 1];
+    score.textContent = lines[lines.length - 1];
     lastReport = checked.json;
     document.body.dataset.checked = checked.line;
     site.timings.lastCheck = performance.now() - started;
-    if (!only) remember(checked.json);
+    remember(checked.json);
   }
 
   answerForm.addEventListener('submit', (event) => {
     event.preventDefault();
-    check(null);
+    check();
   });
-  // Enter in a field checks the whole answer (the form's submit); a hint asks for one field.
+  // Enter in any field checks the answer (the form's submit).
 
   // --- The steps of the solution ---------------------------------------------------------------
   function showHint(field) {
@@ -490,7 +490,7 @@
     if (!solver) return;
     applyWords();
     showProgress();
-    if (lastReport && task) check(null);
+    if (lastReport && task) check();
   });
 
   window.conicPractice = {

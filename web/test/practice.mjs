@@ -33,6 +33,8 @@ async function newPage(options = {}) {
 }
 
 async function openTask(page, address) {
+  // The task shown before (a link on the same page only changes the address's hash) must go.
+  await page.evaluate(() => document.body && document.body.removeAttribute('data-task'));
   await page.goto(`${baseUrl}${address}`);
   await page.waitForSelector('body[data-task]');
   return page.evaluate(() => document.body.dataset.task);
@@ -215,6 +217,26 @@ test('a new task is kept in the address and the progress survives a reload until
   await page.reload();
   await page.waitForSelector('body[data-task]');
   assert.equal(await page.locator('#progress-list li').count(), 0);
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+test('offline after one visit a #task= link opens its task and checks it', async () => {
+  const { context, page, failures } = await newPage();
+  await openTask(page, '#task=5,hard,ellipse');
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+  });
+  await context.setOffline(true);
+  const { equation, key } = generatedTask('3', 'easy', 'intersecting_lines');
+  assert.equal(await openTask(page, '#task=3,easy,intersecting_lines'), equation);
+  await page.reload();
+  await page.waitForSelector('body[data-task]');
+  assert.equal(await page.evaluate(() => document.body.dataset.task), equation);
+  assert.equal(JSON.parse((await answer(page, answerOf(key, true))).line).verdict, 'correct');
   assert.deepEqual(failures, []);
   await context.close();
 });
