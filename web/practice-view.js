@@ -19,7 +19,7 @@
   // language, the words the page's own; the fields each asks for, in a solution's order.
   const kKinds = [
     ['ellipse', 'kindEllipse', ['a', 'b', 'c', 'eccentricity', 'foci', 'directrices']],
-    ['circle', 'kindCircle', ['a', 'c', 'eccentricity', 'foci']],
+    ['circle', 'kindCircle', ['a', 'b', 'c', 'eccentricity', 'foci']],
     ['hyperbola', 'kindHyperbola', ['a', 'b', 'c', 'eccentricity', 'foci', 'directrices', 'asymptotes']],
     ['parabola', 'kindParabola', ['p', 'foci', 'directrices']],
     ['point', 'kindPoint', []],

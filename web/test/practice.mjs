@@ -61,7 +61,6 @@ function answerOf(key, other) {
   for (const name of ['a', 'b', 'c', 'eccentricity', 'p']) {
     if (key[name] && !(key.kind === 'parabola' && name === 'eccentricity')) fields[name] = number(key[name]);
   }
-  if (key.circle) delete fields.b;
   if (key.foci) fields.foci = list(key.foci, point);
   if (key.directrices && !key.circle) fields.directrices = list(key.directrices, line);
   if (key.asymptotes) fields.asymptotes = list(key.asymptotes, line);
@@ -101,14 +100,26 @@ const kTasks = [
   ['3', 'medium', 'parabola'],
   ['3', 'easy', 'intersecting_lines'],
   ['5', 'hard', 'ellipse'],
+  // A circle and a point, which the generator does not draw, as equations of a link.
+  ['x^2 + y^2 - 4x + 6y - 12 = 0'],
+  ['x^2 + 2y^2 - 2x + 1 = 0'],
 ];
+
+// The task of a kTasks entry: a seed's, or an equation with conic solve's JSON as its key.
+function taskOfEntry([seed, level, kind]) {
+  if (level) return { address: `#task=${seed},${level},${kind}`, seed, ...generatedTask(seed, level, kind) };
+  const run = native(['solve', '--format', 'json', '--', seed]);
+  assert.equal(run.status, 0, run.stderr);
+  return { address: `#task=${encodeURIComponent(seed)}`, equation: seed, key: JSON.parse(run.stdout) };
+}
 
 test('the task of a link is conic generate\'s; the key answered in two faces is all right', async () => {
   const { context, page, failures } = await newPage();
-  for (const [seed, level, kind] of kTasks) {
-    const { equation, key } = generatedTask(seed, level, kind);
-    assert.equal(await openTask(page, `#task=${seed},${level},${kind}`), equation);
-    assert.equal(await page.textContent('#task-seed'), seed);
+  for (const entry of kTasks) {
+    const { address, seed, equation, key } = taskOfEntry(entry);
+    assert.equal(await openTask(page, address), equation);
+    if (seed) assert.equal(await page.textContent('#task-seed'), seed);
+    else assert.ok(await page.locator('#task-seed-line').isHidden());
     for (const other of [false, true]) {
       const fields = answerOf(key, other);
       const shown = await answer(page, fields);
