@@ -376,16 +376,18 @@
     const latex = solver.solve(task.equation, 'latex');
     if (!latex.ok) return;
     const lines = window.conicLatex ? latex.text.split('\n') : [];
-    let from = -1;
-    let to = lines.length;
-    for (let i = 0; i < lines.length; ++i) {
-      if (/^\\subsection\*\{(\d+)\./.test(lines[i])) {
-        const n = Number(/^\\subsection\*\{(\d+)\./.exec(lines[i])[1]);
-        if (from < 0 && n >= number) from = i;
-        else if (from >= 0) { to = i; break; }
-      }
-    }
-    if (from < 0) return;
+    // The first subsection numbered `number` or more; a solution that ends sooner (a degenerate
+    // curve has no properties' section) gives its last one.
+    const headings = [];
+    lines.forEach((line, i) => {
+      const heading = /^\\subsection\*\{(\d+)\./.exec(line);
+      if (heading) headings.push([Number(heading[1]), i]);
+    });
+    if (headings.length === 0) return;
+    const at = headings.findIndex(([n]) => n >= number);
+    const chosen = at < 0 ? headings.length - 1 : at;
+    const from = headings[chosen][1];
+    const to = chosen + 1 < headings.length ? headings[chosen + 1][1] : lines.length;
     const end = lines.findIndex((line) => line === '\\end{document}');
     window.conicLatex.render(lines.slice(from, Math.min(to, end < 0 ? to : end)).join('\n'), hintBox,
                              { headingLevel: 3 });

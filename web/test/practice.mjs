@@ -199,6 +199,9 @@ test('one field checks alone, the signs go in at the cursor, a hint shows its st
   assert.deepEqual(report.items.map((item) => [item.field, item.verdict]), [['cos', 'correct']]);
   await page.click('[data-field="cos"] .hint-button');
   assert.match(await page.textContent('#hint-box'), /^4\. Поворот осей/);
+  await page.selectOption('#answer-kind', 'ellipse');
+  await page.click('[data-field="foci"] .hint-button');
+  assert.match(await page.textContent('#hint-box'), /^6\. Свойства кривой/);
   await page.click('#show-solution');
   await page.waitForSelector('body[data-solved]');
   assert.equal(decodeURIComponent(new URL(page.url()).hash.slice('#eq='.length)), kTextbook);
