@@ -255,6 +255,22 @@ test('offline after one visit a #task= link opens its task and checks it', async
   await context.close();
 });
 
+test('a link to a task that cannot be made or solved says why, as the commands do', async () => {
+  const { context, page, failures } = await newPage();
+  for (const [address, said] of [['#task=7,easy,banana', /banana/], ['#task=x%5E2%20%2B', /^(?!conic)/]]) {
+    await page.evaluate(() => document.getElementById('task-message')?.setAttribute('hidden', ''));
+    await page.goto(`${baseUrl}${address}`);
+    await page.waitForSelector('#task-message:not([hidden])');
+    assert.match(await page.textContent('#task-message'), said, address);
+    assert.ok(await page.locator('#practice').isHidden(), address);
+  }
+  const solved = native(['solve', '--lang', 'ru', '--', 'x^2 +']);
+  assert.notEqual(solved.status, 0);
+  assert.equal(`conic solve: ${await page.textContent('#task-message')}\n`, solved.stderr);
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
 test('a phone with its keyboard open has nothing wider than the screen', async () => {
   const { context, page, failures } = await newPage({ viewport: { width: 390, height: 500 },
                                                       isMobile: true, hasTouch: true });
