@@ -248,9 +248,17 @@
     setRotationFields();
   }
 
+  // conic check names a field as a sentence goes on ("каноническое уравнение"); a label starts
+  // with a capital, except for a symbol (a, O′, cos φ).
+  function asLabel(name) {
+    const word = /^\p{L}+/u.exec(name);
+    if (!word || word[0].length < 3 || ['cos', 'sin', 'tg', 'tan'].includes(word[0])) return name;
+    return name[0].toUpperCase() + name.slice(1);
+  }
+
   function applyWords() {
     for (const [field, { label, input, hint }] of rows) {
-      label.textContent = solver ? solver.checkLabel(field) : field;
+      label.textContent = asLabel(solver ? solver.checkLabel(field) : field);
       // Each hint button says which field it is for, to a screen reader.
       hint.setAttribute('aria-label', `${site.text('hint')}: ${label.textContent}`);
       if (field === 'kind') {
