@@ -43,11 +43,12 @@ window.conicFirstPaint = (() => {
     document.getElementById('language').setAttribute('aria-label', text(language, 'switchLanguageLabel'));
   }
 
-  // The view an address names: #eq=... is a solution, #solution and #teacher their views, and
-  // anything else the classic terminal.
+  // The view an address names: #eq=... is a solution, #task=... a task to practise on,
+  // #solution, #teacher and #practice their views, and anything else the classic terminal.
   function viewOf(hash) {
     if (hash.startsWith('#eq=') || hash === '#solution') return 'solution';
     if (hash === '#teacher') return 'teacher';
+    if (hash === '#practice' || hash.startsWith('#task=')) return 'practice';
     return 'terminal';
   }
 

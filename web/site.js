@@ -97,7 +97,7 @@
     return programPromise;
   }
 
-  // The solver of the other views (conic solve, figure, generate), also made once, when first
+  // The solver of the other views (conic solve, figure, generate, check), also made once, when first
   // needed; KaTeX with it.
   let solverPromise = null;
   let solverModule = null;
@@ -147,6 +147,18 @@
             return call('conic_figure', ['array', 'number', 'string', 'number', 'number', 'number'],
                         [bytes, bytes.length, language, width, height, minFont]);
           },
+          // conic check --format json's line and then its text view, of the answer lines.
+          check: (task, answer) => {
+            const taskBytes = utf8.encode(task);
+            const answerBytes = utf8.encode(answer);
+            const made = call('conic_check', ['array', 'number', 'array', 'number', 'string'],
+                              [taskBytes, taskBytes.length, answerBytes, answerBytes.length, language]);
+            if (!made.ok) return made;
+            const end = made.text.indexOf('\n');
+            const line = made.text.slice(0, end);
+            return { ok: true, line, json: JSON.parse(line), text: made.text.slice(end + 1) };
+          },
+          checkLabel: (field) => call('conic_check_label', ['string', 'string'], [field, language]).text,
           // The compiled module, which a worker instantiates again without fetching it.
           module: solverModule,
           generate: (o) => call('conic_generate',

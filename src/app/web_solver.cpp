@@ -1,4 +1,5 @@
-// The web page's solver: `conic solve`, `conic figure` and `conic generate` as functions of a
+// The web page's solver: `conic solve`, `conic figure`, `conic generate` and `conic check` as
+// functions of a
 // WebAssembly module that the page calls with the input and options and that return the text
 // the commands write. A module of its own, without the classic program's Asyncify: the page
 // calls it while the classic run waits, suspended, for a key.
@@ -14,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "check/answer_text.h"
+#include "check/print_report.h"
+#include "check/report.h"
 #include "figure/figure.h"
 #include "generate/generator.h"
 #include "generate/kind.h"
@@ -177,6 +181,39 @@ EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, in
                                      std::string(generate::LevelName(e.level()))}),
                   1);
   }
+}
+
+// conic check --format json -- TASK and conic check --lang LANGUAGE -- TASK at once, the answer
+// lines as the command reads them on standard input: the JSON line (its newline included) and
+// then the text view, so that the page shows the command's verdicts and words. A task the solver
+// cannot read, or a line with no field name the checker knows, is status 1 with the messages.
+EMSCRIPTEN_KEEPALIVE const char* conic_check(const char* task, int task_length, const char* answer,
+                                             int answer_length, const char* language_code) {
+  namespace check = conic::check;
+  const conic::lang::Language language = LanguageOf(language_code);
+  const std::string task_text(task, static_cast<std::size_t>(task_length));
+  const conic::solve::SolvedText solved = conic::solve::SolveText(task_text);
+  if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
+  const check::ReadAnswer read =
+      check::ReadAnswerLines(std::string_view(answer, static_cast<std::size_t>(answer_length)));
+  if (!read.errors.empty()) {
+    std::string messages;
+    for (const conic::lang::Message& error : read.errors)
+      messages += conic::lang::Text(language, error) + "\n";
+    return Answer(std::move(messages), 1);
+  }
+  const check::Report report = check::Check(solved.solution, read.answer);
+  check::AnswerSource source;
+  source.task = task_text;
+  return Answer(check::ReportJson(report, source, false) +
+                    check::ReportText(report, source, {language, false, false}),
+                0);
+}
+
+// The name conic check's text gives a field ("canonical" is "Каноническое уравнение"), for the
+// labels of the page's answer form.
+EMSCRIPTEN_KEEPALIVE const char* conic_check_label(const char* field, const char* language_code) {
+  return Answer(conic::lang::Text(LanguageOf(language_code), "check.field." + std::string(field)), 0);
 }
 
 }  // extern "C"

@@ -1,6 +1,6 @@
 # The web page against the native program. web_build compiles the page with emscripten into
 # build/web (web/build.sh); web_sweep compares the wasm core's reports and screens with the native
-# ones over a sweep of equations; web_page, web_site and web_views drive the page in headless
+# ones over a sweep of equations; web_page, web_site, web_views and web_practice drive the page in headless
 # Chromium. Each is skipped
 # (77) when emscripten, node or chromium is missing.
 add_subdirectory(${PROJECT_SOURCE_DIR}/web/sweep ${CMAKE_BINARY_DIR}/web-sweep)
@@ -35,6 +35,12 @@ if(TARGET conic)
     COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
             views.mjs)
   set_tests_properties(web_views PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+  # The practice view against conic generate, conic solve and conic check.
+  add_test(NAME web_practice
+    COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
+            practice.mjs)
+  set_tests_properties(web_practice PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
     TIMEOUT 600)
   # The page on a phone and a laptop with the keyboard alone and a screen reader.
   add_test(NAME web_access

@@ -384,7 +384,7 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-test('report: the size of the site, the time to the first prompt and to the first solution', async () => {
+test('report: the size of the site, the time to the first prompt, solution and task, and of a check', async () => {
   const files = [];
   const walk = (dir) => {
     for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
@@ -456,7 +456,36 @@ test('report: the size of the site, the time to the first prompt and to the firs
   const slowPrompt = await measure(baseUrl, 'firstPrompt', false, true, 3);
   const slowAnswer = await measure(`${baseUrl}#eq=${encodeURIComponent('6x^2 + 24xy - y^2 + 24x + 98y - 61 = 0')}`,
                                    'answerCard', false, true, 3);
-  assert.equal(prompt.length + solution.length + promptAgain.length, 21);
+  const task = await measure(`${baseUrl}#task=7,medium,any`, 'firstTask');
+  // Warm: Check pressed again and again on the same filled answer, to the next frame after the
+  // verdicts are on the screen.
+  const checks = [];
+  {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'ru-RU' });
+    const page = await context.newPage();
+    await page.goto(`${baseUrl}#task=${encodeURIComponent('5x^2 + 4xy + 8y^2 - 32x - 56y + 80 = 0')}`);
+    await page.waitForSelector('body[data-task]');
+    await page.selectOption('#answer-kind', 'ellipse');
+    for (const [field, value] of [['canonical', 'X^2/9 + Y^2/4 = 1'], ['cos', '2/√5'], ['sin', '-1/√5'],
+      ['origin', '(2; 3)'], ['a', '3'], ['b', '2'], ['c', '√5'], ['eccentricity', '√5/3'],
+      ['foci', '(2 + 2/√5·2; 3 + √5/5); (0; 2)'], ['directrices', '2x - y - 1 + 9/√5 = 0']]) {
+      await page.fill(`#answer-${field}`, value);
+    }
+    for (let i = 0; i < 21; ++i) {
+      checks.push({
+        ms: await page.evaluate(() => new Promise((resolve) => {
+          document.body.removeAttribute('data-checked');
+          const start = performance.now();
+          document.getElementById('check-answer').click();
+          requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+        })),
+        bytes: 0,
+      });
+    }
+    await context.close();
+  }
+  assert.equal(prompt.length + solution.length + promptAgain.length + task.length, 28);
+  assert.equal(checks.length, 21);
   assert.equal(slowPrompt.length + slowAnswer.length, 6);
   const row = (label, times) => {
     const ms = times.map((t) => t.ms);
@@ -469,6 +498,8 @@ test('report: the size of the site, the time to the first prompt and to the firs
     row('page: navigation -> first prompt', prompt),
     row('page: navigation (#eq=) -> first solution', solution),
     row('page: next visit -> first prompt', promptAgain),
+    row('page: navigation (#task=) -> first task', task),
+    row('practice: Check -> verdicts shown, warm (goal 50)', checks.slice(1)),
     row('slow 4G, CPU 4x: first prompt (goal 2500)', slowPrompt),
     row('slow 4G, CPU 4x: #eq= answer card (goal 3000)', slowAnswer),
     `${'goals, unthrottled: first prompt 150, first solution 300'}`,
