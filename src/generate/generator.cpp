@@ -7,6 +7,7 @@
 #include <set>
 
 #include "generate/random.h"
+#include "generate/set_code.h"
 
 namespace conic::generate {
 
@@ -341,29 +342,8 @@ long CoefficientBound(Level level) {
   return 0;
 }
 
-namespace {
-
-// splitmix64's finaliser: every bit of the input moves about half of the output's.
-std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9e3779b97f4a7c15ULL;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
-}
-
-}  // namespace
-
 std::string SetCode(const Request& request) {
-  std::uint64_t h = Mix(request.seed);
-  h = Mix(h ^ static_cast<std::uint64_t>(request.level));
-  h = Mix(h ^ static_cast<std::uint64_t>(request.count));
-  h = Mix(h ^ static_cast<std::uint64_t>(request.variants));
-  for (const std::optional<Kind>& kind : request.kinds)
-    h = Mix(h ^ (kind ? static_cast<std::uint64_t>(*kind) + 1 : 0));
-  static constexpr char kAlphabet[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-  std::string code;
-  for (int i = 0; i < 6; ++i, h >>= 5) code += kAlphabet[h & 31];
-  return code;
+  return HashedSetCode(request, {.salt = 0, .step = 0x9e3779b97f4a7c15ULL});
 }
 
 ProblemSet Generate(const Request& request) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "generate/random.h"
+#include "generate/set_code.h"
 
 namespace conic::generate {
 
@@ -196,12 +197,6 @@ std::vector<SurfaceKind> KindsOfSet(const SurfaceRequest& request, Random& rng) 
   return kinds;
 }
 
-std::uint64_t Mix(std::uint64_t x) {
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
-}
-
 }  // namespace
 
 std::array<SurfaceKind, surface::kKinds> AllSurfaceKinds() {
@@ -293,16 +288,7 @@ long SurfaceCoefficientBound(Level level) {
 
 std::string SurfaceSetCode(const SurfaceRequest& request) {
   // Apart from the curves' codes: the same options name a different set.
-  std::uint64_t h = Mix(request.seed ^ 0x5375726661636573ULL);
-  h = Mix(h ^ static_cast<std::uint64_t>(request.level));
-  h = Mix(h ^ static_cast<std::uint64_t>(request.count));
-  h = Mix(h ^ static_cast<std::uint64_t>(request.variants));
-  for (const std::optional<SurfaceKind>& kind : request.kinds)
-    h = Mix(h ^ (kind ? static_cast<std::uint64_t>(*kind) + 1 : 0));
-  static constexpr char kAlphabet[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-  std::string code;
-  for (int i = 0; i < 6; ++i, h >>= 5) code += kAlphabet[h & 31];
-  return code;
+  return HashedSetCode(request, {.salt = 0x5375726661636573ULL, .step = 0});
 }
 
 SurfaceSet GenerateSurfaces(const SurfaceRequest& request) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "generate/sheet_layout.h"
 #include "solve/json_writer.h"
 #include "surface/print.h"
 
@@ -13,7 +14,6 @@ namespace conic::generate {
 namespace {
 
 using exact::Syntax;
-using lang::Text;
 
 std::int64_t Whole(const Rational& v) {
   assert(v.IsInteger() && Numerator(v).IsSmall() &&
@@ -26,9 +26,12 @@ struct Entry {
   surface::Solution solution;
 };
 
-class Writer {
+class Writer : public SheetLayout {
  public:
-  Writer(const SurfaceSet& set, const SheetOptions& options) : set_(set), o_(options) {
+  Writer(const SurfaceSet& set, const SheetOptions& options)
+      : SheetLayout(options, {"generate.surface_title", "generate.surface_instruction",
+                              set.request.level, SurfaceSetCode(set.request), set.request.seed}),
+        set_(set) {
     for (const auto& variant : set.variants) {
       std::vector<Entry>& entries = variants_.emplace_back();
       for (const SurfaceTask& task : variant)
@@ -37,24 +40,15 @@ class Writer {
   }
 
   std::string Render() {
-    if (o_.format == Format::kJson) {
-      int line = 0;
-      for (const auto& variant : variants_)
-        for (const Entry& e : variant) out_ += JsonLine(e, ++line) + "\n";
-      return std::move(out_);
-    }
-    if (o_.format == Format::kLatex) Preamble();
-    if (o_.answers != Answers::kOnly)
-      for (size_t v = 0; v < variants_.size(); ++v) Sheet(v);
-    if (o_.answers != Answers::kInline) Key();
-    if (o_.format == Format::kLatex) out_ += "\\end{document}\n";
-    return std::move(out_);
+    if (o_.format != Format::kJson) return RenderPages();
+    std::string out;
+    int line = 0;
+    for (const auto& variant : variants_)
+      for (const Entry& e : variant) out += JsonLine(e, ++line) + "\n";
+    return out;
   }
 
  private:
-  std::string T(std::string_view id, std::initializer_list<std::string_view> args = {}) const {
-    return Text(o_.language, id, args);
-  }
   bool text() const { return o_.format == Format::kText; }
   Syntax syntax() const { return text() ? Syntax::Text : Syntax::Latex; }
   std::string Math(const std::string& s) const { return text() ? s : "$" + s + "$"; }
@@ -87,14 +81,12 @@ class Writer {
     return out + "], \"solution\": " + object + "}";
   }
 
-  std::string LevelLine(bool with_seed) const {
-    const std::string level = T("generate.level." + std::string(LevelName(set_.request.level)));
-    const std::string code = SurfaceSetCode(set_.request);
-    if (!with_seed) return T("generate.sheet_line", {level, code});
-    return T("generate.key_line", {level, code, std::to_string(set_.request.seed)});
-  }
+  size_t VariantCount() const override { return variants_.size(); }
+  size_t TaskCount(size_t v) const override { return variants_[v].size(); }
+  int Number(size_t v, size_t i) const override { return variants_[v][i].task->number; }
 
-  std::string Equation(const SurfaceTask& task) const {
+  std::string Equation(size_t v, size_t i) const override {
+    const SurfaceTask& task = *variants_[v][i].task;
     if (text()) return SurfaceEquationText(task.equation, Notation::kText);
     return "$" + SurfaceEquationText(task.equation, Notation::kLatex) + "$";
   }
@@ -122,8 +114,8 @@ class Writer {
     return out;
   }
 
-  std::vector<std::string> AnswerOf(const Entry& e) const {
-    const surface::Solution& s = e.solution;
+  std::vector<std::string> AnswerOf(size_t v, size_t i) const override {
+    const surface::Solution& s = variants_[v][i].solution;
     std::vector<std::string> lines;
     lines.push_back(T("generate.surface_kind." + std::string(surface::JsonName(s.kind))) + ": " +
                     Math(surface::CanonicalEquation(s, syntax())));
@@ -132,118 +124,8 @@ class Writer {
     return lines;
   }
 
-  void Preamble() {
-    const bool russian = o_.language.code() == "ru";
-    out_ +=
-        "\\documentclass[a4paper,12pt]{article}\n"
-        "\\usepackage[T2A]{fontenc}\n"
-        "\\usepackage[utf8]{inputenc}\n";
-    out_ += russian ? "\\usepackage[english,russian]{babel}\n"
-                    : "\\usepackage[russian,english]{babel}\n";
-    out_ +=
-        "\\usepackage{amsmath}\n"
-        "\\usepackage[margin=2cm]{geometry}\n"
-        "\\pagestyle{empty}\n"
-        "\\setlength{\\parindent}{0pt}\n"
-        "\\begin{document}\n";
-  }
-
-  void Heading(const std::string& title, bool instruction) {
-    const std::string level_line = LevelLine(!instruction || o_.answers == Answers::kInline);
-    const std::string said = T("generate.surface_instruction");
-    switch (o_.format) {
-      case Format::kText:
-        out_ += title + "\n" + level_line + "\n";
-        if (instruction) out_ += said + "\n";
-        break;
-      case Format::kMarkdown:
-        out_ += "# " + title + "\n\n" + level_line + "\n";
-        if (instruction) out_ += "\n" + said + "\n";
-        break;
-      case Format::kLatex:
-        out_ += "\\section*{" + title + "}\n" + level_line + "\n\n";
-        if (instruction) out_ += said + "\n";
-        break;
-      case Format::kJson:
-        break;
-    }
-  }
-
-  void Item(const Entry& e, bool answer) {
-    const std::string number = std::to_string(e.task->number);
-    const std::vector<std::string> lines = answer ? AnswerOf(e) : std::vector<std::string>{};
-    switch (o_.format) {
-      case Format::kText:
-        out_ += number + ". " + Equation(*e.task) + "\n";
-        for (const std::string& line : lines)
-          out_ += std::string(number.size() + 2, ' ') + line + "\n";
-        break;
-      case Format::kMarkdown:
-        out_ += number + ". " + Equation(*e.task) + (lines.empty() ? "\n" : "  \n");
-        for (size_t i = 0; i < lines.size(); ++i)
-          out_ += std::string(number.size() + 2, ' ') + lines[i] +
-                  (i + 1 < lines.size() ? "  \n" : "\n");
-        break;
-      case Format::kLatex:
-        out_ += "\\item " + Equation(*e.task) + "\n";
-        for (const std::string& line : lines) out_ += "\\\\ " + line + "\n";
-        break;
-      case Format::kJson:
-        break;
-    }
-  }
-
-  void List(const std::vector<Entry>& entries, bool answers) {
-    if (o_.format == Format::kLatex) out_ += "\\begin{enumerate}\n";
-    for (const Entry& e : entries) {
-      Item(e, answers);
-      if (answers && o_.format != Format::kLatex && &e != &entries.back()) out_ += "\n";
-    }
-    if (o_.format == Format::kLatex) out_ += "\\end{enumerate}\n";
-  }
-
-  std::string VariantTitle(size_t v) const {
-    return T("generate.variant", {std::to_string(v + 1)});
-  }
-
-  void Sheet(size_t v) {
-    if (o_.format == Format::kLatex && v > 0) out_ += "\\newpage\n";
-    if (o_.format != Format::kLatex && v > 0) out_ += "\n";
-    Heading(T("generate.surface_title") + ". " + VariantTitle(v), true);
-    out_ += "\n";
-    List(variants_[v], o_.answers == Answers::kInline);
-  }
-
-  void Key() {
-    if (o_.format == Format::kLatex) {
-      if (o_.answers != Answers::kOnly) out_ += "\\newpage\n";
-    } else if (o_.answers != Answers::kOnly) {
-      out_ += "\n";
-    }
-    Heading(T("generate.surface_title") + ". " + T("generate.key_title"), false);
-    for (size_t v = 0; v < variants_.size(); ++v) {
-      out_ += "\n";
-      switch (o_.format) {
-        case Format::kText:
-          out_ += VariantTitle(v) + "\n";
-          break;
-        case Format::kMarkdown:
-          out_ += "## " + VariantTitle(v) + "\n\n";
-          break;
-        case Format::kLatex:
-          out_ += "\\subsection*{" + VariantTitle(v) + "}\n";
-          break;
-        case Format::kJson:
-          break;
-      }
-      List(variants_[v], true);
-    }
-  }
-
   const SurfaceSet& set_;
-  const SheetOptions& o_;
   std::vector<std::vector<Entry>> variants_;
-  std::string out_;
 };
 
 }  // namespace
