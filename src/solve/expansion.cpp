@@ -70,6 +70,37 @@ void Work::Spend(std::size_t terms) {
   if (done_ > kMaxWork) Fail("solve.error.too_complex");
 }
 
+void AddHighTerms(Vector<HighTerm>& r, const Vector<HighTerm>& b, int sign, Work& work) {
+  work.Spend(r.size() + b.size());
+  Vector<HighTerm> sum;
+  sum.reserve(r.size() + b.size());
+  auto i = r.begin();
+  auto j = b.begin();
+  while (i != r.end() || j != b.end()) {
+    if (j == b.end() || (i != r.end() && i->index < j->index)) {
+      sum.push_back(std::move(*i++));
+    } else if (i == r.end() || j->index < i->index) {
+      sum.push_back({j->index, sign > 0 ? j->c : -j->c});
+      ++j;
+    } else {
+      Rational t = sign > 0 ? i->c + j->c : i->c - j->c;
+      CheckSize(t);
+      if (!t.IsZero()) sum.push_back({i->index, std::move(t)});
+      ++i;
+      ++j;
+    }
+  }
+  r = std::move(sum);
+}
+
+void ScaleHighTerms(Vector<HighTerm>& terms, const Rational& k, Work& work) {
+  work.Spend(terms.size());
+  for (HighTerm& t : terms) {
+    t.c *= k;
+    CheckSize(t.c);
+  }
+}
+
 Poly Constant(const Rational& r) {
   Poly p;
   p.c[kOne] = r;
@@ -88,27 +119,7 @@ void AddTo(Poly& r, const Poly& b, int sign, Work& work) {
     }
     CheckSize(r.c[m]);
   }
-  if (b.high.empty()) return;
-  work.Spend(r.high.size() + b.high.size());
-  Vector<HighTerm> sum;
-  sum.reserve(r.high.size() + b.high.size());
-  auto i = r.high.begin();
-  auto j = b.high.begin();
-  while (i != r.high.end() || j != b.high.end()) {
-    if (j == b.high.end() || (i != r.high.end() && i->index < j->index)) {
-      sum.push_back(std::move(*i++));
-    } else if (i == r.high.end() || j->index < i->index) {
-      sum.push_back({j->index, sign > 0 ? j->c : -j->c});
-      ++j;
-    } else {
-      Rational t = sign > 0 ? i->c + j->c : i->c - j->c;
-      CheckSize(t);
-      if (!t.IsZero()) sum.push_back({i->index, std::move(t)});
-      ++i;
-      ++j;
-    }
-  }
-  r.high = std::move(sum);
+  if (!b.high.empty()) AddHighTerms(r.high, b.high, sign, work);
 }
 
 Poly Scale(Poly p, const Rational& k, Work& work) {
@@ -119,11 +130,7 @@ Poly Scale(Poly p, const Rational& k, Work& work) {
     c *= k;
     CheckSize(c);
   }
-  work.Spend(p.high.size());
-  for (HighTerm& t : p.high) {
-    t.c *= k;
-    CheckSize(t.c);
-  }
+  ScaleHighTerms(p.high, k, work);
   return p;
 }
 

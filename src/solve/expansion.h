@@ -74,6 +74,11 @@ class Work {
   std::size_t done_ = 0;
 };
 
+// The terms of degree three or more of r += sign * b, merged by index (those that cancel go), and
+// of p * k; the polynomials of surface/ keep theirs in the same list.
+void AddHighTerms(Vector<HighTerm>& r, const Vector<HighTerm>& b, int sign, Work& work);
+void ScaleHighTerms(Vector<HighTerm>& terms, const Rational& k, Work& work);
+
 Poly Constant(const Rational& r);
 // r += sign * b, in place: a sum of many terms copies no polynomial.
 void AddTo(Poly& r, const Poly& b, int sign, Work& work);

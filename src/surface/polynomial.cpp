@@ -90,27 +90,7 @@ void Algebra::AddTo(Poly& r, const Poly& b, int sign, Work& work) {
     r.c[m] = sign > 0 ? r.c[m] + b.c[m] : r.c[m] - b.c[m];
     CheckNumberSize(r.c[m]);
   }
-  if (b.high.empty()) return;
-  work.Spend(r.high.size() + b.high.size());
-  Vector<HighTerm> sum;
-  sum.reserve(r.high.size() + b.high.size());
-  auto i = r.high.begin();
-  auto j = b.high.begin();
-  while (i != r.high.end() || j != b.high.end()) {
-    if (j == b.high.end() || (i != r.high.end() && i->index < j->index)) {
-      sum.push_back(std::move(*i++));
-    } else if (i == r.high.end() || j->index < i->index) {
-      sum.push_back({j->index, sign > 0 ? j->c : -j->c});
-      ++j;
-    } else {
-      Rational t = sign > 0 ? i->c + j->c : i->c - j->c;
-      CheckNumberSize(t);
-      if (!t.IsZero()) sum.push_back({i->index, std::move(t)});
-      ++i;
-      ++j;
-    }
-  }
-  r.high = std::move(sum);
+  if (!b.high.empty()) solve::expansion::AddHighTerms(r.high, b.high, sign, work);
 }
 
 Poly Algebra::Scale(Poly p, const Rational& k, Work& work) {
@@ -121,11 +101,7 @@ Poly Algebra::Scale(Poly p, const Rational& k, Work& work) {
     c *= k;
     CheckNumberSize(c);
   }
-  work.Spend(p.high.size());
-  for (HighTerm& t : p.high) {
-    t.c *= k;
-    CheckNumberSize(t.c);
-  }
+  solve::expansion::ScaleHighTerms(p.high, k, work);
   return p;
 }
 
