@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/usage.h"
+#include "core/failure.h"
 #include "lang/nearest_word.h"
 
 namespace conic {
@@ -86,6 +87,18 @@ CommandLine::CommandLine(const CommandSpec& spec, int argc, char** argv)
     }
     options_.push_back(std::move(given));
   }
+}
+
+int RefuseCommandLine(const CommandSpec& spec, lang::Language language, const std::string& message,
+                      int status) {
+  WriteInUserCharset(
+      stderr,
+      message + "\n" + lang::Text(language, std::string(spec.command) + ".cli.see_help") + "\n");
+  return status;
+}
+
+int WriteHelp(const CommandSpec& spec, lang::Language language) {
+  return WriteInUserCharset(stdout, UsageText(spec, language)) ? kSuccess : kWriteFailed;
 }
 
 std::string UsageText(const CommandSpec& spec, lang::Language language) {

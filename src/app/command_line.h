@@ -76,6 +76,14 @@ class CommandLine {
 // with its value's name, and its text beside them in one column, as wide as the widest needs.
 std::string UsageText(const CommandSpec& spec, lang::Language language);
 
+// A refused command line: `message` and the hint to see --help ("<command>.cli.see_help") on
+// standard error. Returns `status`, for the command to return.
+int RefuseCommandLine(const CommandSpec& spec, lang::Language language, const std::string& message,
+                      int status);
+
+// --help: the usage on standard output; kSuccess, or kWriteFailed when it could not be written.
+int WriteHelp(const CommandSpec& spec, lang::Language language);
+
 // Whether a word of the input reads as a file's name rather than a slip in an equation: it has a
 // folder ("data/tasks") or an extension ("tasks.txt"; "1.5" has none).
 bool LooksLikeFileName(std::string_view word);

@@ -271,13 +271,10 @@ int RunFigureCommand(int argc, char** argv) {
   try {
     request = ParseFigureArguments(line);
   } catch (const UsageError& error) {
-    WriteInUserCharset(stderr, lang::Text(language, error.id, error.args) + "\n" +
-                                   lang::Text(language, "figure.cli.see_help") + "\n");
-    return kUsage;
+    return RefuseCommandLine(kCommand, language, lang::Text(language, error.id, error.args),
+                             kUsage);
   }
-  if (request.help) {
-    return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
-  }
+  if (request.help) return WriteHelp(kCommand, language);
   if (request.format != FigureFormat::kSvg && request.format != FigureFormat::kObj &&
       (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {
     WriteInUserCharset(stderr, lang::Text(language, "figure.cli.terminal",

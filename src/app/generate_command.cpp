@@ -174,11 +174,6 @@ Options ParseOptions(const CommandLine& line) {
   return options;
 }
 
-int Refuse(lang::Language language, const std::string& message, int status) {
-  WriteInUserCharset(stderr, message + "\n" + lang::Text(language, "generate.cli.see_help") + "\n");
-  return status;
-}
-
 }  // namespace
 
 int RunGenerateCommand(int argc, char** argv) {
@@ -188,12 +183,10 @@ int RunGenerateCommand(int argc, char** argv) {
     options = ParseOptions(line);
   } catch (const UsageError& e) {
     const lang::Language language = line.MessageLanguage();
-    return Refuse(language, lang::Text(language, e.id, e.args), kUsage);
+    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
   }
   const lang::Language language = options.messages;
-  if (options.help) {
-    return WriteInUserCharset(stdout, UsageText(kCommand, language)) ? kSuccess : kWriteFailed;
-  }
+  if (options.help) return WriteHelp(kCommand, language);
   // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep
   // it short to copy and exact in every JSON reader.
   if (!options.seed_given) options.request.seed = std::random_device()();
@@ -211,15 +204,17 @@ int RunGenerateCommand(int argc, char** argv) {
                             : generate::RenderSheet(set, options.sheet);
     }
   } catch (const generate::TooFewSurfaces& e) {
-    return Refuse(language,
-                  lang::Text(language, "generate.cli.too_few",
-                             {surface::JsonName(e.kind()), generate::LevelName(e.level())}),
-                  kTooFewTasks);
+    return RefuseCommandLine(
+        kCommand, language,
+        lang::Text(language, "generate.cli.too_few",
+                   {surface::JsonName(e.kind()), generate::LevelName(e.level())}),
+        kTooFewTasks);
   } catch (const generate::TooFewTasks& e) {
-    return Refuse(language,
-                  lang::Text(language, "generate.cli.too_few",
-                             {generate::KindName(e.kind()), generate::LevelName(e.level())}),
-                  kTooFewTasks);
+    return RefuseCommandLine(
+        kCommand, language,
+        lang::Text(language, "generate.cli.too_few",
+                   {generate::KindName(e.kind()), generate::LevelName(e.level())}),
+        kTooFewTasks);
   }
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "%s\n", lang::Text(language, "generate.cli.write_failed").c_str());

@@ -217,14 +217,9 @@ int RunSolveCommand(int argc, char** argv) {
     options = ParseOptions(line);
   } catch (const UsageError& e) {
     const lang::Language language = line.MessageLanguage();
-    WriteInUserCharset(stderr, lang::Text(language, e.id, e.args) + "\n" +
-                                   lang::Text(language, "solve.cli.see_help") + "\n");
-    return kUsage;
+    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
   }
-  if (options.help) {
-    return WriteInUserCharset(stdout, UsageText(kCommand, options.messages)) ? kSuccess
-                                                                             : kWriteFailed;
-  }
+  if (options.help) return WriteHelp(kCommand, options.messages);
   bool mistyped_file = false;
   if (!TakeNamedFile(options, mistyped_file)) return kReadFailed;
 
