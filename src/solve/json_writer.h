@@ -2,6 +2,7 @@
 // every platform, so that the native program and the web page give identical lines.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,73 @@ char* WriteJsonNumber(char* p, double value);
 // The same digits for a finite nonzero value, found by printf and strtod alone: the path for
 // subnormal and very large or small values, and the reference the fast digits are tested against.
 void AppendJsonNumberByLibc(std::string& out, double value);
+
+// The frame of a JSON object written front to back: keys, brackets, the commas between values and
+// the plain values. A printer derives from it, naming itself as Derived so that Key() chains into
+// its own Value(), and adds the numbers it writes.
+template <class Derived>
+class JsonStructure {
+ public:
+  explicit JsonStructure(std::string& out) : out_(out) {}
+
+  // `key` is one of the printer's own names: letters, digits and underscores only.
+  Derived& Key(std::string_view key) {
+    // One append: the separator, the quoted key and the colon.
+    char buffer[64];
+    std::size_t n = 0;
+    if (!fresh_) {
+      std::memcpy(buffer, ", ", 2);
+      n = 2;
+    }
+    buffer[n++] = '"';
+    if (key.size() > sizeof buffer - 8) {  // no key of the printers' is this long
+      out_.append(buffer, n);
+      out_ += key;
+      n = 0;
+    } else {
+      std::memcpy(buffer + n, key.data(), key.size());
+      n += key.size();
+    }
+    std::memcpy(buffer + n, "\": ", 3);
+    out_.append(buffer, n + 3);
+    fresh_ = true;
+    return static_cast<Derived&>(*this);
+  }
+  void Open(char bracket) {
+    Separate();
+    out_ += bracket;
+    fresh_ = true;
+  }
+  void Close(char bracket) {
+    out_ += bracket;
+    fresh_ = false;
+  }
+  void String(std::string_view s) {
+    Separate();
+    AppendJsonString(out_, s);
+  }
+  void Bool(bool b) {
+    Separate();
+    out_ += b ? "true" : "false";
+  }
+  void Int(int n) {
+    Separate();
+    out_ += std::to_string(n);
+  }
+  void Null() {
+    Separate();
+    out_ += "null";
+  }
+
+ protected:
+  void Separate() {
+    if (!fresh_) out_ += ", ";
+    fresh_ = false;
+  }
+
+  std::string& out_;
+  bool fresh_ = true;
+};
 
 // The "≈ 4.3028" beside an exact value: `digits` significant digits, trailing zeros dropped, an
 // exponent only below 1e-6 and from 1e15 on.

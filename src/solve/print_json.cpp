@@ -66,42 +66,11 @@ double JsonValue(const Root& r) {
 
 namespace {
 
-class Json {
+class Json : public JsonStructure<Json> {
  public:
-  explicit Json(std::string& out) : out_(out) {}
-
-  // `key` is one of the printer's own names: letters, digits and underscores only.
-  Json& Key(std::string_view key) {
-    // One append: the separator, the quoted key and the colon.
-    char buffer[64];
-    std::size_t n = 0;
-    if (!fresh_) {
-      std::memcpy(buffer, ", ", 2);
-      n = 2;
-    }
-    buffer[n++] = '"';
-    if (key.size() > sizeof buffer - 8) {  // no key of the printer's is this long
-      out_.append(buffer, n);
-      out_ += key;
-      n = 0;
-    } else {
-      std::memcpy(buffer + n, key.data(), key.size());
-      n += key.size();
-    }
-    std::memcpy(buffer + n, "\": ", 3);
-    out_.append(buffer, n + 3);
-    fresh_ = true;
-    return *this;
-  }
-  void Open(char bracket) {
-    Separate();
-    out_ += bracket;
-    fresh_ = true;
-  }
-  void Close(char bracket) {
-    out_ += bracket;
-    fresh_ = false;
-  }
+  using JsonStructure::Close;
+  using JsonStructure::JsonStructure;
+  using JsonStructure::Open;
 
   void Value(const Rational& r) { Ratio(exact::Numerator(r), exact::Denominator(r)); }
   // A rational surd or root straight from its integers, without forming the rational.
@@ -167,22 +136,9 @@ class Json {
     Value(l.c);
     Close(']');
   }
-  void Value(std::string_view s) {
-    Separate();
-    AppendJsonString(out_, s);
-  }
-  void Value(bool b) {
-    Separate();
-    out_ += b ? "true" : "false";
-  }
-  void Value(int n) {
-    Separate();
-    out_ += std::to_string(n);
-  }
-  void Null() {
-    Separate();
-    out_ += "null";
-  }
+  void Value(std::string_view s) { String(s); }
+  void Value(bool b) { Bool(b); }
+  void Value(int n) { Int(n); }
 
   template <class T>
   void List(const std::vector<T>& items) {
@@ -219,14 +175,6 @@ class Json {
     char buffer[kCloseRoom];
     out_.append(buffer, static_cast<std::size_t>(Close(buffer, value) - buffer));
   }
-
-  void Separate() {
-    if (!fresh_) out_ += ", ";
-    fresh_ = false;
-  }
-
-  std::string& out_;
-  bool fresh_ = true;
 };
 
 // The properties of one frame: `original` picks the entered coordinates, else the canonical.

@@ -13,27 +13,10 @@ namespace {
 
 using exact::Syntax;
 
-class Writer {
+class Writer : public solve::JsonStructure<Writer> {
  public:
-  explicit Writer(std::string& out) : out_(out) {}
+  using JsonStructure::JsonStructure;
 
-  Writer& Key(const char* key) {
-    Separate();
-    out_ += '"';
-    out_ += key;
-    out_ += "\": ";
-    fresh_ = true;
-    return *this;
-  }
-  void Open(char c) {
-    Separate();
-    out_ += c;
-    fresh_ = true;
-  }
-  void Close(char c) {
-    out_ += c;
-    fresh_ = false;
-  }
   void Number(const std::string& exact, double value) {
     Separate();
     out_ += "{\"exact\": ";
@@ -51,22 +34,6 @@ class Writer {
     solve::AppendJsonNumber(out_, value);
     out_ += '}';
   }
-  void String(std::string_view s) {
-    Separate();
-    solve::AppendJsonString(out_, s);
-  }
-  void Bool(bool b) {
-    Separate();
-    out_ += b ? "true" : "false";
-  }
-  void Int(int n) {
-    Separate();
-    out_ += std::to_string(n);
-  }
-  void Null() {
-    Separate();
-    out_ += "null";
-  }
   template <class T>
   void Triple(const T& t) {
     Open('[');
@@ -81,14 +48,6 @@ class Writer {
     Value(p.d);
     Close(']');
   }
-
- private:
-  void Separate() {
-    if (!fresh_) out_ += ", ";
-    fresh_ = false;
-  }
-  std::string& out_;
-  bool fresh_ = true;
 };
 
 // The k-th root in trigonometric form, in the JSON syntax with cos, acos and pi.
