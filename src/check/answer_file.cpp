@@ -96,15 +96,35 @@ bool ReadJsonAnswer(const Json& object, int line, Answer& answer, lang::Message&
   return true;
 }
 
+// The rows of a file of JSON lines that are not blank, each with its line number.
+class JsonRows {
+ public:
+  explicit JsonRows(std::string_view text) : text_(text) {}
+
+  // The next row, or false at the end.
+  bool Next(std::string_view& row) {
+    while (start_ < text_.size()) {
+      std::size_t end = text_.find('\n', start_);
+      if (end == std::string_view::npos) end = text_.size();
+      row = text_.substr(start_, end - start_);
+      start_ = end + 1;
+      ++line_;
+      if (!Blank(row)) return true;
+    }
+    return false;
+  }
+  int line() const { return line_; }
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
+  int line_ = 0;
+};
+
 void ReadJsonLines(std::string_view text, bool keyed, AnswerFile& file) {
-  int line = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (Blank(row)) continue;
+  std::string_view row;
+  for (JsonRows rows(text); rows.Next(row);) {
+    const int line = rows.line();
     const Json object = Json::parse(row, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
       file.errors.push_back(AtLine("check.file.not_json", line));
@@ -322,14 +342,9 @@ const KeyTask* SetKey::Find(int variant, int number) const {
 SetKey ReadSetKey(std::string_view text) {
   SetKey key;
   text = WithoutByteOrderMark(text);
-  int line = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (Blank(row)) continue;
+  std::string_view row;
+  for (JsonRows rows(text); rows.Next(row);) {
+    const int line = rows.line();
     const Json object = Json::parse(row, nullptr, false);
     const auto member = [&](const char* name) {
       return object.is_object() && object.contains(name) ? &object[name] : nullptr;
