@@ -94,54 +94,18 @@ class Batch {
 
   // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
   void Equation(std::string_view text, int line) {
-    try {
+    Guarded(line, [&] {
       if (surface::IsSurfaceLine(text)) return Surface(text, line);
       const solve::SolvedText solved = solve::SolveText(text);
       if (!solved.solved()) {
         rejected_ = true;
-        Reject(solved.error, line);
-      } else {
-        const std::size_t size = out_.size();
-        try {
-          solve::AppendSolution(out_, solved.solution, options_.format, options_.language,
-                                {line > 0 ? line : 1, text});
-        } catch (...) {
-          out_.resize(size);  // no half of an answer
-          throw;
-        }
+        return Reject(solved.error, line);
       }
-    } catch (const std::exception& e) {
-      // A fault of the program (or of its memory), not of the line: said as such, and the batch
-      // goes on.
-      internal_error_ = true;
-      Reject({"solve.error.internal", {e.what()}}, line);
-    }
-    if (interactive_ || out_.size() >= kBlock) Flush();
-  }
-
-  // A surface's line, solved and printed by the same rules.
-  void Surface(std::string_view text, int line) {
-    try {
-      const surface::ParsedSurface parsed = surface::ParseSurface(text);
-      if (!parsed.coefficients) {
-        rejected_ = true;
-        Reject(parsed.error, line);
-      } else {
-        const surface::Solution solution = surface::Solve(*parsed.coefficients);
-        const std::size_t size = out_.size();
-        try {
-          surface::AppendSolution(out_, solution, options_.format, options_.language,
-                                  {line > 0 ? line : 1, text});
-        } catch (...) {
-          out_.resize(size);  // no half of an answer
-          throw;
-        }
-      }
-    } catch (const std::exception& e) {
-      internal_error_ = true;
-      Reject({"solve.error.internal", {e.what()}}, line);
-    }
-    if (interactive_ || out_.size() >= kBlock) Flush();
+      AppendWhole([&] {
+        solve::AppendSolution(out_, solved.solution, options_.format, options_.language,
+                              {line > 0 ? line : 1, text});
+      });
+    });
   }
 
   // What was gathered, written before the run ends on a fault that no line's guard caught.
@@ -153,6 +117,45 @@ class Batch {
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+  // A surface's line, solved and printed by the same rules.
+  void Surface(std::string_view text, int line) {
+    const surface::ParsedSurface parsed = surface::ParseSurface(text);
+    if (!parsed.coefficients) {
+      rejected_ = true;
+      return Reject(parsed.error, line);
+    }
+    const surface::Solution solution = surface::Solve(*parsed.coefficients);
+    AppendWhole([&] {
+      surface::AppendSolution(out_, solution, options_.format, options_.language,
+                              {line > 0 ? line : 1, text});
+    });
+  }
+
+  // One line's work. A fault of the program (or of its memory), not of the line, is said as
+  // such, and the batch goes on.
+  template <class Work>
+  void Guarded(int line, Work&& work) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      internal_error_ = true;
+      Reject({"solve.error.internal", {e.what()}}, line);
+    }
+    if (interactive_ || out_.size() >= kBlock) Flush();
+  }
+
+  // One answer appended by `append`, or nothing of it if that throws.
+  template <class Append>
+  void AppendWhole(Append&& append) {
+    const std::size_t size = out_.size();
+    try {
+      append();
+    } catch (...) {
+      out_.resize(size);
+      throw;
+    }
+  }
 
   // The message on standard error, naming the line, and in JSON in the line's place (there in
   // the language of the solutions).
