@@ -93,16 +93,20 @@
     document.getElementById('task-seed').textContent = task.seed || '';
     document.getElementById('task-link').href = task.address;
     showEquation();
-    for (const { input, preview, verdict, words } of rows.values()) {
+    for (const { input, preview, verdict, said, words } of rows.values()) {
       input.value = '';
       preview.textContent = '';
       verdict.textContent = '';
+      delete verdict.dataset.verdict;
+      said.textContent = '';
       words.textContent = '';
     }
     document.getElementById('no-rotation').checked = false;
     setRotationFields();
     showKindFields();
     score.textContent = '';
+    lastReport = null;
+    lastAnswer = null;
     hintBox.hidden = true;
     practice.hidden = false;
     document.body.dataset.task = task.equation;
@@ -192,9 +196,14 @@
     const preview = document.createElement('div');
     preview.className = 'reading';
     preview.id = `${id}-reading`;
-    input.setAttribute('aria-describedby', `${id}-reading ${id}-words`);
+    // The field's description: its verdict in words, its reading and the checker's note.
+    input.setAttribute('aria-describedby', `${id}-said ${id}-reading ${id}-words`);
     const verdict = document.createElement('span');
     verdict.className = 'verdict';
+    verdict.setAttribute('aria-hidden', 'true');
+    const said = document.createElement('span');
+    said.className = 'visually-hidden';
+    said.id = `${id}-said`;
     const words = document.createElement('div');
     words.className = 'verdict-words';
     words.id = `${id}-words`;
@@ -205,10 +214,10 @@
     hint.addEventListener('click', () => showHint(field));
     const line = document.createElement('div');
     line.className = 'answer-line';
-    line.append(input, verdict, hint);
+    line.append(input, verdict, said, hint);
     row.append(label, line, preview, words);
     parent.appendChild(row);
-    rows.set(field, { row, label, input, preview, verdict, words, hint });
+    rows.set(field, { row, label, input, preview, verdict, said, words, hint });
   }
 
   function buildForm() {
@@ -272,15 +281,20 @@
   }
 
   // Inserts a sign at the cursor of the field last in focus (the buttons take the focus away).
+  // The keypad is one stop of Tab, a toolbar: the arrows, Home and End move along it, Enter or
+  // Space puts its sign in and gives the focus back to the field.
   let lastInput = null;
   answerForm.addEventListener('focusin', (event) => {
     if (event.target.tagName === 'INPUT' && event.target.type === 'text') lastInput = event.target;
   });
-  for (const key of answerForm.querySelectorAll('.keypad button')) {
+  const keys = [...answerForm.querySelectorAll('.keypad button')];
+  keys.forEach((key, i) => { key.tabIndex = i === 0 ? 0 : -1; });
+  for (const key of keys) {
     key.addEventListener('mousedown', (event) => event.preventDefault());  // keeps the focus
     key.addEventListener('click', () => {
+      for (const other of keys) other.tabIndex = other === key ? 0 : -1;
       const input = lastInput;
-      if (!input || input.disabled) return;
+      if (!input || input.disabled || input.closest('[hidden]')) return;
       const start = input.selectionStart ?? input.value.length;
       const end = input.selectionEnd ?? start;
       input.setRangeText(key.dataset.insert, start, end, 'end');
@@ -288,6 +302,17 @@
       input.dispatchEvent(new Event('input'));
     });
   }
+  answerForm.querySelector('.keypad').addEventListener('keydown', (event) => {
+    const at = keys.indexOf(event.target);
+    if (at < 0) return;
+    const to = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1,
+                 Home: 0, End: keys.length - 1 }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    const next = keys[(to + keys.length) % keys.length];
+    for (const key of keys) key.tabIndex = key === next ? 0 : -1;
+    next.focus();
+  });
 
   // The answer as conic check reads it: a line "field: value" for each field given.
   function answerLines() {
@@ -338,47 +363,95 @@
   }
 
   const kMarks = { correct: '✓', approximate: '≈', incorrect: '✗', unreadable: '?' };
+  const kSaid = { correct: 'verdictCorrect', approximate: 'verdictApproximate',
+                  incorrect: 'verdictIncorrect', unreadable: 'unreadable' };
   let lastReport = null;
   let lastAnswer = null;  // the lines last checked, as conic check reads them
 
-  function check() {
-    if (!task || !solver) return;
-    const started = performance.now();
-    lastAnswer = answerLines();
-    const checked = solver.check(task.equation, lastAnswer);
+  // Checks the lines and shows the verdicts: each field's mark, its words and the score line,
+  // which the status region announces with the fields that are wrong. Returns the report.
+  function showVerdicts(lines) {
+    const checked = solver.check(task.equation, lines);
     if (!checked.ok) {
       score.textContent = checked.text;
-      return;
+      return null;
     }
     const words = itemWords(checked.text);
-    for (const { verdict, words: shown } of rows.values()) {
+    for (const { verdict, said, words: shown } of rows.values()) {
       verdict.textContent = '';
+      delete verdict.dataset.verdict;
+      said.textContent = '';
       shown.textContent = '';
     }
+    const wrong = [];
     checked.json.items.forEach((item, i) => {
       const row = rows.get(item.field);
       if (!row) return;
       row.verdict.textContent = kMarks[item.verdict];
       row.verdict.dataset.verdict = item.verdict;
+      row.said.textContent = `${site.text(kSaid[item.verdict])}.`;
       row.words.textContent = words[i] || '';
+      if (item.verdict === 'incorrect' || item.verdict === 'unreadable') wrong.push(row.label.textContent);
     });
     // The score line of the text view.
-    const lines = checked.text.trim().split('\n');
-    score.textContent = lines[lines.length - 1];
+    const told = checked.text.trim().split('\n');
+    const summary = told[told.length - 1];
+    score.textContent = wrong.length === 0 ? summary
+      : `${summary} ${site.text('wrongFields').replace('{0}', wrong.join(', '))}`;
     lastReport = checked.json;
     document.body.dataset.checked = checked.line;
-    site.timings.lastCheck = performance.now() - started;
-    remember(checked.json);
+    return checked.json;
   }
 
+  function check() {
+    if (!task || !solver) return null;
+    const started = performance.now();
+    lastAnswer = answerLines();
+    const report = showVerdicts(lastAnswer);
+    if (!report) return null;
+    site.timings.lastCheck = performance.now() - started;
+    remember(report);
+    return report;
+  }
+
+  // The first field marked ✗ or ?, in the form's order, shown (a step's box opened for it).
+  function firstWrong() {
+    for (const { row, input, verdict } of rows.values()) {
+      const marked = verdict.dataset.verdict;
+      if (marked !== 'incorrect' && marked !== 'unreadable') continue;
+      if (row.hidden) continue;
+      const box = row.closest('details');
+      if (box) box.open = true;
+      return input;
+    }
+    return null;
+  }
+
+  // Enter in any field checks the answer: in a text field that is the form's own submit; a
+  // choice and the box of "no rotation" have none. Typing on, the student keeps the field;
+  // the Check button sends the focus to the first wrong field (with none, it stays on the
+  // button), and the status region says the score either way.
+  const checkButton = document.getElementById('check-answer');
+  answerForm.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing) return;
+    const target = event.target;
+    if (target.tagName === 'SELECT' || (target.tagName === 'INPUT' && target.type === 'checkbox')) {
+      event.preventDefault();
+      answerForm.requestSubmit(checkButton);
+    }
+  });
   answerForm.addEventListener('submit', (event) => {
     event.preventDefault();
-    check();
+    const fromButton = document.activeElement === checkButton;
+    const report = check();
+    if (!report || !fromButton) return;
+    const wrong = firstWrong();
+    if (wrong) wrong.focus();
   });
-  // Enter in any field checks the answer (the form's submit).
 
   // --- The steps of the solution ---------------------------------------------------------------
-  function showHint(field) {
+  // The hint takes the focus (a screen reader reads it); Escape in it goes back to its button.
+  function showHint(field, { focus = true } = {}) {
     if (!task || !solver) return;
     const number = kStepOf[field] || 6;
     const latex = solver.solve(task.equation, 'latex');
@@ -401,11 +474,35 @@
                              { headingLevel: 3 });
     hintBox.hidden = false;
     hintBox.dataset.field = field;
-    hintBox.focus();
+    hintBox.setAttribute('aria-label', `${site.text('hint')}: ${rows.get(field).label.textContent}`);
+    if (focus) hintBox.focus();
   }
+  hintBox.setAttribute('role', 'region');
+  hintBox.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || hintBox.hidden) return;
+    event.preventDefault();
+    const row = rows.get(hintBox.dataset.field);
+    hintBox.hidden = true;
+    if (row) row.hint.focus();
+  });
 
+  // The solution view takes the focus at once, and its answer card once it is there.
   document.getElementById('show-solution').addEventListener('click', () => {
-    if (task) location.hash = `#eq=${encodeURIComponent(task.equation)}`;
+    if (!task) return;
+    const address = `#eq=${encodeURIComponent(task.equation)}`;
+    window.addEventListener('hashchange', () => {
+      const view = document.getElementById('view-solution');
+      view.focus();
+      const card = document.getElementById('answer');
+      const watcher = new MutationObserver(() => {
+        if (document.body.dataset.solved !== 'true') return;
+        watcher.disconnect();
+        if (document.activeElement === view && !card.closest('[hidden]')) card.focus();
+      });
+      watcher.observe(document.body, { attributes: true, attributeFilter: ['data-solved'] });
+      setTimeout(() => watcher.disconnect(), 10000);
+    }, { once: true });
+    location.hash = address;
   });
 
   // --- Progress --------------------------------------------------------------------------------
@@ -490,17 +587,29 @@
 
   buildForm();
   showKindFields();
+  // A new task is said, politely, where it appears.
+  document.getElementById('task-equation').setAttribute('aria-live', 'polite');
   site.onView('practice', async (hash) => {
     showProgress();
     if (!(await ready())) return;
     const wanted = taskOf(hash);
     if (wanted && (!task || addressOf(wanted) !== task.address)) openTask(wanted);
   });
+  // Another language: the labels, the readings, the verdicts of the answer last checked (checked
+  // again, not counted again), an open hint and the history say it in that one.
   site.onLanguage(() => {
     if (!solver) return;
     applyWords();
     showProgress();
-    if (lastReport && task) check();
+    if (!taskMessage.hidden) {
+      const wanted = taskOf(location.hash);
+      if (wanted) openTask(wanted);
+      return;
+    }
+    if (!task) return;
+    for (const field of rows.keys()) showReading(field);
+    if (lastReport && lastAnswer !== null) showVerdicts(lastAnswer);
+    if (!hintBox.hidden && hintBox.dataset.field) showHint(hintBox.dataset.field, { focus: false });
   });
 
   window.conicPractice = {
