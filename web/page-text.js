@@ -49,7 +49,8 @@ window.conicText = {
     verdictApproximate: 'верно приближённо',
     verdictIncorrect: 'неверно',
     wrongFields: 'Неверно: {0}.',
-    keypadHelp: 'Стрелки выбирают знак, Enter вставляет его в поле, где стоял курсор.',
+    keypadHelp: 'Стрелки выбирают знак; Enter или пробел вставляет его в поле, где вы печатали ' +
+      'последним, на место курсора.',
     progressHeading: 'Ваши успехи',
     progressSummary: 'Решено задач: {0} из {1}; верных полей: {2}.',
     progressEmpty: 'Пока ни одной проверки.',
@@ -180,7 +181,8 @@ window.conicText = {
     verdictApproximate: 'right approximately',
     verdictIncorrect: 'wrong',
     wrongFields: 'Wrong: {0}.',
-    keypadHelp: 'The arrows choose a sign, Enter puts it in the field the cursor was in.',
+    keypadHelp: 'The arrows choose a sign; Enter or Space puts it in the field you typed in last, ' +
+      'at its cursor.',
     progressHeading: 'Your progress',
     progressSummary: 'Tasks solved: {0} of {1}; fields right: {2}.',
     progressEmpty: 'Nothing checked yet.',

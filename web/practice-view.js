@@ -231,7 +231,9 @@
         answerFields.appendChild(box);
       }
     }
-    for (const field of new Set(kKinds.flatMap(([, , fields]) => fields))) makeRow(field, answerFields);
+    // Every kind's fields in one order that keeps each kind's own: p before the focus.
+    const order = ['a', 'b', 'c', 'eccentricity', 'p', 'foci', 'directrices', 'asymptotes', 'lines'];
+    for (const field of order) makeRow(field, answerFields);
     for (const field of kSteps) makeRow(field, stepFields);
     document.getElementById('no-rotation').addEventListener('change', setRotationFields);
   }
@@ -280,13 +282,17 @@
     }
   }
 
-  // Inserts a sign at the cursor of the field last in focus (the buttons take the focus away).
-  // The keypad is one stop of Tab, a toolbar: the arrows, Home and End move along it, Enter or
-  // Space puts its sign in and gives the focus back to the field.
+  // Inserts a sign at the cursor of the field last typed in or touched (the buttons take the
+  // focus away). The keypad is one stop of Tab, a toolbar below the fields: the arrows, Home and
+  // End move along it, Enter or Space puts its sign in and gives the focus back to that field,
+  // which Tab on the way to the keypad only passed through.
   let lastInput = null;
-  answerForm.addEventListener('focusin', (event) => {
-    if (event.target.tagName === 'INPUT' && event.target.type === 'text') lastInput = event.target;
-  });
+  const isText = (element) => element.tagName === 'INPUT' && element.type === 'text';
+  for (const kind of ['input', 'pointerdown']) {
+    answerForm.addEventListener(kind, (event) => {
+      if (isText(event.target)) lastInput = event.target;
+    });
+  }
   const keys = [...answerForm.querySelectorAll('.keypad button')];
   keys.forEach((key, i) => { key.tabIndex = i === 0 ? 0 : -1; });
   for (const key of keys) {
@@ -470,13 +476,18 @@
     const from = headings[chosen][1];
     const to = chosen + 1 < headings.length ? headings[chosen + 1][1] : lines.length;
     const end = lines.findIndex((line) => line === '\\end{document}');
-    window.conicLatex.render(lines.slice(from, Math.min(to, end < 0 ? to : end)).join('\n'), hintBox,
+    window.conicLatex.render(lines.slice(from, Math.min(to, end < 0 ? to : end)).join('\n'), hintText,
                              { headingLevel: 3 });
     hintBox.hidden = false;
     hintBox.dataset.field = field;
     hintBox.setAttribute('aria-label', `${site.text('hint')}: ${rows.get(field).label.textContent}`);
     if (focus) hintBox.focus();
   }
+  // The step is set in a box of its own: the box that scrolls a wide one is marked as such, and
+  // the hint keeps its name and its place for the focus.
+  const hintText = document.createElement('div');
+  hintText.className = 'hint-text';
+  hintBox.appendChild(hintText);
   hintBox.setAttribute('role', 'region');
   hintBox.addEventListener('keydown', (event) => {
     if (event.key !== 'Escape' || hintBox.hidden) return;

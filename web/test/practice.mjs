@@ -301,3 +301,249 @@ test('axe-core finds no serious violation in the view, in either language', asyn
   assert.deepEqual(failures, []);
   await context.close();
 });
+
+// conic check's text view, item by item: the field's name on its mark line and the words of the
+// indented lines under it, joined; and its last line, the score.
+function textView(text) {
+  const items = [];
+  for (const line of text.split('\n')) {
+    const mark = /^[✓≈✗?] (.*?): /.exec(line);
+    if (mark) items.push({ name: mark[1], words: [] });
+    else if (line.startsWith('    ') && items.length > 0) items[items.length - 1].words.push(line.trim());
+  }
+  const lines = text.trim().split('\n');
+  return { items: items.map(({ name, words }) => ({ name, words: words.join(' ') })), score: lines[lines.length - 1] };
+}
+
+// What the view shows of its last check: each field's label, mark and words, the status line and
+// the history's summary.
+const shownCheck = (page) => page.evaluate(() => ({
+  line: document.body.dataset.checked,
+  rows: Object.fromEntries([...document.querySelectorAll('.answer-row')].map((row) => [
+    row.dataset.field, {
+      label: row.querySelector('label').textContent,
+      mark: row.querySelector('.verdict').textContent,
+      words: row.querySelector('.verdict-words').textContent,
+    }])),
+  score: document.getElementById('check-score').textContent,
+  progress: document.getElementById('progress-summary').textContent,
+  stored: localStorage.getItem('conic.practice'),
+  hint: document.getElementById('hint-box').hidden ? null : document.getElementById('hint-box').textContent,
+}));
+
+// The typical slips, each made by hand on its task; `notes` are the notes conic check gives them.
+// One task follows another (the same link again would not open anew).
+const kParabola = 'y^2 - 4y - 8x + 20 = 0';  // (y − 2)² = 8(x − 2): p = 4, O′ = (2; 2)
+const kSlips = [
+  // X²/9 + Y²/4 = 1, cos φ = 2/√5, sin φ = −1/√5, O′ = (2; 3) with (√5/5; 8√5/5) in x′, y′,
+  // c = √5, e = √5/3, the foci (4; 2) and (0; 4).
+  { task: kTextbook,
+    fields: { kind: 'ellipse', canonical: 'X^2/4 + Y^2/9 = 1', cos: '2/√5', sin: '√5/5',
+              origin: '(√5/5; 8√5/5)', a: '2', c: '√13', eccentricity: '3/√5', foci: '(√5; 0); (−√5; 0)' },
+    notes: { canonical: ['axes_swapped'], sin: ['angle_sign'], origin: ['origin_in_rotated_frame'],
+             a: ['axes_swapped'], c: ['c_formula'], eccentricity: ['eccentricity_inverted'],
+             foci: ['canonical_frame_coordinates'] },
+    hint: 'c' },
+  // D and E taken whole: (y − 4)² = 16x − 4, so O′ = (1/4; 4) and 2p = 16.
+  { task: kParabola, fields: { kind: 'parabola', origin: '(1/4; 4)', p: '8' },
+    notes: { origin: ['DE_not_halved'], p: ['DE_not_halved', 'p_doubled'] } },
+  // The kind, the equation left as it was, B taken whole, one focus of two.
+  { task: kTextbook,
+    fields: { kind: 'hyperbola', canonical: '5X² + 4XY + 8Y² − 32X − 56Y + 80 = 0', foci: '(4; 2)',
+              eigenvalues: '(13 + √73)/2; (13 − √73)/2' },
+    notes: { kind: ['wrong_kind'], canonical: ['not_canonical'], foci: ['incomplete'],
+             eigenvalues: ['B_not_halved'] } },
+  { task: kParabola, fields: { kind: 'parabola', canonical: 'X^2 = 8Y', p: '2' },
+    notes: { canonical: ['axes_swapped'], p: ['p_halved'] }, hint: 'p' },
+];
+
+// The screen against conic check --lang LANGUAGE run natively on the same answer: every checked
+// field's label, mark and words, and the score line.
+function assertSaidAs(shown, task, answer, language, label) {
+  const view = textView(native(['check', '--lang', language, '--', task], `${answer}\n`).stdout);
+  const items = JSON.parse(shown.line).items;
+  assert.equal(items.length, view.items.length, label);
+  items.forEach((item, i) => {
+    const row = shown.rows[item.field];
+    assert.equal(row.label.toLowerCase(), view.items[i].name.toLowerCase(), `${label}: ${item.field}`);
+    assert.equal(row.words, view.items[i].words, `${label}: ${item.field}`);
+    assert.equal(row.mark, { correct: '✓', approximate: '≈', incorrect: '✗', unreadable: '?' }[item.verdict]);
+  });
+  assert.ok(shown.score.startsWith(view.score), `${label}: ${shown.score}`);
+}
+
+// The heading of section N of conic solve's text in a language.
+function sectionHeading(task, number, language) {
+  const latex = native(['solve', '--lang', language, '--format', 'latex', '--', task]).stdout;
+  return new RegExp(`\\\\subsection\\*\\{(${number}\\. [^}]*)\\}`).exec(latex)[1];
+}
+
+test('each typical slip gets its hint in the page\'s language, and another language checks again', async () => {
+  const { context, page, failures } = await newPage();
+  let language = 'ru';
+  for (const [i, slip] of kSlips.entries()) {
+    await openTask(page, `#task=${encodeURIComponent(slip.task)}`);
+    const checked = await answer(page, slip.fields);
+    const label = `slips ${i}`;
+    const notes = Object.fromEntries(JSON.parse(checked.line).items.filter((item) => item.notes.length > 0)
+      .map((item) => [item.field, item.notes]));
+    assert.deepEqual(notes, slip.notes, label);
+    for (const field of Object.keys(slip.notes)) assert.equal(checked.rows[field].mark, '✗', `${label}: ${field}`);
+    // The line checked equals the command's own verdicts (the JSON does not depend on the language).
+    assert.equal(`${checked.line}\n`, native(['check', '--format', 'json', '--', slip.task], `${checked.answer}\n`).stdout);
+    if (slip.hint) await page.click(`[data-field="${slip.hint}"] .hint-button`);
+    const before = await shownCheck(page);
+    assertSaidAs(before, slip.task, checked.answer, language, `${label} in ${language}`);
+    if (slip.hint) assert.ok(before.hint.startsWith(sectionHeading(slip.task, 6, language)), before.hint);
+
+    // The other language: the same verdicts, said in it; the hint and the history in it too,
+    // and the check on the switch is not counted as another one.
+    await page.click('#language');
+    language = language === 'ru' ? 'en' : 'ru';
+    await page.waitForFunction((lang) => document.documentElement.lang === lang, language);
+    const after = await shownCheck(page);
+    assert.equal(after.line, before.line, label);
+    assertSaidAs(after, slip.task, checked.answer, language, `${label} in ${language}`);
+    assert.match(after.score, language === 'en' ? /Wrong: / : /Неверно: /);
+    assert.match(after.progress, language === 'en' ? /^Tasks solved: 0 of \d+/ : /^Решено задач: 0 из \d+/);
+    assert.equal(after.stored, before.stored, label);
+    if (slip.hint) assert.ok(after.hint.startsWith(sectionHeading(slip.task, 6, language)), after.hint);
+    else assert.equal(after.hint, null);
+  }
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+// The element with the focus, as the keyboard test names it: a field's hint by its field, the
+// keypad as one, the task form's choices by their names; "(hidden)" after one not on the screen.
+const focusedStop = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  if (!e || e === document.body) return 'body';
+  const row = e.closest('[data-field]');
+  let name = e.id || e.tagName.toLowerCase();
+  if (row && e.classList.contains('hint-button')) name = `hint:${row.dataset.field}`;
+  else if (e.closest('.keypad')) name = 'keypad';
+  else if (e.tagName === 'SUMMARY') name = 'steps';
+  else if (e.closest('#task-form') && e.name) name = `task:${e.name}`;
+  else if (e.classList.contains('skip')) name = 'skip';
+  const box = e.getBoundingClientRect();
+  return box.width > 0 && box.height > 0 && !e.closest('[hidden]') ? name : `${name} (hidden)`;
+});
+
+// Presses KEY until the focus is on STOP; the stops passed on the way, STOP last.
+async function keyTo(page, stop, key = 'Tab', most = 80) {
+  const passed = [];
+  for (let i = 0; i < most; ++i) {
+    await page.keyboard.press(key);
+    passed.push(await focusedStop(page));
+    if (passed[passed.length - 1] === stop) return passed;
+  }
+  assert.fail(`${key} never reaches ${stop}: ${passed.join(', ')}`);
+}
+
+// Chooses the option of VALUE in the focused choice with the arrow keys.
+async function chooseByKeys(page, value) {
+  for (let i = 0; i < 12 && await page.evaluate(() => document.activeElement.value) !== value; ++i) {
+    await page.keyboard.press('ArrowDown');
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.value), value);
+}
+
+test('the whole loop with the keyboard alone: a task, the answer, Check, a hint, the solution', async () => {
+  const { context, page, failures } = await newPage();
+  await page.goto(`${baseUrl}#practice`);
+  await page.waitForSelector('#view-practice:not([hidden])');
+  await keyTo(page, 'task:kind');
+  await chooseByKeys(page, 'parabola');
+  assert.deepEqual(await keyTo(page, 'new-task'), ['task:level', 'new-task']);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-task]');
+  assert.equal(await focusedStop(page), 'new-task');
+  const [, seed] = /^#task=(\d+),easy,parabola$/.exec(new URL(page.url()).hash);
+  const { key } = generatedTask(seed, 'easy', 'parabola');
+
+  // The answer in a solution's order, each field with its hint, the keypad one stop after them;
+  // on past the page's end the focus comes round to its start, and Shift+Tab goes back the same way.
+  const round = await keyTo(page, 'skip');
+  assert.deepEqual(round.slice(0, round.indexOf('show-solution') + 1), [
+    'task-link', 'answer-kind', 'hint:kind', 'answer-canonical', 'hint:canonical', 'no-rotation',
+    'answer-cos', 'hint:cos', 'answer-sin', 'hint:sin', 'answer-origin', 'hint:origin', 'keypad',
+    'steps', 'check-answer', 'show-solution']);
+  assert.deepEqual(round.filter((stop) => stop.endsWith('(hidden)')), []);
+  assert.equal(new Set(round).size, round.length, round.join(', '));
+  await keyTo(page, 'new-task');
+  await keyTo(page, 'answer-kind');
+  const back = await keyTo(page, 'new-task', 'Shift+Tab');
+  assert.deepEqual(back, ['task-link', 'new-task']);
+
+  // The kind by the arrows shows its fields; each is typed into as Tab comes to it.
+  await keyTo(page, 'answer-kind');
+  await chooseByKeys(page, 'parabola');
+  const fields = answerOf(key, false);
+  const unturned = fields.cos === '1' && fields.sin === '0';
+  const typed = [];
+  for (let stop = ''; stop !== 'keypad';) {
+    await page.keyboard.press('Tab');
+    stop = await focusedStop(page);
+    const field = stop.startsWith('answer-') ? stop.slice('answer-'.length) : null;
+    if (stop === 'no-rotation' && unturned) await page.keyboard.press('Space');
+    if (field && field !== 'p') await page.keyboard.type(fields[field]);  // p: below
+    if (field) typed.push(field);
+  }
+  assert.deepEqual(typed, ['canonical', ...(unturned ? [] : ['cos', 'sin']), 'origin', 'p', 'foci', 'directrices']);
+  // Back to p, and on to the keypad past the fields after it: its "(" goes into p, the field
+  // typed in last.
+  await keyTo(page, 'answer-p', 'Shift+Tab');
+  await page.keyboard.type('2*');
+  await keyTo(page, 'keypad');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Space');
+  assert.equal(await focusedStop(page), 'answer-p');
+  await page.keyboard.type(`${fields.p})`);
+  assert.equal(await page.inputValue('#answer-p'), `2*(${fields.p})`);
+
+  // Enter in the field checks and leaves the focus there; p is twice what it is.
+  await page.evaluate(() => document.body.removeAttribute('data-checked'));
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-checked]');
+  assert.equal(await focusedStop(page), 'answer-p');
+  let shown = await shownCheck(page);
+  assert.deepEqual(JSON.parse(shown.line).items.filter((item) => item.verdict !== 'correct').map((item) => item.field), ['p']);
+  assert.match(shown.score, /Неверно: p\.$/);
+  assert.equal(await page.getAttribute('#check-score', 'role'), 'status');
+  assert.match(await page.textContent('#answer-p-said'), /^неверно/);
+
+  // The Check button sends the focus to the first wrong field, with Space as with Enter.
+  await keyTo(page, 'check-answer');
+  await page.evaluate(() => document.body.removeAttribute('data-checked'));
+  await page.keyboard.press('Space');
+  await page.waitForSelector('body[data-checked]');
+  assert.equal(await focusedStop(page), 'answer-p');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(fields.p);
+  await page.evaluate(() => document.body.removeAttribute('data-checked'));
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-checked]');
+  shown = await shownCheck(page);
+  assert.equal(JSON.parse(shown.line).verdict, 'correct', shown.line);
+
+  // p's hint: its step, in focus; Escape gives the focus back to its button.
+  assert.deepEqual(await keyTo(page, 'hint:p'), ['hint:p']);
+  await page.keyboard.press('Enter');
+  assert.equal(await focusedStop(page), 'hint-box');
+  assert.match(await page.textContent('#hint-box'), /^6\. Свойства кривой/);
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedStop(page), 'hint:p');
+  assert.ok(await page.locator('#hint-box').isHidden());
+
+  // The whole solution: its view takes the focus, its answer card once it is solved.
+  await keyTo(page, 'show-solution');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-solved="true"]');
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'answer');
+  assert.equal(await page.evaluate(() => document.body.dataset.view), 'solution');
+  assert.equal(decodeURIComponent(new URL(page.url()).hash.slice('#eq='.length)),
+               await page.evaluate(() => window.conicPractice.task.equation));
+  assert.deepEqual(failures, []);
+  await context.close();
+});
