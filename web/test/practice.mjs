@@ -547,3 +547,83 @@ test('the whole loop with the keyboard alone: a task, the answer, Check, a hint,
   assert.deepEqual(failures, []);
   await context.close();
 });
+
+// A laptop and a wide screen: the answer's rows, each with its label, field, mark and words, lie
+// inside the form and show all they hold, each mark can be seen; the task and its hint stand
+// beside the form, which on the wide screen fits in the window whole before it is checked.
+// axe-core finds nothing serious there.
+const kScreens = [
+  { width: 1920, height: 1080, wholeForm: true },
+  { width: 1366, height: 768, wholeForm: false },
+];
+for (const screen of kScreens) {
+  test(`at ${screen.width}x${screen.height} the form and its verdicts are in sight, nothing cut off`, async () => {
+    const { context, page, failures } = await newPage({ viewport: { width: screen.width, height: screen.height } });
+    await openTask(page, `#task=${encodeURIComponent(kTextbook)}`);
+    if (screen.wholeForm) {
+      // An ellipse's form, the most fields of any kind, is in one window with its Check button.
+      await page.selectOption('#answer-kind', 'ellipse');
+      const [top, bottom] = await page.evaluate(() => {
+        document.getElementById('answer-form').scrollIntoView({ block: 'start' });
+        const form = document.getElementById('answer-form').getBoundingClientRect();
+        return [form.top, document.getElementById('check-score').getBoundingClientRect().bottom];
+      });
+      assert.ok(top >= 0 && bottom <= screen.height, `the form spans ${top}..${bottom}`);
+    }
+    // Every field of the ellipse filled, nine of them wrong with a note each.
+    const checked = await answer(page, { ...kSlips[0].fields, directrices: 'x = 100', b: '2' });
+    assert.equal(JSON.parse(checked.line).items.length, 11);
+    await page.click('[data-field="c"] .hint-button');
+    assert.deepEqual(await overflowingElements(page), []);
+    const layout = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect();
+      let form = box(document.getElementById('answer-form'));
+      const problems = [];
+      for (const row of document.querySelectorAll('#answer-fields .answer-row:not([hidden])')) {
+        const field = row.dataset.field;
+        for (const part of row.querySelectorAll('label, input, select, .verdict, .verdict-words, .hint-button')) {
+          if (part.matches('.verdict-words') && part.textContent === '') continue;
+          const b = box(part);
+          const name = `${field} ${part.className || part.tagName.toLowerCase()}`;
+          if (b.width === 0 || b.height === 0) problems.push(`${name} is empty`);
+          if (b.left < form.left || b.right > form.right) problems.push(`${name} leaves the form`);
+          // Words wrap rather than run out of their box.
+          if (!part.matches('input, select') && (part.scrollWidth > part.clientWidth + 1 ||
+                                                  part.scrollHeight > part.clientHeight + 1)) {
+            problems.push(`${name} shows ${part.clientWidth}x${part.clientHeight} of ${part.scrollWidth}x${part.scrollHeight}`);
+          }
+          if (part.matches('input, select') && b.width < 200) problems.push(`${name} is ${b.width} px wide`);
+        }
+      }
+      // Each mark, scrolled to, is drawn, not hidden under anything else.
+      for (const mark of document.querySelectorAll('#answer-fields .answer-row:not([hidden]) .verdict')) {
+        mark.scrollIntoView({ block: 'center' });
+        const at = box(mark);
+        const top = document.elementFromPoint(at.left + at.width / 2, at.top + at.height / 2);
+        if (top !== mark && !mark.contains(top)) {
+          problems.push(`${mark.closest('[data-field]').dataset.field}'s mark is under ${top && top.outerHTML.slice(0, 60)}`);
+        }
+      }
+      document.getElementById('answer-form').scrollIntoView({ block: 'start' });
+      form = box(document.getElementById('answer-form'));
+      const hint = box(document.getElementById('hint-box'));
+      const task = box(document.querySelector('#practice > section'));
+      return { problems, form: { top: form.top, bottom: form.bottom, left: form.left },
+               hint: { right: hint.right, top: hint.top }, task: { right: task.right, bottom: task.bottom },
+               height: window.innerHeight };
+    });
+    assert.deepEqual(layout.problems, []);
+    // Beside the answer: the task, and the hint under it.
+    assert.ok(layout.task.right <= layout.form.left && layout.hint.right <= layout.form.left, JSON.stringify(layout));
+    assert.ok(layout.hint.top >= layout.task.bottom, JSON.stringify(layout));
+    await page.addScriptTag({ path: path.join(modulesDir, 'axe-core', 'axe.min.js') });
+    const violations = await page.evaluate(async () => {
+      const result = await window.axe.run(document.getElementById('view-practice'));
+      return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, []);
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+}
