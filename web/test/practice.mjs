@@ -479,6 +479,13 @@ test('the whole loop with the keyboard alone: a task, the answer, Check, a hint,
   // The kind by the arrows shows its fields; each is typed into as Tab comes to it.
   await keyTo(page, 'answer-kind');
   await chooseByKeys(page, 'parabola');
+  // Enter in the choice checks the kind alone and leaves the focus on it.
+  await page.evaluate(() => document.body.removeAttribute('data-checked'));
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-checked]');
+  assert.deepEqual(JSON.parse(await page.evaluate(() => document.body.dataset.checked)).items
+    .map((item) => [item.field, item.verdict]), [['kind', 'correct']]);
+  assert.equal(await focusedStop(page), 'answer-kind');
   const fields = answerOf(key, false);
   const unturned = fields.cos === '1' && fields.sin === '0';
   const typed = [];
