@@ -267,6 +267,10 @@ test('a link to a task that cannot be made or solved says why, as the commands d
   const solved = native(['solve', '--lang', 'ru', '--', 'x^2 +']);
   assert.notEqual(solved.status, 0);
   assert.equal(`conic solve: ${await page.textContent('#task-message')}\n`, solved.stderr);
+  // In the other language the message is the command's in that one.
+  await page.click('#language');
+  assert.equal(`conic solve: ${await page.textContent('#task-message')}\n`,
+               native(['solve', '--lang', 'en', '--', 'x^2 +']).stderr);
   assert.deepEqual(failures, []);
   await context.close();
 });
