@@ -276,13 +276,9 @@ bool CheckAnswerFile(const Options& options, Run& run) {
 
 int RunCheckCommand(int argc, char** argv) {
   const CommandLine line(kCommand, argc, argv);
-  Options options;
-  try {
-    options = ParseOptions(line);
-  } catch (const UsageError& e) {
-    const lang::Language language = line.MessageLanguage();
-    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
-  }
+  const std::optional<Options> parsed = ParseOrRefuse(kCommand, line, ParseOptions);
+  if (!parsed) return kUsage;
+  const Options& options = *parsed;
   if (options.help) return WriteHelp(kCommand, options.messages);
   Run run(options);
   try {

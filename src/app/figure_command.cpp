@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -267,13 +268,9 @@ int RunFigureCommand(int argc, char** argv) {
   // --lang value is reported in the locale's language.
   const CommandLine line(kCommand, argc, argv);
   const lang::Language language = line.MessageLanguage();
-  FigureRequest request;
-  try {
-    request = ParseFigureArguments(line);
-  } catch (const UsageError& error) {
-    return RefuseCommandLine(kCommand, language, lang::Text(language, error.id, error.args),
-                             kUsage);
-  }
+  const std::optional<FigureRequest> parsed = ParseOrRefuse(kCommand, line, ParseFigureArguments);
+  if (!parsed) return kUsage;
+  const FigureRequest& request = *parsed;
   if (request.help) return WriteHelp(kCommand, language);
   if (request.format != FigureFormat::kSvg && request.format != FigureFormat::kObj &&
       (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {

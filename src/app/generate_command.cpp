@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -178,13 +179,9 @@ Options ParseOptions(const CommandLine& line) {
 
 int RunGenerateCommand(int argc, char** argv) {
   const CommandLine line(kCommand, argc, argv);
-  Options options;
-  try {
-    options = ParseOptions(line);
-  } catch (const UsageError& e) {
-    const lang::Language language = line.MessageLanguage();
-    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
-  }
+  std::optional<Options> parsed = ParseOrRefuse(kCommand, line, ParseOptions);
+  if (!parsed) return kUsage;
+  Options& options = *parsed;
   const lang::Language language = options.messages;
   if (options.help) return WriteHelp(kCommand, language);
   // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,13 +216,9 @@ bool TakeNamedFile(Options& options, bool& mistyped) {
 
 int RunSolveCommand(int argc, char** argv) {
   const CommandLine line(kCommand, argc, argv);
-  Options options;
-  try {
-    options = ParseOptions(line);
-  } catch (const UsageError& e) {
-    const lang::Language language = line.MessageLanguage();
-    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
-  }
+  std::optional<Options> parsed = ParseOrRefuse(kCommand, line, ParseOptions);
+  if (!parsed) return kUsage;
+  Options& options = *parsed;
   if (options.help) return WriteHelp(kCommand, options.messages);
   bool mistyped_file = false;
   if (!TakeNamedFile(options, mistyped_file)) return kReadFailed;
