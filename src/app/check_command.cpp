@@ -73,11 +73,8 @@ Options ParseOptions(const CommandLine& line) {
       else
         throw UsageError{"check.cli.bad_format", {lang::QuoteInput(value), kFormatNames}};
     } else if (given.Is("--lang")) {
-      const std::optional<lang::Language> language = lang::Language::FromCode(value);
-      if (!language)
-        throw UsageError{"check.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
-      options.language = *language;
-      options.messages = *language;
+      options.language = LanguageOption(kCommand, value);
+      options.messages = options.language;
     } else if (given.Is("--exact")) {
       options.check.exact = true;
     } else if (given.Is("--show-answer")) {

@@ -82,6 +82,11 @@ std::string UsageText(const CommandSpec& spec, lang::Language language);
 int RefuseCommandLine(const CommandSpec& spec, lang::Language language, const std::string& message,
                       int status);
 
+// The language that the value of --lang names. Throws UsageError "<command>.cli.bad_lang" with
+// the codes there are, written apart by `separator`, when it names none.
+lang::Language LanguageOption(const CommandSpec& spec, std::string_view value,
+                              std::string_view separator = "|");
+
 // The options that `parse` reads from `line`, or none when it throws a UsageError: the line is
 // then refused on standard error, in the language of its messages, and the command returns kUsage.
 template <typename Parse>

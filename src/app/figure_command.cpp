@@ -105,11 +105,7 @@ FigureRequest ParseFigureArguments(const CommandLine& line) {
       if (found == std::end(kLabels)) Usage("figure.cli.bad_labels", {lang::QuoteInput(name)});
       r.labels = found->second;
     } else if (given.Is("--lang")) {
-      const std::string code = value();
-      const auto language = lang::Language::FromCode(code);
-      if (!language)
-        Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
-      r.language = *language;
+      r.language = LanguageOption(kCommand, value(), ", ");
     }
   }
   if (line.error()) throw *line.error();

@@ -148,12 +148,8 @@ Options ParseOptions(const CommandLine& line) {
                          {lang::QuoteInput(value), std::string(solve::kFormatNames) + "|moodle"}};
       if (format) options.sheet.format = *format;
     } else if (given.Is("--lang")) {
-      const std::optional<lang::Language> language = lang::Language::FromCode(value);
-      if (!language)
-        throw UsageError{"generate.cli.bad_lang",
-                         {lang::QuoteInput(value), lang::Language::Codes()}};
-      options.sheet.language = *language;
-      options.messages = *language;
+      options.sheet.language = LanguageOption(kCommand, value);
+      options.messages = options.sheet.language;
     } else if (given.Is("--answers")) {
       if (value == "only")
         options.sheet.answers = generate::Answers::kOnly;

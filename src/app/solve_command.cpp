@@ -57,11 +57,8 @@ Options ParseOptions(const CommandLine& line) {
                          {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
       options.format = *format;
     } else if (given.Is("--lang")) {
-      std::optional<lang::Language> language = lang::Language::FromCode(value);
-      if (!language)
-        throw UsageError{"solve.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
-      options.language = *language;
-      options.messages = *language;
+      options.language = LanguageOption(kCommand, value);
+      options.messages = options.language;
     }
   }
   if (line.error()) throw *line.error();
