@@ -73,11 +73,8 @@ Options ParseOptions(const CommandLine& line) {
       else
         throw UsageError{"check.cli.bad_format", {lang::QuoteInput(value), kFormatNames}};
     } else if (given.Is("--lang")) {
-      const std::optional<lang::Language> language = lang::Language::FromCode(value);
-      if (!language)
-        throw UsageError{"check.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
-      options.language = *language;
-      options.messages = *language;
+      options.language = LanguageOption(kCommand, value);
+      options.messages = options.language;
     } else if (given.Is("--exact")) {
       options.check.exact = true;
     } else if (given.Is("--show-answer")) {
@@ -276,13 +273,9 @@ bool CheckAnswerFile(const Options& options, Run& run) {
 
 int RunCheckCommand(int argc, char** argv) {
   const CommandLine line(kCommand, argc, argv);
-  Options options;
-  try {
-    options = ParseOptions(line);
-  } catch (const UsageError& e) {
-    const lang::Language language = line.MessageLanguage();
-    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
-  }
+  const std::optional<Options> parsed = ParseOrRefuse(kCommand, line, ParseOptions);
+  if (!parsed) return kUsage;
+  const Options& options = *parsed;
   if (options.help) return WriteHelp(kCommand, options.messages);
   Run run(options);
   try {

@@ -89,6 +89,15 @@ CommandLine::CommandLine(const CommandSpec& spec, int argc, char** argv)
   }
 }
 
+lang::Language LanguageOption(const CommandSpec& spec, std::string_view value,
+                              std::string_view separator) {
+  const std::optional<lang::Language> language = lang::Language::FromCode(value);
+  if (!language)
+    throw UsageError{std::string(spec.command) + ".cli.bad_lang",
+                     {lang::QuoteInput(value), lang::Language::Codes(separator)}};
+  return *language;
+}
+
 int RefuseCommandLine(const CommandSpec& spec, lang::Language language, const std::string& message,
                       int status) {
   WriteInUserCharset(

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/failure.h"
 #include "lang/lang.h"
 
 namespace conic {
@@ -80,6 +81,25 @@ std::string UsageText(const CommandSpec& spec, lang::Language language);
 // standard error. Returns `status`, for the command to return.
 int RefuseCommandLine(const CommandSpec& spec, lang::Language language, const std::string& message,
                       int status);
+
+// The language that the value of --lang names. Throws UsageError "<command>.cli.bad_lang" with
+// the codes there are, written apart by `separator`, when it names none.
+lang::Language LanguageOption(const CommandSpec& spec, std::string_view value,
+                              std::string_view separator = "|");
+
+// The options that `parse` reads from `line`, or none when it throws a UsageError: the line is
+// then refused on standard error, in the language of its messages, and the command returns kUsage.
+template <typename Parse>
+auto ParseOrRefuse(const CommandSpec& spec, const CommandLine& line, Parse parse)
+    -> std::optional<decltype(parse(line))> {
+  try {
+    return parse(line);
+  } catch (const UsageError& e) {
+    const lang::Language language = line.MessageLanguage();
+    RefuseCommandLine(spec, language, lang::Text(language, e.id, e.args), kUsage);
+    return std::nullopt;
+  }
+}
 
 // --help: the usage on standard output; kSuccess, or kWriteFailed when it could not be written.
 int WriteHelp(const CommandSpec& spec, lang::Language language);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -104,11 +105,7 @@ FigureRequest ParseFigureArguments(const CommandLine& line) {
       if (found == std::end(kLabels)) Usage("figure.cli.bad_labels", {lang::QuoteInput(name)});
       r.labels = found->second;
     } else if (given.Is("--lang")) {
-      const std::string code = value();
-      const auto language = lang::Language::FromCode(code);
-      if (!language)
-        Usage("figure.cli.bad_lang", {lang::QuoteInput(code), lang::Language::Codes(", ")});
-      r.language = *language;
+      r.language = LanguageOption(kCommand, value(), ", ");
     }
   }
   if (line.error()) throw *line.error();
@@ -267,13 +264,9 @@ int RunFigureCommand(int argc, char** argv) {
   // --lang value is reported in the locale's language.
   const CommandLine line(kCommand, argc, argv);
   const lang::Language language = line.MessageLanguage();
-  FigureRequest request;
-  try {
-    request = ParseFigureArguments(line);
-  } catch (const UsageError& error) {
-    return RefuseCommandLine(kCommand, language, lang::Text(language, error.id, error.args),
-                             kUsage);
-  }
+  const std::optional<FigureRequest> parsed = ParseOrRefuse(kCommand, line, ParseFigureArguments);
+  if (!parsed) return kUsage;
+  const FigureRequest& request = *parsed;
   if (request.help) return WriteHelp(kCommand, language);
   if (request.format != FigureFormat::kSvg && request.format != FigureFormat::kObj &&
       (request.output ? IsTerminal(*request.output) : ::isatty(STDOUT_FILENO) == 1)) {

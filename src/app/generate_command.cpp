@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -147,12 +148,8 @@ Options ParseOptions(const CommandLine& line) {
                          {lang::QuoteInput(value), std::string(solve::kFormatNames) + "|moodle"}};
       if (format) options.sheet.format = *format;
     } else if (given.Is("--lang")) {
-      const std::optional<lang::Language> language = lang::Language::FromCode(value);
-      if (!language)
-        throw UsageError{"generate.cli.bad_lang",
-                         {lang::QuoteInput(value), lang::Language::Codes()}};
-      options.sheet.language = *language;
-      options.messages = *language;
+      options.sheet.language = LanguageOption(kCommand, value);
+      options.messages = options.sheet.language;
     } else if (given.Is("--answers")) {
       if (value == "only")
         options.sheet.answers = generate::Answers::kOnly;
@@ -178,13 +175,9 @@ Options ParseOptions(const CommandLine& line) {
 
 int RunGenerateCommand(int argc, char** argv) {
   const CommandLine line(kCommand, argc, argv);
-  Options options;
-  try {
-    options = ParseOptions(line);
-  } catch (const UsageError& e) {
-    const lang::Language language = line.MessageLanguage();
-    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
-  }
+  std::optional<Options> parsed = ParseOrRefuse(kCommand, line, ParseOptions);
+  if (!parsed) return kUsage;
+  Options& options = *parsed;
   const lang::Language language = options.messages;
   if (options.help) return WriteHelp(kCommand, language);
   // The only nondeterminism of the command: a fresh seed, printed with the set. 32 bits keep

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,8 @@ Options ParseOptions(const CommandLine& line) {
                          {lang::QuoteInput(value), std::string(solve::kFormatNames)}};
       options.format = *format;
     } else if (given.Is("--lang")) {
-      std::optional<lang::Language> language = lang::Language::FromCode(value);
-      if (!language)
-        throw UsageError{"solve.cli.bad_lang", {lang::QuoteInput(value), lang::Language::Codes()}};
-      options.language = *language;
-      options.messages = *language;
+      options.language = LanguageOption(kCommand, value);
+      options.messages = options.language;
     }
   }
   if (line.error()) throw *line.error();
@@ -215,13 +213,9 @@ bool TakeNamedFile(Options& options, bool& mistyped) {
 
 int RunSolveCommand(int argc, char** argv) {
   const CommandLine line(kCommand, argc, argv);
-  Options options;
-  try {
-    options = ParseOptions(line);
-  } catch (const UsageError& e) {
-    const lang::Language language = line.MessageLanguage();
-    return RefuseCommandLine(kCommand, language, lang::Text(language, e.id, e.args), kUsage);
-  }
+  std::optional<Options> parsed = ParseOrRefuse(kCommand, line, ParseOptions);
+  if (!parsed) return kUsage;
+  Options& options = *parsed;
   if (options.help) return WriteHelp(kCommand, options.messages);
   bool mistyped_file = false;
   if (!TakeNamedFile(options, mistyped_file)) return kReadFailed;

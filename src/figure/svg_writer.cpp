@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "solve/xml_text.h"
+
 namespace conic::figure {
 
 namespace {
@@ -114,35 +116,11 @@ std::string FormatSignificant(double v, int digits) {
   return (v < 0 ? "-" : "") + out + "e" + std::to_string(exponent);
 }
 
-std::string EscapeXml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string Attr(std::string_view name, std::string_view value) {
   std::string out = " ";
   out += name;
   out += "=\"";
-  out += EscapeXml(value);
+  solve::AppendXmlText(out, value, solve::Quotes::kEscaped);
   out += '"';
   return out;
 }
@@ -172,7 +150,7 @@ void SvgWriter::Text(std::string_view tag, std::string_view attributes, std::str
   out_ += tag;
   out_ += attributes;
   out_ += '>';
-  out_ += EscapeXml(content);
+  solve::AppendXmlText(out_, content, solve::Quotes::kEscaped);
   out_ += "</";
   out_ += tag;
   out_ += ">\n";

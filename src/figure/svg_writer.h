@@ -1,4 +1,4 @@
-// Text output for the figure: numbers in fixed decimals, XML escaping and a small element writer.
+// Text output for the figure: numbers in fixed decimals and a small element writer.
 // Numbers are formatted from an integer so that the same double gives the same characters on every
 // platform and C library (printf's rounding of the last digit is not guaranteed to agree).
 #pragma once
@@ -16,9 +16,6 @@ std::string FormatFixed(double v, int decimals);
 // v to `digits` significant digits (1..15) as FormatFixed writes it, or as an integer and a power
 // of ten ("24e-21") when it is smaller than 10^-18 times those digits allow; SVG reads both forms.
 std::string FormatSignificant(double v, int digits);
-
-// The text with &, <, > and " written as entities.
-std::string EscapeXml(std::string_view text);
 
 // Appends elements to one string. Attributes are given preformatted; values are escaped.
 class SvgWriter {

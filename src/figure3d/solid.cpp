@@ -65,6 +65,20 @@ class Lines {
           -t, t);
   }
 
+  // The sections by the planes X = 0 and Y = 0 of a surface about the Z axis, each in two halves:
+  // at(r, side, t) for r the semi-axis across Z in that plane (b in X = 0, a in Y = 0) and side
+  // ±1, for t from t0 to t1.
+  void AxialSections(double a, double b,
+                     const std::function<std::array<double, 2>(double, double, double)>& at,
+                     double t0, double t1) {
+    for (const int k : {0, 1}) {
+      const double r = k == 0 ? b : a;
+      for (const double side : {1.0, -1.0})
+        Curve(
+            k, 0, [&](double t) { return at(r, side, t); }, t0, t1);
+    }
+  }
+
   // The segment from `from` to `to` in the plane normal·P = offset.
   void Segment(Vec3 from, Vec3 to, Vec3 normal, double offset, Stroke stroke) {
     Polyline line{stroke, {}, normal, offset};
@@ -269,46 +283,34 @@ std::vector<Polyline> SolidLines(const Solid& s, Vec3 view) {
         const double r = std::sqrt(1 + t * t);
         lines.Ellipse(2, t * c, a * r, b * r);
       }
-      for (const int k : {0, 1}) {
-        const double r = k == 0 ? b : a;
-        for (const double side : {1.0, -1.0})
-          lines.Curve(
-              k, 0,
-              [&](double t) {
-                return std::array{side * r * std::sqrt(1 + t * t), c * t};
-              },
-              -1.5, 1.5);
-      }
+      lines.AxialSections(
+          a, b,
+          [&](double r, double side, double t) {
+            return std::array{side * r * std::sqrt(1 + t * t), c * t};
+          },
+          -1.5, 1.5);
       break;
     case Kind::HyperboloidTwoSheets:
       for (const double t : {-std::sqrt(3.0), -0.75, 0.75, std::sqrt(3.0)}) {
         const double z = (t < 0 ? -c : c) * std::sqrt(1 + t * t);
         lines.Ellipse(2, z, a * std::fabs(t), b * std::fabs(t));
       }
-      for (const int k : {0, 1}) {
-        const double r = k == 0 ? b : a;
-        for (const double side : {1.0, -1.0})
-          lines.Curve(
-              k, 0,
-              [&](double t) {
-                return std::array{r * t, side * c * std::sqrt(1 + t * t)};
-              },
-              -std::sqrt(3.0), std::sqrt(3.0));
-      }
+      lines.AxialSections(
+          a, b,
+          [&](double r, double side, double t) {
+            return std::array{r * t, side * c * std::sqrt(1 + t * t)};
+          },
+          -std::sqrt(3.0), std::sqrt(3.0));
       break;
     case Kind::Cone:
       for (const double t : {-1.5, -0.75, 0.75, 1.5})
         lines.Ellipse(2, t * c, a * std::fabs(t), b * std::fabs(t));
-      for (const int k : {0, 1}) {
-        const double r = k == 0 ? b : a;
-        for (const double side : {1.0, -1.0})
-          lines.Curve(
-              k, 0,
-              [&](double t) {
-                return std::array{side * r * t, c * t};
-              },
-              -1.5, 1.5);
-      }
+      lines.AxialSections(
+          a, b,
+          [&](double r, double side, double t) {
+            return std::array{side * r * t, c * t};
+          },
+          -1.5, 1.5);
       break;
     case Kind::EllipticParaboloid: {
       const double h = s.hi.z;

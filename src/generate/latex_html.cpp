@@ -3,25 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
+#include "solve/xml_text.h"
+
 namespace conic::generate {
 
 namespace {
-
-void AppendEscaped(std::string& out, char c) {
-  switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    default:
-      out += c;
-  }
-}
 
 // A formula's TeX, HTML-escaped (a matrix's & stays & once the page reads it). \allowbreak, a
 // hint for pdflatex, goes: not every version of MathJax knows it. The runs between the
@@ -39,7 +25,7 @@ void AppendMath(std::string& out, std::string_view tex) {
       if (i < tex.size() && tex[i] == ' ') ++i;
       continue;
     }
-    AppendEscaped(out, tex[i++]);
+    solve::AppendXmlText(out, tex.substr(i++, 1));
   }
 }
 
@@ -60,10 +46,10 @@ void AppendText(std::string& out, std::string_view text) {
       ++i;
     } else if (c == '\\' && next != '\0' &&
                std::string_view("%&#_").find(next) != std::string_view::npos) {
-      AppendEscaped(out, next);
+      solve::AppendXmlText(out, text.substr(i + 1, 1));
       ++i;
     } else {
-      AppendEscaped(out, c);
+      solve::AppendXmlText(out, text.substr(i, 1));
     }
     ++i;
   }

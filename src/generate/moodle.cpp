@@ -13,25 +13,11 @@
 #include "generate/latex_html.h"
 #include "solve/json_writer.h"
 #include "solve/print.h"
+#include "solve/xml_text.h"
 
 namespace conic::generate {
 
 namespace moodle {
-
-std::string XmlText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
-}
 
 std::string Cdata(std::string_view html) {
   std::string out = "<![CDATA[";
@@ -111,7 +97,7 @@ class Question {
   std::string Xml() {
     Text();
     std::string out = "  <question type=\"cloze\">\n    <name>\n      <text>" +
-                      moodle::XmlText(Name()) + "</text>\n    </name>\n";
+                      solve::XmlText(Name()) + "</text>\n    </name>\n";
     out += "    <questiontext format=\"html\">\n      <text>" + moodle::Cdata(html_) +
            "</text>\n    </questiontext>\n";
     out += "    <generalfeedback format=\"html\">\n      <text>" + moodle::Cdata(Feedback()) +
@@ -155,7 +141,7 @@ class Question {
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (i > 0) out += '~';
       if (i == right) out += '=';
-      out += moodle::ClozeText(moodle::XmlText(options[i]));
+      out += moodle::ClozeText(solve::XmlText(options[i]));
     }
     return out + "}";
   }
@@ -269,8 +255,8 @@ class Question {
 std::string RenderMoodle(const ProblemSet& set, lang::Language language) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   out += "  <question type=\"category\">\n    <category>\n      <text>" +
-         moodle::XmlText("$course$/conic/" + std::string(LevelName(set.request.level)) + "/seed " +
-                         std::to_string(set.request.seed)) +
+         solve::XmlText("$course$/conic/" + std::string(LevelName(set.request.level)) + "/seed " +
+                        std::to_string(set.request.seed)) +
          "</text>\n    </category>\n  </question>\n";
   for (const auto& variant : set.variants)
     for (const Task& task : variant) out += Question(set, task, language).Xml();

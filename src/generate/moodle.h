@@ -30,8 +30,6 @@ std::string RenderMoodle(const ProblemSet& set, lang::Language language);
 
 namespace moodle {
 
-// Text in an XML element: &, < and > as entities.
-std::string XmlText(std::string_view text);
 // HTML as an XML CDATA section; a "]]>" inside is split across two sections.
 std::string Cdata(std::string_view html);
 // An answer's text inside a {…} of the Cloze syntax: \, }, #, ~, / and " with a backslash.

@@ -13,30 +13,16 @@ namespace {
 using expansion::Fail;
 using expansion::ParseError;
 using expansion::Poly;
-using expansion::Work;
 using grammar::Tok;
 using enum expansion::Monomial;
 
 // The polynomials in x and y of solve/expansion.h, for the grammar's parser.
-struct CurveAlgebra {
-  using Poly = expansion::Poly;
-  static Poly Constant(const Rational& r) { return expansion::Constant(r); }
+struct CurveAlgebra : expansion::Polynomials<expansion::PlaneMonomials> {
   static Poly Variable(Tok t) {
     Poly p;
     p.c[t == Tok::kX ? kX : kY] = 1;
     return p;
   }
-  static const Rational& ConstantTerm(const Poly& p) { return p.c[kOne]; }
-  static void AddTo(Poly& r, const Poly& b, int sign, Work& work) {
-    expansion::AddTo(r, b, sign, work);
-  }
-  static Poly Scale(Poly p, const Rational& k, Work& work) {
-    return expansion::Scale(std::move(p), k, work);
-  }
-  static Poly Multiply(Poly a, Poly b, Work& work) {
-    return expansion::Multiply(std::move(a), std::move(b), work);
-  }
-  static void Negate(Poly& p) { expansion::Negate(p); }
 };
 
 Coefficients FromPolynomial(const Poly& p) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "solve/polynomials.h"
+
 namespace conic::solve::expansion {
 namespace {
 
@@ -28,7 +30,6 @@ constexpr std::array<Powers, kAllMonomials> kPowers = [] {
       powers[MonomialIndex(d - py, py)] = {static_cast<uint8_t>(d - py), static_cast<uint8_t>(py)};
   return powers;
 }();
-int DegreeOf(int index) { return kPowers[index].x + kPowers[index].y; }
 
 void CheckSize(const Rational& r) {
   if (r.IsZero()) return;
@@ -57,12 +58,10 @@ void GiveBackMemory(void* p, std::size_t bytes) {
   std::allocator<unsigned char>().deallocate(static_cast<unsigned char*>(p), bytes);
 }
 
-int Poly::Degree() const {
-  if (!high.empty()) return DegreeOf(high.back().index);
-  int d = -1;
-  for (int m = 0; m < kMonomials; ++m)
-    if (!c[m].IsZero() && DegreeOf(m) > d) d = DegreeOf(m);
-  return d;
+int PlaneMonomials::Degree(int m) { return kPowers[m].x + kPowers[m].y; }
+
+int PlaneMonomials::Product(int i, int j) {
+  return MonomialIndex(kPowers[i].x + kPowers[j].x, kPowers[i].y + kPowers[j].y);
 }
 
 void Work::Spend(std::size_t terms) {
@@ -101,100 +100,6 @@ void ScaleHighTerms(Vector<HighTerm>& terms, const Rational& k, Work& work) {
   }
 }
 
-Poly Constant(const Rational& r) {
-  Poly p;
-  p.c[kOne] = r;
-  return p;
-}
-
-void AddTo(Poly& r, const Poly& b, int sign, Work& work) {
-  for (int m = 0; m < kMonomials; ++m) {
-    if (b.c[m].IsZero()) continue;
-    if (r.c[m].IsZero()) {
-      r.c[m] = sign > 0 ? b.c[m] : -b.c[m];
-    } else if (sign > 0) {
-      r.c[m] += b.c[m];
-    } else {
-      r.c[m] -= b.c[m];
-    }
-    CheckSize(r.c[m]);
-  }
-  if (!b.high.empty()) AddHighTerms(r.high, b.high, sign, work);
-}
-
-Poly Scale(Poly p, const Rational& k, Work& work) {
-  if (k == 1) return p;
-  if (k.IsZero()) return Poly{};
-  for (Rational& c : p.c) {
-    if (c.IsZero()) continue;
-    c *= k;
-    CheckSize(c);
-  }
-  ScaleHighTerms(p.high, k, work);
-  return p;
-}
-
-namespace {
-
-// The product term by term, for factors with terms of degree three or more or whose product has.
-Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, Work& work) {
-  struct Term {
-    int index;
-    const Rational* c;
-  };
-  const auto terms = [](const Poly& p) {
-    Vector<Term> t;
-    for (int m = 0; m < kMonomials; ++m)
-      if (!p.c[m].IsZero()) t.push_back({m, &p.c[m]});
-    for (const HighTerm& h : p.high) t.push_back({h.index, &h.c});
-    return t;
-  };
-  const Vector<Term> ta = terms(a), tb = terms(b);
-  work.Spend(ta.size() * tb.size());
-  Vector<Rational> sum(static_cast<std::size_t>(MonomialIndex(0, degree) + 1));
-  for (const Term& i : ta) {
-    for (const Term& j : tb) {
-      Rational& s = sum[static_cast<std::size_t>(MonomialIndex(
-          kPowers[i.index].x + kPowers[j.index].x, kPowers[i.index].y + kPowers[j.index].y))];
-      s += *i.c * *j.c;
-      CheckSize(s);
-    }
-  }
-  Poly r;
-  for (int m = 0; m < kMonomials && m < static_cast<int>(sum.size()); ++m)
-    r.c[m] = std::move(sum[static_cast<std::size_t>(m)]);
-  for (std::size_t m = kMonomials; m < sum.size(); ++m)
-    if (!sum[m].IsZero()) r.high.push_back({static_cast<int>(m), std::move(sum[m])});
-  return r;
-}
-
-}  // namespace
-
-Poly Multiply(Poly a, Poly b, Work& work) {
-  // Over the rationals the top-degree parts of two nonzero polynomials never cancel.
-  const int da = a.Degree(), db = b.Degree();
-  if (da > 0 && db > 0 && da + db > kMaxDegree)
-    Fail("solve.error.degree", {std::to_string(da + db)});
-  // A number times a polynomial, the common case (4xy, 32x), needs no search for monomials.
-  if (da <= 0) return Scale(std::move(b), a.c[kOne], work);
-  if (db <= 0) return Scale(std::move(a), b.c[kOne], work);
-  if (da + db > 2) return MultiplyTerms(a, b, da + db, work);
-  Poly r;
-  for (int i = 0; i < kMonomials; ++i) {
-    if (a.c[i].IsZero()) continue;
-    for (int j = 0; j < kMonomials; ++j) {
-      if (b.c[j].IsZero()) continue;
-      const int m = MonomialIndex(kPowers[i].x + kPowers[j].x, kPowers[i].y + kPowers[j].y);
-      r.c[m] += a.c[i] * b.c[j];
-      CheckSize(r.c[m]);
-    }
-  }
-  return r;
-}
-
-void Negate(Poly& p) {
-  for (Rational& r : p.c) r = -r;
-  for (HighTerm& t : p.high) t.c = -t.c;
-}
+template struct Polynomials<PlaneMonomials>;
 
 }  // namespace conic::solve::expansion

@@ -54,15 +54,8 @@ using Vector = std::vector<T, Allocator<T>>;
 
 // A term of degree three or more.
 struct HighTerm {
-  int index;   // the monomial, >= kMonomials
+  int index;   // the monomial, past those of degree two
   Rational c;  // never 0
-};
-
-struct Poly {
-  std::array<Rational, kMonomials> c{};
-  Vector<HighTerm> high;  // by index, so the last has the highest degree
-
-  int Degree() const;  // -1 for 0
 };
 
 // The products and sums of terms worked out for one line; past a bound, Fail.
@@ -79,12 +72,42 @@ class Work {
 void AddHighTerms(Vector<HighTerm>& r, const Vector<HighTerm>& b, int sign, Work& work);
 void ScaleHighTerms(Vector<HighTerm>& terms, const Rational& k, Work& work);
 
-Poly Constant(const Rational& r);
-// r += sign * b, in place: a sum of many terms copies no polynomial.
-void AddTo(Poly& r, const Poly& b, int sign, Work& work);
-// p * k for a number k.
-Poly Scale(Poly p, const Rational& k, Work& work);
-Poly Multiply(Poly a, Poly b, Work& work);
-void Negate(Poly& p);
+// The polynomials whose monomials `Numbering` numbers, and the parser's algebra of them (see
+// equation_grammar.h). A Numbering gives kFixed, how many monomials have degree two at most: they
+// come first, 1 the first of them; Degree(m); Product(i, j), the monomial that is the product of
+// monomials i and j; and Count(d), how many monomials have degree d at most. The members are in
+// solve/polynomials.h, for the one file that instantiates them for a numbering.
+template <class Numbering>
+struct Polynomials {
+  struct Poly {
+    std::array<Rational, Numbering::kFixed> c{};
+    Vector<HighTerm> high;  // by index, so the last has the highest degree
+
+    int Degree() const;  // -1 for 0
+  };
+
+  static Poly Constant(const Rational& r);
+  static const Rational& ConstantTerm(const Poly& p) { return p.c[0]; }
+  // r += sign * b, in place: a sum of many terms copies no polynomial.
+  static void AddTo(Poly& r, const Poly& b, int sign, Work& work);
+  // p * k for a number k.
+  static Poly Scale(Poly p, const Rational& k, Work& work);
+  static Poly Multiply(Poly a, Poly b, Work& work);
+  static void Negate(Poly& p);
+
+ private:
+  // The product term by term, for factors with terms of degree three or more or whose product has.
+  static Poly MultiplyTerms(const Poly& a, const Poly& b, int degree, Work& work);
+};
+
+// The numbering of Monomial and MonomialIndex.
+struct PlaneMonomials {
+  static constexpr int kFixed = kMonomials;
+  static int Degree(int m);
+  static int Product(int i, int j);
+  static constexpr int Count(int degree) { return MonomialIndex(0, degree) + 1; }
+};
+extern template struct Polynomials<PlaneMonomials>;
+using Poly = Polynomials<PlaneMonomials>::Poly;
 
 }  // namespace conic::solve::expansion

@@ -11,7 +11,6 @@
 
 namespace conic::surface {
 
-using solve::expansion::Work;
 using Rational = exact::Rational;
 
 // The monomials x^i y^j z^k by degree, then by j + k, then by k: 1, x, y, z, x², xy, xz, y², yz,
@@ -22,23 +21,20 @@ constexpr int MonomialIndex(int px, int py, int pz) {
   return d * (d + 1) * (d + 2) / 6 + s * (s + 1) / 2 + pz;
 }
 
-struct Poly {
-  std::array<Rational, kMonomials> c{};
-  solve::expansion::Vector<solve::expansion::HighTerm> high;  // by index
-
-  int Degree() const;  // -1 for 0
+// The numbering of Monomial and MonomialIndex.
+struct SpaceMonomials {
+  static constexpr int kFixed = kMonomials;
+  static int Degree(int m);
+  static int Product(int i, int j);
+  static constexpr int Count(int degree) { return MonomialIndex(0, 0, degree) + 1; }
 };
 
 // The grammar's algebra of these polynomials.
-struct Algebra {
-  using Poly = surface::Poly;
-  static Poly Constant(const Rational& r);
+struct Algebra : solve::expansion::Polynomials<SpaceMonomials> {
   static Poly Variable(solve::grammar::Tok t);
-  static const Rational& ConstantTerm(const Poly& p) { return p.c[kOne]; }
-  static void AddTo(Poly& r, const Poly& b, int sign, Work& work);
-  static Poly Scale(Poly p, const Rational& k, Work& work);
-  static Poly Multiply(Poly a, Poly b, Work& work);
-  static void Negate(Poly& p);
 };
+using Poly = Algebra::Poly;
 
 }  // namespace conic::surface
+
+extern template struct conic::solve::expansion::Polynomials<conic::surface::SpaceMonomials>;

@@ -327,62 +327,55 @@ void Origin(Solution& s, const std::array<Eigen, 3>& e) {
   s.origin = x;
 }
 
+// The textbook form divides the equation by its scale, one quantity of the surface with a sign, and
+// then has squares of the signs `squares`: X²/a² + Y²/b² − Z²/c² = 1 divides by −k.
+struct Division {
+  enum Of { kConstant, kLambdaY, kLambdaZ, kLinear } of;
+  int sign;
+  std::array<int, 3> squares = {1, 1, 1};
+};
+
+Division DivisionOf(Kind kind) {
+  switch (kind) {
+    case Kind::Ellipsoid:
+    case Kind::EllipticCylinder:
+      return {Division::kConstant, -1};
+    case Kind::ImaginaryEllipsoid:
+    case Kind::ImaginaryEllipticCylinder:
+      return {Division::kConstant, 1};
+    case Kind::ImaginaryCone:
+      return {Division::kLambdaZ, 1};
+    case Kind::HyperboloidOneSheet:
+      return {Division::kConstant, -1, {1, 1, -1}};
+    case Kind::HyperboloidTwoSheets:
+      return {Division::kConstant, 1, {1, 1, -1}};
+    case Kind::Cone:
+      return {Division::kLambdaZ, -1, {1, 1, -1}};
+    case Kind::EllipticParaboloid:
+      return {Division::kLinear, -1};
+    case Kind::HyperbolicParaboloid:
+      return {Division::kLinear, -1, {1, -1, 1}};
+    case Kind::HyperbolicCylinder:
+      return {Division::kConstant, -1, {1, -1, 1}};
+    case Kind::ImaginaryIntersectingPlanes:
+      return {Division::kLambdaY, 1};
+    case Kind::IntersectingPlanes:
+      return {Division::kLambdaY, -1, {1, -1, 1}};
+    default:  // the parabolic cylinder and the plane pairs: Y² alone
+      return {Division::kLambdaY, 1};
+  }
+}
+
 // Dividing by the scale: the denominators of the textbook form, signs by the kind.
 void Canonical(Solution& s) {
   const std::array<Surd, 3>& l = s.lambda_XYZ;
   const Surd k(s.constant);
-  std::array<int, 3> sigma = {1, 1, 1};
-  Root scale;
-  switch (s.kind) {
-    case Kind::Ellipsoid:
-    case Kind::EllipticCylinder:
-      scale = -k;
-      break;
-    case Kind::ImaginaryEllipsoid:
-    case Kind::ImaginaryEllipticCylinder:
-      scale = k;
-      break;
-    case Kind::ImaginaryCone:
-      scale = l[2];
-      break;
-    case Kind::HyperboloidOneSheet:
-      scale = -k;
-      sigma[2] = -1;
-      break;
-    case Kind::HyperboloidTwoSheets:
-      scale = k;
-      sigma[2] = -1;
-      break;
-    case Kind::Cone:
-      scale = -l[2];
-      sigma[2] = -1;
-      break;
-    case Kind::EllipticParaboloid:
-      scale = -s.linear;
-      break;
-    case Kind::HyperbolicParaboloid:
-      scale = -s.linear;
-      sigma[1] = -1;
-      break;
-    case Kind::HyperbolicCylinder:
-      scale = -k;
-      sigma[1] = -1;
-      break;
-    case Kind::ImaginaryIntersectingPlanes:
-      scale = l[1];
-      break;
-    case Kind::IntersectingPlanes:
-      scale = -l[1];
-      sigma[1] = -1;
-      break;
-    default:  // the parabolic cylinder and the plane pairs: Y² alone
-      scale = l[1];
-      break;
-  }
-  s.scale = scale;
+  const Division division = DivisionOf(s.kind);
+  const Root of[] = {k, l[1], l[2], s.linear};  // by Division::Of
+  s.scale = division.sign > 0 ? of[division.of] : -of[division.of];
   for (int i = 0; i < 3; ++i) {
     if (l[i].IsZero()) continue;
-    s.denominators[i] = Root(sigma[i]) * scale / Root(l[i]);
+    s.denominators[i] = Root(division.squares[i]) * s.scale / Root(l[i]);
   }
   switch (s.kind) {
     case Kind::ParabolicCylinder:
@@ -613,31 +606,11 @@ void ApproximateFrame(Solution& s) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) s.rotation_value[r][c] = v[c][r];
   const std::array<double, 3>& lx = s.lambda_XYZ_value;
-  std::array<int, 3> sigma = {1, 1, 1};
-  double scale = -k;
-  switch (s.kind) {
-    case Kind::ImaginaryEllipsoid:
-      scale = k;
-      break;
-    case Kind::ImaginaryCone:
-      scale = lx[2];
-      break;
-    case Kind::HyperboloidOneSheet:
-      sigma[2] = -1;
-      break;
-    case Kind::HyperboloidTwoSheets:
-      scale = k;
-      sigma[2] = -1;
-      break;
-    case Kind::Cone:
-      scale = -lx[2];
-      sigma[2] = -1;
-      break;
-    default:
-      break;
-  }
-  s.scale_value = scale;
-  for (int i = 0; i < 3; ++i) s.denominators_value[i] = sigma[i] * scale / lx[i];
+  const Division division = DivisionOf(s.kind);
+  // By Division::Of; a central surface has no linear term.
+  const double of[] = {k, lx[1], lx[2], 0};
+  s.scale_value = division.sign * of[division.of];
+  for (int i = 0; i < 3; ++i) s.denominators_value[i] = division.squares[i] * s.scale_value / lx[i];
   s.ruled = s.kind == Kind::HyperboloidOneSheet || s.kind == Kind::Cone;
 }
 

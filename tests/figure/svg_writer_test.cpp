@@ -69,10 +69,5 @@ TEST(FormatSignificant, FixedDecimalsOrAnExponentBelowThem) {
   EXPECT_EQ(FormatSignificant(0, 3), "0");
 }
 
-TEST(EscapeXml, WritesTheFourSpecialCharactersAsEntities) {
-  EXPECT_EQ(EscapeXml("a<b & \"c\">"), "a&lt;b &amp; &quot;c&quot;&gt;");
-  EXPECT_EQ(EscapeXml("Эллипс F₁"), "Эллипс F₁");
-}
-
 }  // namespace
 }  // namespace conic::figure

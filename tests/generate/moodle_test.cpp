@@ -14,7 +14,6 @@ using solve::testing::Co;
 TEST(MoodleTest, Escapes) {
   EXPECT_EQ(moodle::ClozeText(R"(no rotation / 90°)"), R"(no rotation \/ 90°)");
   EXPECT_EQ(moodle::ClozeText(R"(a}b#c~d"e\f)"), R"(a\}b\#c\~d\"e\\f)");
-  EXPECT_EQ(moodle::XmlText("I2 < 0 & I3 > 0"), "I2 &lt; 0 &amp; I3 &gt; 0");
   EXPECT_EQ(moodle::Cdata("<p>x</p>"), "<![CDATA[<p>x</p>]]>");
   EXPECT_EQ(moodle::Cdata("a]]>b"), "<![CDATA[a]]]]><![CDATA[>b]]>");
 }
