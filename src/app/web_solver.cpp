@@ -124,7 +124,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, in
       request.kinds.push_back(*kind);
     } else {
       return GenerateMessage(language, "generate.cli.bad_kind",
-                             {conic::lang::QuoteInput(name), "ellipse|hyperbola|parabola|..."});
+                             {conic::lang::QuoteInput(name), "ellipse|hyperbola|parabola|...",
+                              "ellipsoid|cone|elliptic_paraboloid|..."});
     }
     if (comma == std::string_view::npos) break;
     names.remove_prefix(comma + 1);
