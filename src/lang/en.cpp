@@ -563,6 +563,10 @@ constexpr Entry kEntries[] = {
      "Type the answer, a line 'field: value' each (kind, canonical, cos, sin, origin, a, b, ...),\n"
      "and end it with Ctrl-D on a line of its own:"},
     {"check.cli.bad_task", "the task is no second-order equation: {1}"},
+    {"check.cli.surface_task",
+     "the task is a surface (an equation in x, y and z): answers for surfaces are not checked yet; conic solve prints its solution"},
+    {"check.file.surface_task", "line {1}: the task is a surface: answers for surfaces are not checked yet"},
+    {"check.key.surface_task", "line {1}: the task is a surface: answers for surfaces are not checked yet"},
     {"check.cli.standard_input", "standard input"},
     {"check.cli.file_failed", "cannot read {1}: {2}"},
     {"check.cli.write_failed", "standard output could not be written"},
