@@ -433,6 +433,8 @@ void Properties(Solution& s, const std::array<Vec, 3>& axes) {
     case Kind::ImaginaryEllipticCylinder:
     case Kind::IntersectingPlanes:
     case Kind::ImaginaryIntersectingPlanes:
+      // X²/a² − Y² = 0: the planes Y = ±X/a of the canonical frame.
+      if (s.kind == Kind::IntersectingPlanes) s.a = root_of(s.denominators[0]);
       s.centre_line = std::array<Root, 3>{s.rotation[0][2], s.rotation[1][2], s.rotation[2][2]};
       break;
     case Kind::ParabolicCylinder:
