@@ -457,7 +457,7 @@ class Steps {
   std::string Factor(const Rational& r) const {
     const std::string s = N(r);
     if (r.Sign() >= 0 && (latex_ || r.IsInteger())) return s;
-    return latex_ ? "\\left(" + s + "\\right)" : "(" + s + ")";
+    return latex_ && !r.IsInteger() ? "\\left(" + s + "\\right)" : "(" + s + ")";
   }
   // c·factors in a sum, its sign leading; with `every`, a coefficient 1 is written too.
   std::string Product(const Rational& c, const std::string& factors, bool first,

@@ -618,9 +618,6 @@ KINDS = ["ellipsoid", "imaginary_ellipsoid", "imaginary_cone", "hyperboloid_one_
          "elliptic_cylinder", "imaginary_elliptic_cylinder", "hyperbolic_cylinder",
          "parabolic_cylinder", "intersecting_planes", "imaginary_intersecting_planes",
          "parallel_planes", "imaginary_parallel_planes", "coincident_planes"]
-# Their zero root is double, so the frame's X and Z may be any orthonormal pair in its plane;
-# only the normal Y is bound to be rational.
-PLANE_PAIRS = ("parallel_planes", "imaginary_parallel_planes", "coincident_planes")
 
 
 def generated(binary, options):
@@ -668,8 +665,8 @@ def check_generated(binary):
             faults.append(f"{line}: --surfaces gave an imaginary surface")
         if task["kind"] != key["kind"]:
             faults.append(f"{line}: the line names {task['kind']}, the key {key['kind']}")
-        columns = (1,) if key["kind"] in PLANE_PAIRS and level != "easy" else (0, 1, 2)
-        frame = [key["rotation"]["matrix"][i][j] for i in range(3) for j in columns] + key["origin"]
+        # The plane pairs too: their zero root is double, and its plane has a rational pair.
+        frame = [key["rotation"]["matrix"][i][j] for i in range(3) for j in range(3)] + key["origin"]
         if any("sqrt" in v["exact"] for v in frame) or any("sqrt" in v["exact"] for v in key["eigenvalues"]):
             faults.append(f"{line}: the key's frame or eigenvalues are not rational")
         for field in ("kind", "canonical", "rotation", "origin", "eigenvalues"):

@@ -96,8 +96,8 @@ TEST(SurfacePrinters, LatexAndMarkdownMatchTheGoldens) {
   // aligned at its signs of equality, the canonical equation with \frac, the check of O′.
   for (const char* piece :
        {"\\begin{pmatrix} 1 & 2 & -4 \\\\", "\\[ (\\lambda - 6)(\\lambda^2 + 6\\lambda + 9) = 0 \\]",
-        "\\begin{aligned} x &= 1 + \\frac{\\sqrt{2}}{2}X", "\\frac{X^2}{2} + \\frac{Y^2}{2} - Z^2 = 0",
-        "a_{11}x_0 + a_{12}y_0 + a_{13}z_0 + a_{14} &= 1 \\cdot 1 + 2 \\cdot 1",
+        "\\begin{aligned} x &= 1 + \\frac{1}{3}X + \\frac{2}{3}Y + \\frac{2}{3}Z \\\\ y &= 1", "\\frac{X^2}{2} + \\frac{Y^2}{2} - Z^2 = 0",
+        "a_{11}x_0 + a_{12}y_0 + a_{13}z_0 + a_{14} &= 1 \\cdot 1 + 2 \\cdot 1 - 4 \\cdot (-1) - 7 = 1 + 2 + 4 - 7 = 0",
         "\\section*{Уравнение: $x^2 - 2y^2 + z^2 + 4xy - 8xz - 4yz - 14x - 4y + 14z + 16 = 0$}"})
     EXPECT_NE(latex.find(piece), std::string::npos) << piece;
   EXPECT_TRUE(testing::MatchesGoldenFile(Render(cone, solve::Format::kMarkdown, "en"),
