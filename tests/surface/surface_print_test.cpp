@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/golden.h"
 #include "surface/equation.h"
@@ -127,6 +128,21 @@ TEST(SurfacePrinters, EveryTextShowsItsCanonicalEquationAfterTheFiveSteps) {
     }
     EXPECT_NE(out.find("    " + std::string(c.canonical) + "\n"), std::string::npos) << c.name;
     EXPECT_EQ(CanonicalEquation(SolveLine(c.input), exact::Syntax::Text), c.canonical) << c.name;
+    // The check ends the text: three equations of the centre, or the equation itself at the
+    // vertex, each worked out to 0.
+    const std::size_t check = out.find("\nCheck: the point O\u2032 = ");
+    ASSERT_NE(check, std::string::npos) << c.name;
+    std::vector<std::string> rows;
+    for (std::size_t p = out.find('\n', check + 1); p + 1 < out.size(); p = out.find('\n', p + 1)) {
+      const std::string row = out.substr(p + 1, out.find('\n', p + 1) - p - 1);
+      if (!row.empty()) rows.push_back(row);
+    }
+    const bool on_surface = out.find("lies on the surface", check) != std::string::npos;
+    EXPECT_EQ(rows.size(), on_surface ? 1u : 3u) << c.name;
+    for (const std::string& row : rows) {
+      EXPECT_EQ(row.rfind("    ", 0), 0u) << c.name << ": " << row;
+      EXPECT_EQ(row.substr(row.size() - 4), " = 0") << c.name << ": " << row;
+    }
   }
 }
 
