@@ -400,6 +400,24 @@ def check(line, k, d):
                 break
         if ratio is False or len(f.terms()) != len(g.terms()):
             fault("the planes do not multiply back to the equation")
+    if d["kind"] == "intersecting_planes":
+        # The canonical frame's planes Y = ±X/a: the canonical left side is their product, and
+        # each, in x, y, z through R and O′, is one of the entered planes.
+        if "a" not in d:
+            fault("intersecting planes without a")
+        else:
+            a = exact(d["a"])
+            product = sympy.Poly(expand(lhs - (X / a - Y) * (X / a + Y)), X, Y, Z)
+            if any(not is_zero(c) for c in product.coeffs()):
+                fault(f"{d['canonical']} is not (X/a − Y)(X/a + Y) with a = {d['a']['exact']}")
+            local = R.T * (Matrix([x, y, z]) - o)
+            given = [[exact(v) for v in p] for p in d.get("planes", [])]
+            for sign in (1, -1):
+                plane = sympy.Poly(expand(local[0] / a - sign * local[1]), x, y, z)
+                coefficients = [plane.coeff_monomial(m) for m in (x, y, z, 1)]
+                if not any(all(is_zero(coefficients[i] * q[j] - coefficients[j] * q[i])
+                               for i in range(4) for j in range(4)) for q in given):
+                    fault(f"the plane X/a {'−' if sign > 0 else '+'} Y = 0 is none of the planes")
     return faults
 
 
