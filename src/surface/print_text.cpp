@@ -1,6 +1,7 @@
-// The textbook steps of a surface's solution as text: the matrices and invariants, the
+// The textbook steps of a surface's solution as text or LaTeX: the matrices and invariants, the
 // characteristic equation and its roots, the kind, the canonical frame and equation, the
-// properties. The words come from src/lang; the numbers print exactly with decimals beside.
+// properties and the check of O′. The words come from src/lang (print_words.h); the numbers print
+// exactly with decimals beside, in LaTeX through the curves' Formula.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -211,9 +212,6 @@ class Steps {
     return N(v) + " \\approx " + Dec(v.ToDouble());
   }
   std::string Sq(const std::string& v) const { return v + (latex_ ? "^2" : "\u00b2"); }
-  std::string Lambda(std::string_view sub) const {
-    return (latex_ ? "\\lambda_" : "\u03bb_") + std::string(sub);
-  }
   std::string Minus() const { return latex_ ? "-" : "\u2212"; }
   std::string Approx() const { return latex_ ? " \\approx " : " \u2248 "; }
   std::string Sum(const std::vector<std::pair<Root, std::string>>& terms) const {
