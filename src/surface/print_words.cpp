@@ -17,13 +17,26 @@ std::string Mark(std::size_t i) { return "@" + std::to_string(i + 1) + "@"; }
 
 std::string MathLatex(std::string_view math) {
   static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-      {"\u2080", "_0"},        {"\u2081", "_1"},        {"\u2082", "_2"},
-      {"\u2083", "_3"},        {"\u2084", "_4"},        {"\u00b2", "^2"},
-      {"\u00b3", "^3"},        {"\u03bb", "\\lambda "}, {"\u03b8", "\\theta "},
-      {"\u03c0", "\\pi "},     {"\u00b7", " \\cdot "},  {"\u00d7", " \\times "},
-      {"\u2032", "'"},         {"\u2212", "-"},         {"\u2260", " \\neq "},
-      {"\u2248", " \\approx "}, {"\u00b1", " \\pm "},   {"\u2264", " \\leq "},
-      {"\u2265", " \\geq "},   {"det", "\\det "},
+      {"\u2080", "_0"},
+      {"\u2081", "_1"},
+      {"\u2082", "_2"},
+      {"\u2083", "_3"},
+      {"\u2084", "_4"},
+      {"\u00b2", "^2"},
+      {"\u00b3", "^3"},
+      {"\u03bb", "\\lambda "},
+      {"\u03b8", "\\theta "},
+      {"\u03c0", "\\pi "},
+      {"\u00b7", " \\cdot "},
+      {"\u00d7", " \\times "},
+      {"\u2032", "'"},
+      {"\u2212", "-"},
+      {"\u2260", " \\neq "},
+      {"\u2248", " \\approx "},
+      {"\u00b1", " \\pm "},
+      {"\u2264", " \\leq "},
+      {"\u2265", " \\geq "},
+      {"det", "\\det "},
       // The columns of the rotation side by side: TeX would close up the spaces of the text.
       {"e_X e_Y e_Z", "e_X\\;e_Y\\;e_Z"},
   };
@@ -40,7 +53,8 @@ std::string MathLatex(std::string_view math) {
     }
     if (replaced) continue;
     // a12 is a₁₂: the two digits of a matrix entry's name as its subscript.
-    if (math[i] == 'a' && i + 2 < math.size() && std::isdigit(static_cast<unsigned char>(math[i + 1])) &&
+    if (math[i] == 'a' && i + 2 < math.size() &&
+        std::isdigit(static_cast<unsigned char>(math[i + 1])) &&
         std::isdigit(static_cast<unsigned char>(math[i + 2])) &&
         (i == 0 || !std::isalnum(static_cast<unsigned char>(math[i - 1])))) {
       out += "a_{" + std::string(math.substr(i + 1, 2)) + "}";
@@ -62,7 +76,7 @@ std::string MathLatex(std::string_view math) {
 
 std::string ProseLatex(std::string_view text) {
   static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-      {"\u2014", "---"},      {"\u2032", "$'$"},      {"\u2212", "$-$"},
+      {"\u2014", "---"},        {"\u2032", "$'$"},       {"\u2212", "$-$"},
       {"\u2248", "$\\approx$"}, {"\u00d7", "$\\times$"},
   };
   std::string out;

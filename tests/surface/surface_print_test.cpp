@@ -96,9 +96,12 @@ TEST(SurfacePrinters, LatexAndMarkdownMatchTheGoldens) {
   // Typeset as a textbook: the matrices as pmatrix, the factored cubic, the substitution
   // aligned at its signs of equality, the canonical equation with \frac, the check of O′.
   for (const char* piece :
-       {"\\begin{pmatrix} 1 & 2 & -4 \\\\", "\\[ (\\lambda - 6)(\\lambda^2 + 6\\lambda + 9) = 0 \\]",
-        "\\begin{aligned} x &= 1 + \\frac{1}{3}X + \\frac{2}{3}Y + \\frac{2}{3}Z \\\\ y &= 1", "\\frac{X^2}{2} + \\frac{Y^2}{2} - Z^2 = 0",
-        "a_{11}x_0 + a_{12}y_0 + a_{13}z_0 + a_{14} &= 1 \\cdot 1 + 2 \\cdot 1 - 4 \\cdot (-1) - 7 = 1 + 2 + 4 - 7 = 0",
+       {"\\begin{pmatrix} 1 & 2 & -4 \\\\",
+        "\\[ (\\lambda - 6)(\\lambda^2 + 6\\lambda + 9) = 0 \\]",
+        "\\begin{aligned} x &= 1 + \\frac{1}{3}X + \\frac{2}{3}Y + \\frac{2}{3}Z \\\\ y &= 1",
+        "\\frac{X^2}{2} + \\frac{Y^2}{2} - Z^2 = 0",
+        "a_{11}x_0 + a_{12}y_0 + a_{13}z_0 + a_{14} &= 1 \\cdot 1 + 2 \\cdot 1 - 4 \\cdot (-1) - 7 "
+        "= 1 + 2 + 4 - 7 = 0",
         "\\section*{Уравнение: $x^2 - 2y^2 + z^2 + 4xy - 8xz - 4yz - 14x - 4y + 14z + 16 = 0$}"})
     EXPECT_NE(latex.find(piece), std::string::npos) << piece;
   EXPECT_TRUE(testing::MatchesGoldenFile(Render(cone, solve::Format::kMarkdown, "en"),
@@ -164,10 +167,13 @@ TEST(SurfaceWords, MarkedMathematicsIsSetAsLatex) {
       {"2\u00d72", "2 \\times 2"},
       {"X\u00b2, Y\u00b2", "X^2, Y^2"},
   };
-  for (const auto& [math, latex] : kCases) EXPECT_EQ(conic::surface::MathLatex(math), latex) << math;
-  EXPECT_EQ(conic::surface::Sentence(*conic::lang::Language::FromCode("ru"), "surface.text.scale", {"-6"}, true),
+  for (const auto& [math, latex] : kCases)
+    EXPECT_EQ(conic::surface::MathLatex(math), latex) << math;
+  EXPECT_EQ(conic::surface::Sentence(*conic::lang::Language::FromCode("ru"), "surface.text.scale",
+                                     {"-6"}, true),
             "Делим на $-6$:");
-  EXPECT_EQ(conic::surface::Sentence(*conic::lang::Language::FromCode("ru"), "surface.text.scale", {"\u22126"}, false),
+  EXPECT_EQ(conic::surface::Sentence(*conic::lang::Language::FromCode("ru"), "surface.text.scale",
+                                     {"\u22126"}, false),
             "Делим на \u22126:");
   EXPECT_EQ(conic::surface::ProseLatex("a_b & 50% \u2014 {x}"), "a\\_b \\& 50\\% --- \\{x\\}");
 }
