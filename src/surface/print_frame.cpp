@@ -21,7 +21,9 @@ std::string Steps::Column(int j) const {
 void Steps::FrameStep() {
   Heading("4", "surface.text.frame_heading");
   Para(T("surface.text.lambdas", {N(s_.lambda_XYZ[0]), N(s_.lambda_XYZ[1]), N(s_.lambda_XYZ[2])}));
-  for (int j = 0; j < 3; ++j) Display(std::string(kUnits[j]) + " = " + Column(j));
+  std::vector<std::pair<std::string, std::string>> units;
+  for (int j = 0; j < 3; ++j) units.push_back({kUnits[j], Column(j)});
+  Aligned(units);
   Para(T("surface.text.right_handed"));
   const char* kOld[] = {"x", "y", "z"};
   std::vector<std::pair<std::string, std::string>> rows;
@@ -49,11 +51,13 @@ void Steps::ApproximateFrameStep() {
   Para(T("surface.text.not_exact"));
   Para(T("surface.text.lambdas_approximate",
          {Dec(s_.lambda_XYZ_value[0]), Dec(s_.lambda_XYZ_value[1]), Dec(s_.lambda_XYZ_value[2])}));
+  std::vector<std::pair<std::string, std::string>> units;
   for (int j = 0; j < 3; ++j) {
     std::array<std::string, 3> c;
     for (int i = 0; i < 3; ++i) c[i] = Dec(s_.rotation_value[i][j]);
-    Display(std::string(kUnits[j]) + Approx() + Triple(c));
+    units.push_back({kUnits[j], Triple(c)});
   }
+  Aligned(units, true);
   Para(T("surface.text.origin", {Pt(s_.origin)}));
   Para(T("surface.text.canonical"));
   std::string canonical = CanonicalEquation(s_, latex_ ? Syntax::Latex : Syntax::Text);

@@ -44,21 +44,18 @@ std::string Steps::Print(std::string_view input) {
   return out_;
 }
 
-void Steps::Aligned(const std::vector<std::pair<std::string, std::string>>& rows) {
-  if (!latex_) {
-    for (const auto& [left, right] : rows) Display(left + " = " + right);
-    return;
-  }
-  bool fit = true;
+void Steps::Aligned(const std::vector<std::pair<std::string, std::string>>& rows, bool approx) {
+  const std::string relation = approx ? Approx() : " = ";
+  bool fit = latex_;
   for (const auto& [left, right] : rows)
-    fit = fit && solve::LatexWidth(left + " = " + right) <= solve::kDisplayWidth;
+    fit = fit && solve::LatexWidth(left + relation + right) <= solve::kDisplayWidth;
   if (!fit) {
-    for (const auto& [left, right] : rows) Display(left + " = " + right);
+    for (const auto& [left, right] : rows) Display(left + relation + right);
     return;
   }
   std::string lines;
   for (const auto& [left, right] : rows)
-    lines += (lines.empty() ? "" : " \\\\ ") + left + " &= " + right;
+    lines += (lines.empty() ? "" : " \\\\ ") + left + " &" + relation.substr(1) + right;
   out_ += "\\[ \\begin{aligned} " + lines + " \\end{aligned} \\]\n\n";
 }
 

@@ -137,8 +137,10 @@ class Steps {
   void Display(const std::string& s) {
     out_ += latex_ ? "\\[ " + solve::BreakDisplay(s) + " \\]\n\n" : "    " + s + "\n";
   }
-  // Displayed equations one under another: aligned at their = in LaTeX when each fits a line.
-  void Aligned(const std::vector<std::pair<std::string, std::string>>& rows);
+  // Displayed equations one under another (with ≈ for `approx`): aligned at their signs in
+  // LaTeX when each fits a line.
+  void Aligned(const std::vector<std::pair<std::string, std::string>>& rows,
+               bool approx = false);
   void Heading(const char* number, std::string_view id) {
     if (latex_)
       out_ += "\\subsection*{" + std::string(number) + ". " + T(id) + "}\n\n";
