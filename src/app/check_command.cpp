@@ -23,6 +23,7 @@
 #include "platform/native/input_file.h"
 #include "solve/print.h"
 #include "solve/solve_text.h"
+#include "surface/equation.h"
 
 namespace conic {
 namespace {
@@ -176,8 +177,17 @@ class Run {
   bool not_all_right_ = false;
 };
 
+// The checker knows the answers of curves only; a surface's task (a line that names z, or ten
+// numbers) is refused with a message of its own rather than read as a curve with an unknown z.
+bool IsSurfaceTask(const std::string& task) { return surface::IsSurfaceLine(task); }
+
 // The task of the command line, and the answer on standard input.
 void CheckOneAnswer(const Options& options, Run& run) {
+  if (IsSurfaceTask(options.task)) {
+    run.Say({"check.cli.surface_task", {}});
+    run.Refused();
+    return;
+  }
   const solve::SolvedText solved = solve::SolveText(options.task);
   if (!solved.solved()) {
     run.Say({"check.cli.bad_task", {lang::Text(options.messages, solved.error)}});
@@ -245,6 +255,11 @@ bool CheckAnswerFile(const Options& options, Run& run) {
         run.Refused();
         continue;
       }
+      if (IsSurfaceTask(task->equation)) {
+        run.SayAbout(*options.key, {"check.key.surface_task", {std::to_string(task->line)}});
+        run.Refused();
+        continue;
+      }
       if (!solved->solved()) {
         run.SayAbout(*options.key, {"check.key.bad_task",
                                     {std::to_string(task->line),
@@ -255,6 +270,12 @@ bool CheckAnswerFile(const Options& options, Run& run) {
       source.task = task->equation;
       run.Check(solved->solution, record.answer, source, true);
     } else {
+      if (IsSurfaceTask(record.task)) {
+        run.SayAbout(*options.answers,
+                     {"check.file.surface_task", {std::to_string(record.line)}});
+        run.Refused();
+        continue;
+      }
       const solve::SolvedText solved = solve::SolveText(record.task);
       if (!solved.solved()) {
         run.SayAbout(*options.answers, {"check.file.bad_task",

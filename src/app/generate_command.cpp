@@ -16,6 +16,7 @@
 #include "generate/surface_set.h"
 #include "generate/surface_sheet.h"
 #include "lang/lang.h"
+#include "lang/nearest_word.h"
 
 namespace conic {
 namespace {
@@ -59,6 +60,27 @@ std::string KindNames() {
   return names + "any";
 }
 
+std::string SurfaceKindNames() {
+  std::string names;
+  for (generate::SurfaceKind kind : generate::AllSurfaceKinds())
+    names += std::string(names.empty() ? "" : "|") + surface::JsonName(kind);
+  return names;
+}
+
+// An unknown kind: the nearest name of a curve or a surface when one is near, else both lists.
+UsageError BadKind(const std::string& name) {
+  std::vector<std::string_view> known;
+  for (generate::Kind kind : generate::kAllKinds) known.push_back(generate::KindName(kind));
+  for (generate::SurfaceKind kind : generate::AllSurfaceKinds())
+    known.push_back(surface::JsonName(kind));
+  known.push_back("any");
+  if (const std::optional<std::string_view> meant = lang::NearestWord(name, known))
+    return UsageError{"generate.cli.bad_kind_did_you_mean",
+                      {lang::QuoteInput(name), std::string(*meant)}};
+  return UsageError{"generate.cli.bad_kind",
+                    {lang::QuoteInput(name), KindNames(), SurfaceKindNames()}};
+}
+
 struct Kinds {
   std::vector<std::optional<generate::Kind>> curves;
   std::vector<std::optional<generate::SurfaceKind>> surfaces;
@@ -79,7 +101,7 @@ Kinds ParseKinds(const std::string& value) {
     } else if (std::optional<generate::SurfaceKind> surface = generate::SurfaceKindFromName(name)) {
       given.surfaces.push_back(*surface);
     } else {
-      throw UsageError{"generate.cli.bad_kind", {lang::QuoteInput(name), KindNames()}};
+      throw BadKind(name);
     }
     if (comma == std::string::npos) {
       if (!given.curves.empty() && !given.surfaces.empty())

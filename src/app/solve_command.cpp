@@ -84,16 +84,21 @@ class Batch {
   // solved; elsewhere the output goes in blocks of at least kBlock bytes.
   Batch(const Options& options, bool interactive) : options_(options), interactive_(interactive) {}
 
-  void Begin() { out_ += solve::DocumentBegin(options_.format, options_.language); }
+  // The document begins with the first equation, whose kind (a curve or a surface) its title
+  // names; a document of no equation is one of curves.
+  void Begin() { begun_ = false; }
   void End() {
+    BeginDocument(solve::Subject::kCurves);
     out_ += solve::DocumentEnd(options_.format, options_.language);
     Flush();
   }
 
   // One equation; `line` numbers it in messages (0: the single INPUT of the command line).
   void Equation(std::string_view text, int line) {
+    const bool is_surface = surface::IsSurfaceLine(text);
+    BeginDocument(is_surface ? solve::Subject::kSurfaces : solve::Subject::kCurves);
     Guarded(line, [&] {
-      if (surface::IsSurfaceLine(text)) return Surface(text, line);
+      if (is_surface) return Surface(text, line);
       const solve::SolvedText solved = solve::SolveText(text);
       if (!solved.solved()) {
         rejected_ = true;
@@ -115,6 +120,12 @@ class Batch {
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+  void BeginDocument(solve::Subject subject) {
+    if (begun_) return;
+    out_ += solve::DocumentBegin(options_.format, options_.language, subject);
+    begun_ = true;
+  }
 
   // A surface's line, solved and printed by the same rules.
   void Surface(std::string_view text, int line) {
@@ -181,6 +192,7 @@ class Batch {
   const bool interactive_;
   std::string out_;  // what is not yet written to standard output
   bool rejected_ = false;
+  bool begun_ = false;
   bool internal_error_ = false;
   bool write_failed_ = false;
 };

@@ -25,6 +25,7 @@
 #include "lang/lang.h"
 #include "solve/print.h"
 #include "solve/solve_text.h"
+#include "surface/equation.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_generate(const char* kinds, int count, in
       request.kinds.push_back(*kind);
     } else {
       return GenerateMessage(language, "generate.cli.bad_kind",
-                             {conic::lang::QuoteInput(name), "ellipse|hyperbola|parabola|..."});
+                             {conic::lang::QuoteInput(name), "ellipse|hyperbola|parabola|...",
+                              "ellipsoid|cone|elliptic_paraboloid|..."});
     }
     if (comma == std::string_view::npos) break;
     names.remove_prefix(comma + 1);
@@ -192,6 +194,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_check(const char* task, int task_length, 
   namespace check = conic::check;
   const conic::lang::Language language = LanguageOf(language_code);
   const std::string task_text(task, static_cast<std::size_t>(task_length));
+  if (conic::surface::IsSurfaceLine(task_text))
+    return Answer(conic::lang::Text(language, "check.cli.surface_task"), 1);
   const conic::solve::SolvedText solved = conic::solve::SolveText(task_text);
   if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   const check::ReadAnswer read =

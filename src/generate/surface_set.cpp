@@ -133,8 +133,9 @@ bool IsReal(SurfaceKind kind) {
   }
 }
 
-// Non-zero roots of different sizes: a root of multiplicity two leaves the frame in its plane
-// to the solver, which need not find a rational basis there.
+// Non-zero roots of different sizes: a double one would make a surface of revolution, whose
+// frame in the plane of its circles any pair of axes answers. (The plane pairs' double zero
+// root is theirs by kind; the solver takes a rational pair in its plane, as their normal is.)
 std::array<Rational, 3> DrawLambda(const Pattern& pattern, long reach, Random& rng) {
   std::array<long, 3> v{};
   for (;;) {

@@ -12,7 +12,7 @@ std::optional<Format> FormatFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string DocumentBegin(Format format, lang::Language language) {
+std::string DocumentBegin(Format format, lang::Language language, Subject subject) {
   if (format != Format::kLatex) return {};
   // T2A and babel's russian for the Cyrillic of either language's document (the English one
   // has none but stays compilable with the same packages); the main language comes last.
@@ -33,7 +33,9 @@ std::string DocumentBegin(Format format, lang::Language language) {
          "\\sloppy\n"
          "\\begin{document}\n"
          "\\section*{" +
-         lang::Text(language, "solve.doc.title") + "}\n\n";
+         lang::Text(language,
+                    subject == Subject::kSurfaces ? "solve.doc.surface_title" : "solve.doc.title") +
+         "}\n\n";
 }
 
 std::string DocumentEnd(Format format, lang::Language) {

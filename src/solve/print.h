@@ -25,7 +25,10 @@ struct SolutionContext {
 
 // What comes before the first solution and after the last: the LaTeX document's preamble and
 // end; nothing for the other formats.
-std::string DocumentBegin(Format format, lang::Language language);
+// The document's title names what its first equation is: a curve, or a surface.
+enum class Subject { kCurves, kSurfaces };
+std::string DocumentBegin(Format format, lang::Language language,
+                          Subject subject = Subject::kCurves);
 std::string DocumentEnd(Format format, lang::Language language);
 
 // One solution, from the matrices to the properties in both frames. In JSON one line (JSON

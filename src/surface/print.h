@@ -10,8 +10,8 @@
 
 namespace conic::surface {
 
-// One solution: in JSON one line, in text or Markdown a section ending with a blank line. LaTeX
-// prints as text inside a verbatim block of the document.
+// One solution: in JSON one line, in text or Markdown a section ending with a blank line; in
+// LaTeX a section of the curves' document (solve::DocumentBegin), typeset as theirs is.
 void AppendSolution(std::string& out, const Solution& solution, solve::Format format,
                     lang::Language language, const solve::SolutionContext& context);
 

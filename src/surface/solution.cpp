@@ -131,8 +131,27 @@ Rational Height(const Vec& v) {
   return h;
 }
 
+bool IsSquare(const Surd& length2) { return Surd::Sqrt(length2.a()).IsRational(); }
+
+// A rational pair orthogonal to a rational v of rational length n: the other columns of the
+// reflection that takes ±n·eᵢ to v (i where |vᵢ| is largest, so that w = v ∓ n·eᵢ is not
+// small), H = nI − 2n·w·wᵀ/(w·w), whose columns are orthogonal, each of length n.
+Vec ReflectedColumn(const Vec& v, int i, int j) {
+  const Surd n = Surd::Sqrt(Dot(v, v).a());
+  Vec w = v;
+  w[i] -= v[i].Sign() > 0 ? n : -n;
+  Vec column = {Surd(0), Surd(0), Surd(0)};
+  column[j] = n;
+  const Surd ww = Dot(w, w);
+  if (ww.IsZero()) return column;
+  for (int k = 0; k < 3; ++k) column[k] -= Surd(2) * n * w[j] * w[k] / ww;
+  return Simplest(column);
+}
+
 // The simplest orthogonal pair spanning the plane orthogonal to a rational v: the one of
 // v × (1, 0, 0), v × (0, 1, 0), v × (0, 0, 1) with the smallest entries, then v times that.
+// When that pair's unit vectors are irrational but v's length is rational, a rational pair
+// exists and is taken instead: (1, 2, 2) gives (2, 1, −2) and (2, −2, 1), not √2/2 and √2/6.
 std::pair<Vec, Vec> OrthogonalPair(const Vec& v) {
   std::optional<Vec> best;
   for (int i = 0; i < 3; ++i) {
@@ -142,6 +161,12 @@ std::pair<Vec, Vec> OrthogonalPair(const Vec& v) {
     if (IsZero(c)) continue;
     const Vec simple = Simplest(c);
     if (!best || Height(simple) < Height(*best)) best = simple;
+  }
+  if (!IsSquare(Dot(*best, *best)) && IsSquare(Dot(v, v))) {
+    int i = 0;
+    for (int k = 1; k < 3; ++k)
+      if (abs(v[k].a()) > abs(v[i].a())) i = k;
+    best = ReflectedColumn(v, i, i == 0 ? 1 : 0);
   }
   return {*best, Simplest(Cross(v, *best))};
 }
@@ -426,6 +451,8 @@ void Properties(Solution& s, const std::array<Vec, 3>& axes) {
     case Kind::ImaginaryEllipticCylinder:
     case Kind::IntersectingPlanes:
     case Kind::ImaginaryIntersectingPlanes:
+      // X²/a² − Y² = 0: the planes Y = ±X/a of the canonical frame.
+      if (s.kind == Kind::IntersectingPlanes) s.a = root_of(s.denominators[0]);
       s.centre_line = std::array<Root, 3>{s.rotation[0][2], s.rotation[1][2], s.rotation[2][2]};
       break;
     case Kind::ParabolicCylinder:

@@ -219,6 +219,46 @@ class CheckCliTest(TempDir, unittest.TestCase):
                 self.assertTrue(result.stderr.decode().startswith(
                     "conic check: the task is no second-order equation: "), result.stderr)
 
+    def test_a_surface_is_not_checked_yet(self):
+        # A line naming z, or ten numbers: the checker knows no surface's answer, and says so
+        # rather than reading z as an unknown variable of a curve.
+        for task, lang, message in (
+                ("x^2 + 2y^2 + 3z^2 = 1", "en",
+                 "conic check: the task is a surface (an equation in x, y and z): answers for "
+                 "surfaces are not checked yet; conic solve prints its solution\n"),
+                ("1 2 3 0 0 0 0 0 0 -1", "ru",
+                 "conic check: задача — поверхность (уравнение с x, y и z): ответы для "
+                 "поверхностей пока не проверяются; её решение печатает conic solve\n"),
+                ("xz = 1", "en", None)):
+            with self.subTest(task=task):
+                result = run(["--lang", lang, task], stdin=b"kind: ellipsoid\n")
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                if message:
+                    self.assertEqual(result.stderr.decode(), message)
+                else:
+                    self.assertIn("surface", result.stderr.decode())
+        # In a file of answers the surface's line is named and the curve's answer still checked.
+        answers = self.write("a.jsonl", json.dumps({"task": "x^2 + y^2 + z^2 = 1",
+                                                    "answer": {"kind": "ellipsoid"}}) + "\n" +
+                             json.dumps({"task": ELLIPSE, "answer": {"kind": "ellipse"}}) + "\n")
+        result = run(["--lang", "en", "--format", "json", "--answers", answers])
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode(),
+                         f"conic check: {answers}: line 1: the task is a surface: answers for "
+                         "surfaces are not checked yet\n")
+        self.assertEqual([json.loads(l)["line"] for l in result.stdout.decode().splitlines()], [2])
+        # A key of surfaces, from conic generate itself.
+        key = self.write("key.jsonl", generate(["--surfaces", "--count", "1", "--seed", "4",
+                                                "--format", "json"]).stdout.decode())
+        answers = self.write("class.csv", "student,variant,number,kind\nAnn,1,1,эллипсоид\n")
+        result = run(["--lang", "ru", "--key", key, "--answers", answers])
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr.decode(),
+                         f"conic check: {key}: строка 1: задача — поверхность: ответы для "
+                         "поверхностей пока не проверяются\n")
+
     def test_an_unknown_field_is_named_and_the_rest_checked(self):
         result = run(["--lang", "en", ELLIPSE], stdin=b"colour: red\nkind: ellipse\n")
         self.assertEqual(result.returncode, 2)

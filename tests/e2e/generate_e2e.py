@@ -25,6 +25,11 @@ BINARY = None
 
 KINDS = ["ellipse", "hyperbola", "parabola", "point", "intersecting_lines", "parallel_lines",
          "coincident_lines", "imaginary_ellipse", "imaginary_parallel_lines"]
+SURFACE_KINDS = ["ellipsoid", "imaginary_ellipsoid", "imaginary_cone", "hyperboloid_one_sheet",
+                 "hyperboloid_two_sheets", "cone", "elliptic_paraboloid", "hyperbolic_paraboloid",
+                 "elliptic_cylinder", "imaginary_elliptic_cylinder", "hyperbolic_cylinder",
+                 "parabolic_cylinder", "intersecting_planes", "imaginary_intersecting_planes",
+                 "parallel_planes", "imaginary_parallel_planes", "coincident_planes"]
 BOUNDS = {"easy": 50, "medium": 200, "hard": 1000}
 
 
@@ -50,9 +55,19 @@ def printed_coefficients(equation):
 class GenerateCliTest(unittest.TestCase):
     def test_bad_options_exit_two_in_the_chosen_language(self):
         kinds = "|".join(KINDS) + "|any"
+        surfaces = "|".join(SURFACE_KINDS)
         cases = [
-            (["--kind", "circle"], f"conic generate: неизвестный вид кривой 'circle' (возможны: {kinds})"),
-            (["--kind", "ellipse,", "--lang", "en"], f"conic generate: unknown kind of curve '' (one of: {kinds})"),
+            (["--kind", "circle"],
+             f"conic generate: неизвестный вид 'circle' (кривые: {kinds}; поверхности: {surfaces})"),
+            (["--kind", "ellipse,", "--lang", "en"],
+             f"conic generate: unknown kind '' (curves: {kinds}; surfaces: {surfaces})"),
+            (["--kind", "hyperboloid", "--lang", "en"],
+             f"conic generate: unknown kind 'hyperboloid' (curves: {kinds}; surfaces: {surfaces})"),
+            (["--kind", "elipse"], "conic generate: неизвестный вид 'elipse'; может быть, 'ellipse'?"),
+            (["--kind", "ellipsoid,elipsoid", "--lang", "en"],
+             "conic generate: unknown kind 'elipsoid': did you mean 'ellipsoid'?"),
+            (["--kind", "hyperbolic_paraboloyd", "--lang", "en"],
+             "conic generate: unknown kind 'hyperbolic_paraboloyd': did you mean 'hyperbolic_paraboloid'?"),
             (["--count", "0"], "conic generate: число задач должно быть целым от 1 до 1000, а не '0'"),
             (["--lang=en", "--count", "1001"],
              "conic generate: the number of tasks must be a whole number from 1 to 1000, not '1001'"),

@@ -1017,10 +1017,27 @@ class SolveLatexTest(unittest.TestCase):
             if os.environ.get("CI") == "true":
                 self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
             self.skipTest("pdflatex is not installed")
+        # Every kind at the hardest level of the problem sets too, whose coefficients, O′ and
+        # frames are the widest a sheet gives.
+        kinds = ["ellipsoid", "imaginary_ellipsoid", "imaginary_cone", "hyperboloid_one_sheet",
+                 "hyperboloid_two_sheets", "cone", "elliptic_paraboloid", "hyperbolic_paraboloid",
+                 "elliptic_cylinder", "imaginary_elliptic_cylinder", "hyperbolic_cylinder",
+                 "parabolic_cylinder", "intersecting_planes", "imaginary_intersecting_planes",
+                 "parallel_planes", "imaginary_parallel_planes", "coincident_planes"]
+        generated = subprocess.run([BINARY, "generate", "--kind", ",".join(kinds), "--count", "17",
+                                    "--level", "hard", "--seed", "5", "--format", "json"],
+                                   capture_output=True, timeout=60)
+        self.assertEqual(generated.returncode, 0, generated.stderr.decode())
+        equations = [json.loads(l)["equation"] for l in generated.stdout.decode().splitlines()]
+        self.assertEqual(len(equations), 17)
+        titles = {"ru": "\\section*{Приведение уравнений поверхностей второго порядка к каноническому виду}",
+                  "en": "\\section*{Second-order surfaces reduced to canonical form}"}
         for lang in ("ru", "en"):
             with self.subTest(lang=lang), tempfile.TemporaryDirectory() as tmp:
-                result = run(["--format", "latex", "--lang", lang], ("\n".join(self.SURFACES) + "\n").encode())
+                lines = "\n".join(self.SURFACES + equations) + "\n"
+                result = run(["--format", "latex", "--lang", lang], lines.encode())
                 self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertIn(titles[lang], result.stdout.decode())
                 with open(os.path.join(tmp, "surfaces.tex"), "wb") as f:
                     f.write(result.stdout)
                 compiled = subprocess.run(
@@ -1028,7 +1045,13 @@ class SolveLatexTest(unittest.TestCase):
                     cwd=tmp, capture_output=True, timeout=240)
                 self.assertEqual(compiled.returncode, 0, compiled.stdout.decode(errors="replace")[-3000:])
                 with open(os.path.join(tmp, "surfaces.log"), errors="replace") as log:
-                    self.assertNotIn("Missing character", log.read())
+                    text = log.read()
+                self.assertNotIn("Missing character", text)
+                overfull = [l for l in text.splitlines() if l.startswith("Overfull \\hbox")]
+                self.assertEqual(overfull, [], lang)
+        # A document that begins with a curve keeps the curves' title.
+        result = run(["--format", "latex"], (ELLIPSE + "\n" + self.SURFACES[0] + "\n").encode())
+        self.assertIn("\\section*{Приведение уравнений кривых второго порядка", result.stdout.decode())
 
 
 if __name__ == "__main__":

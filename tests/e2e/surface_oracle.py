@@ -400,6 +400,24 @@ def check(line, k, d):
                 break
         if ratio is False or len(f.terms()) != len(g.terms()):
             fault("the planes do not multiply back to the equation")
+    if d["kind"] == "intersecting_planes":
+        # The canonical frame's planes Y = ±X/a: the canonical left side is their product, and
+        # each, in x, y, z through R and O′, is one of the entered planes.
+        if "a" not in d:
+            fault("intersecting planes without a")
+        else:
+            a = exact(d["a"])
+            product = sympy.Poly(expand(lhs - (X / a - Y) * (X / a + Y)), X, Y, Z)
+            if any(not is_zero(c) for c in product.coeffs()):
+                fault(f"{d['canonical']} is not (X/a − Y)(X/a + Y) with a = {d['a']['exact']}")
+            local = R.T * (Matrix([x, y, z]) - o)
+            given = [[exact(v) for v in p] for p in d.get("planes", [])]
+            for sign in (1, -1):
+                plane = sympy.Poly(expand(local[0] / a - sign * local[1]), x, y, z)
+                coefficients = [plane.coeff_monomial(m) for m in (x, y, z, 1)]
+                if not any(all(is_zero(coefficients[i] * q[j] - coefficients[j] * q[i])
+                               for i in range(4) for j in range(4)) for q in given):
+                    fault(f"the plane X/a {'−' if sign > 0 else '+'} Y = 0 is none of the planes")
     return faults
 
 
@@ -618,9 +636,6 @@ KINDS = ["ellipsoid", "imaginary_ellipsoid", "imaginary_cone", "hyperboloid_one_
          "elliptic_cylinder", "imaginary_elliptic_cylinder", "hyperbolic_cylinder",
          "parabolic_cylinder", "intersecting_planes", "imaginary_intersecting_planes",
          "parallel_planes", "imaginary_parallel_planes", "coincident_planes"]
-# Their zero root is double, so the frame's X and Z may be any orthonormal pair in its plane;
-# only the normal Y is bound to be rational.
-PLANE_PAIRS = ("parallel_planes", "imaginary_parallel_planes", "coincident_planes")
 
 
 def generated(binary, options):
@@ -668,8 +683,8 @@ def check_generated(binary):
             faults.append(f"{line}: --surfaces gave an imaginary surface")
         if task["kind"] != key["kind"]:
             faults.append(f"{line}: the line names {task['kind']}, the key {key['kind']}")
-        columns = (1,) if key["kind"] in PLANE_PAIRS and level != "easy" else (0, 1, 2)
-        frame = [key["rotation"]["matrix"][i][j] for i in range(3) for j in columns] + key["origin"]
+        # The plane pairs too: their zero root is double, and its plane has a rational pair.
+        frame = [key["rotation"]["matrix"][i][j] for i in range(3) for j in range(3)] + key["origin"]
         if any("sqrt" in v["exact"] for v in frame) or any("sqrt" in v["exact"] for v in key["eigenvalues"]):
             faults.append(f"{line}: the key's frame or eigenvalues are not rational")
         for field in ("kind", "canonical", "rotation", "origin", "eigenvalues"):

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/golden.h"
 #include "surface/equation.h"
 #include "surface/print.h"
+#include "surface/print_words.h"
 #include "surface/solution.h"
 
 namespace conic::surface {
@@ -83,15 +85,25 @@ TEST(SurfacePrinters, WholeTextsMatchTheGoldens) {
     }
 }
 
-// LaTeX: the text's steps as prose and displays, its Unicode as math, the matrices as pmatrix,
-// inside the curves' document; Markdown: the text in a code block.
+// LaTeX: the text's steps with their mathematics typeset, inside the curves' document;
+// Markdown: the text in a code block.
 TEST(SurfacePrinters, LatexAndMarkdownMatchTheGoldens) {
   const Case& cone = kCases[5];
   const std::string latex = Render(cone, solve::Format::kLatex, "ru");
   EXPECT_TRUE(testing::MatchesGoldenFile(latex, "surface/golden/cone.ru.tex"));
   for (const char* unicode : {"\u03bb", "\u2212", "\u2081", "\u239b", "\u00b2"})
     EXPECT_EQ(latex.find(unicode), std::string::npos) << "left for pdflatex: " << unicode;
-  EXPECT_NE(latex.find("\\begin{pmatrix} 1 & 2 & -4 \\\\"), std::string::npos);
+  // Typeset as a textbook: the matrices as pmatrix, the factored cubic, the substitution
+  // aligned at its signs of equality, the canonical equation with \frac, the check of O′.
+  for (const char* piece :
+       {"\\begin{pmatrix} 1 & 2 & -4 \\\\",
+        "\\[ (\\lambda - 6)(\\lambda^2 + 6\\lambda + 9) = 0 \\]",
+        "\\begin{aligned} x &= 1 + \\frac{1}{3}X + \\frac{2}{3}Y + \\frac{2}{3}Z \\\\ y &= 1",
+        "\\frac{X^2}{2} + \\frac{Y^2}{2} - Z^2 = 0",
+        "a_{11}x_0 + a_{12}y_0 + a_{13}z_0 + a_{14} &= 1 \\cdot 1 + 2 \\cdot 1 - 4 \\cdot (-1) - 7 "
+        "= 1 + 2 + 4 - 7 = 0",
+        "\\section*{Уравнение: $x^2 - 2y^2 + z^2 + 4xy - 8xz - 4yz - 14x - 4y + 14z + 16 = 0$}"})
+    EXPECT_NE(latex.find(piece), std::string::npos) << piece;
   EXPECT_TRUE(testing::MatchesGoldenFile(Render(cone, solve::Format::kMarkdown, "en"),
                                          "surface/golden/cone.en.md"));
 }
@@ -119,8 +131,49 @@ TEST(SurfacePrinters, EveryTextShowsItsCanonicalEquationAfterTheFiveSteps) {
     }
     EXPECT_NE(out.find("    " + std::string(c.canonical) + "\n"), std::string::npos) << c.name;
     EXPECT_EQ(CanonicalEquation(SolveLine(c.input), exact::Syntax::Text), c.canonical) << c.name;
+    // The check ends the text: three equations of the centre, or the equation itself at the
+    // vertex, each worked out to 0.
+    const std::size_t check = out.find("\nCheck: the point O\u2032 = ");
+    ASSERT_NE(check, std::string::npos) << c.name;
+    std::vector<std::string> rows;
+    for (std::size_t p = out.find('\n', check + 1); p + 1 < out.size(); p = out.find('\n', p + 1)) {
+      const std::string row = out.substr(p + 1, out.find('\n', p + 1) - p - 1);
+      if (!row.empty()) rows.push_back(row);
+    }
+    const bool on_surface = out.find("lies on the surface", check) != std::string::npos;
+    EXPECT_EQ(rows.size(), on_surface ? 1u : 3u) << c.name;
+    for (const std::string& row : rows) {
+      EXPECT_EQ(row.rfind("    ", 0), 0u) << c.name << ": " << row;
+      EXPECT_EQ(row.substr(row.size() - 4), " = 0") << c.name << ": " << row;
+    }
   }
 }
 
 }  // namespace
 }  // namespace conic::surface
+
+// The message table's marked mathematics as LaTeX: the signs a sentence uses, a matrix entry's
+// subscript, and no spaces doubled or left before a subscript.
+TEST(SurfaceWords, MarkedMathematicsIsSetAsLatex) {
+  static constexpr std::pair<const char*, const char*> kCases[] = {
+      {"I\u2083 = 54 \u2260 0", "I_3 = 54 \\neq 0"},
+      {"\u03bb\u2081 = 6", "\\lambda_1 = 6"},
+      {"\u03bb = 6", "\\lambda = 6"},
+      {"a12, a13, a44", "a_{12}, a_{13}, a_{44}"},
+      {"I\u2081\u00b7K\u2083 = \u22121/2", "I_1 \\cdot K_3 = -1/2"},
+      {"O\u2032 + (e_X e_Y e_Z)\u00b7(X, Y, Z)", "O' + (e_X\\;e_Y\\;e_Z) \\cdot (X, Y, Z)"},
+      {"Y = \u00b1X/a", "Y = \\pm X/a"},
+      {"det = 1", "\\det = 1"},
+      {"2\u00d72", "2 \\times 2"},
+      {"X\u00b2, Y\u00b2", "X^2, Y^2"},
+  };
+  for (const auto& [math, latex] : kCases)
+    EXPECT_EQ(conic::surface::MathLatex(math), latex) << math;
+  EXPECT_EQ(conic::surface::Sentence(*conic::lang::Language::FromCode("ru"), "surface.text.scale",
+                                     {"-6"}, true),
+            "Делим на $-6$:");
+  EXPECT_EQ(conic::surface::Sentence(*conic::lang::Language::FromCode("ru"), "surface.text.scale",
+                                     {"\u22126"}, false),
+            "Делим на \u22126:");
+  EXPECT_EQ(conic::surface::ProseLatex("a_b & 50% \u2014 {x}"), "a\\_b \\& 50\\% --- \\{x\\}");
+}
