@@ -48,6 +48,10 @@ const char* JsonName(Kind kind);
 // (Text), "\frac{X^2}{9} + \frac{Y^2}{4} = 1" (Latex).
 std::string CanonicalEquation(const Solution& solution, Syntax syntax);
 
+// top/denominator in LaTeX with whole numbers in the fraction: X²/(5/2) as \frac{2X^2}{5}, X²/(1/2)
+// as 2X^2. The surfaces' canonical equations write their rational denominators so too.
+std::string LatexOver(const std::string& top, const Surd& denominator);
+
 // The decimal "value" the JSON writes beside a number's exact text: the nearest double of a
 // rational, the surd's or the root's own ToDouble() otherwise. Whatever else prints a number's
 // decimal for a program to read (the quiz of `conic generate --format moodle`) takes it from

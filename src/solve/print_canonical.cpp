@@ -39,18 +39,20 @@ std::string Square(const char* name, Syntax syntax) {
 // name²/denominator, or name² alone over 1.
 std::string OverSquare(const char* name, const Surd& denominator, Syntax syntax) {
   if (denominator == Surd(1)) return Square(name, syntax);
-  if (syntax == Syntax::Latex) {
-    // X²/(5/2) as \frac{2X^2}{5}: a fraction in a denominator would be set tiny.
-    const Integer& den = denominator.den();
-    if (den == 1) return "\\frac{" + Square(name, syntax) + "}{" + denominator.Print(syntax) + "}";
-    const Surd top = denominator * Surd(Rational(den));
-    if (top == Surd(1)) return den.str() + Square(name, syntax);
-    return "\\frac{" + den.str() + Square(name, syntax) + "}{" + top.Print(syntax) + "}";
-  }
+  if (syntax == Syntax::Latex) return LatexOver(Square(name, syntax), denominator);
   return Square(name, syntax) + "/" + denominator.PrintGrouped(syntax);
 }
 
 }  // namespace
+
+std::string LatexOver(const std::string& top, const Surd& denominator) {
+  // X²/(5/2) as \frac{2X^2}{5}: a fraction in a denominator would be set tiny.
+  const Integer& den = denominator.den();
+  if (den == 1) return "\\frac{" + top + "}{" + denominator.Print(Syntax::Latex) + "}";
+  const Surd over = denominator * Surd(Rational(den));
+  if (over == Surd(1)) return den.str() + top;
+  return "\\frac{" + den.str() + top + "}{" + over.Print(Syntax::Latex) + "}";
+}
 
 std::string CanonicalEquation(const Solution& s, Syntax syntax) {
   const std::string minus = syntax == Syntax::Text ? "\u2212" : "-";

@@ -24,7 +24,9 @@ std::string Over(const char* name, const Solution& s, int axis, Syntax syntax,
   }
   const Root& d = s.denominators[axis];
   if (d == Root(1)) return top;
-  if (syntax == Syntax::Latex) return "\\frac{" + top + "}{" + d.Print(syntax) + "}";
+  if (syntax == Syntax::Latex)
+    return d.IsSurd() ? solve::LatexOver(top, d.AsSurd())
+                      : "\\frac{" + top + "}{" + d.Print(syntax) + "}";
   return top + "/" + d.PrintGrouped(syntax);
 }
 

@@ -41,7 +41,8 @@ void Steps::FrameStep() {
   if (s_.linear_axis >= 0) terms.push_back({Root(2) * s_.linear, AxisName(s_.linear_axis)});
   terms.push_back({Root(s_.constant), ""});
   Display(Sum(terms) + " = 0");
-  Para(T("surface.text.scale", {Val(s_.scale)}));
+  // Dividing by 1 would be a step with nothing in it: the canonical form follows at once.
+  if (s_.scale != Root(1)) Para(T("surface.text.scale", {Val(s_.scale)}));
   Para(T("surface.text.canonical"));
   Display(CanonicalEquation(s_, latex_ ? Syntax::Latex : Syntax::Text));
 }
