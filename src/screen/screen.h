@@ -50,8 +50,9 @@ class Screen {
   void PutPixel(int64_t x, int64_t y, uint8_t colour) {
     if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
     uint8_t& pair = pixels_[static_cast<size_t>(y) * kRowBytes + static_cast<size_t>(x) / 2];
-    const int shift = (x & 1) != 0 ? 0 : 4;
-    pair = static_cast<uint8_t>((pair & ~(0x0F << shift)) | (colour & 0x0F) << shift);
+    const bool right = (x & 1) != 0;  // the low four bits
+    const unsigned put = right ? colour & 0x0Fu : (colour & 0x0Fu) << 4;
+    pair = static_cast<uint8_t>((pair & (right ? 0xF0u : 0x0Fu)) | put);
   }
   // Both end points and the Bresenham pixels between them, the same set whichever end comes
   // first. The visible pixels are exactly those of the unclipped line, however far off its ends.
