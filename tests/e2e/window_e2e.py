@@ -96,7 +96,7 @@ def close_window(display, window):
         x11.XCloseDisplay(connection)
 
 
-@unittest.skipUnless(shutil.which("Xvfb"), "Xvfb is not installed")
+@e2e.needs("Xvfb", package="xvfb")
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="conic_window_")
