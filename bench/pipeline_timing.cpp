@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     const double plot = MedianNanoseconds(rounds, 3, [&] {
       conic::CurveState state = prepared;  // the graph changes some of the state
       conic::DrawGraph(state, graphics);
-      sink += graphics.screen().pixels()[240 * 640 + 320];
+      sink += graphics.screen().At(320, 240);
     });
     std::printf("text %s %.0f\nplot %s %.0f\n", kind.name, text, kind.name, plot);
   }

@@ -29,7 +29,7 @@ void BM_Render(benchmark::State& bench, std::vector<int> typed) {
   for (auto _ : bench) {
     CurveState state = prepared;  // intersecting lines replace P1 and P2
     DrawGraph(state, graphics);
-    benchmark::DoNotOptimize(graphics.screen().pixels().data());
+    benchmark::DoNotOptimize(graphics.screen().Row(0));
   }
 }
 

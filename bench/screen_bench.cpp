@@ -12,7 +12,7 @@ void BM_LineAcrossTheScreen(benchmark::State& state) {
   conic::Screen screen;
   for (auto _ : state) {
     screen.Line(0, 13, 639, 467, 15);
-    benchmark::DoNotOptimize(screen.pixels().data());
+    benchmark::DoNotOptimize(screen.Row(0));
   }
 }
 BENCHMARK(BM_LineAcrossTheScreen);
@@ -23,7 +23,7 @@ void BM_LineWithFarOffEnds(benchmark::State& state) {
   const int64_t far = state.range(0);
   for (auto _ : state) {
     screen.Line(-far, -far / 2 + 240, far, far / 2 + 240, 15);
-    benchmark::DoNotOptimize(screen.pixels().data());
+    benchmark::DoNotOptimize(screen.Row(0));
   }
 }
 BENCHMARK(BM_LineWithFarOffEnds)
@@ -36,7 +36,7 @@ void BM_LineMissingTheScreen(benchmark::State& state) {
   conic::Screen screen;
   for (auto _ : state) {
     screen.Line(-4000000000, -10, 4000000000, -3, 15);
-    benchmark::DoNotOptimize(screen.pixels().data());
+    benchmark::DoNotOptimize(screen.Row(0));
   }
 }
 BENCHMARK(BM_LineMissingTheScreen);
@@ -45,7 +45,7 @@ void BM_OutTextXY(benchmark::State& state) {
   conic::Screen screen;
   for (auto _ : state) {
     screen.OutTextXY(260, 240, "Nothing to draw", 15);
-    benchmark::DoNotOptimize(screen.pixels().data());
+    benchmark::DoNotOptimize(screen.Row(0));
   }
 }
 BENCHMARK(BM_OutTextXY);

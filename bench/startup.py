@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """What a user of conic waits for, measured on the real binaries.
 
-    bench/startup.py [--build DIR] [--conic BINARY] [--pairs N] [--rounds N]
+    bench/startup.py [--build DIR] [--conic BINARY] [--before BINARY] [--pairs N] [--rounds N]
                      [--no-window] [--no-web]
 
 Headless: each `conic --png` run (one equation of each kind, the answers and a key from a file
 on standard input) and `conic --version` against the floor, build/conic_floor_png, a bare C
 program that only writes a 640x480 palette PNG with libpng's defaults. Runs go in alternating
 pairs (floor first in one pair, conic first in the next); the figure is the median of the
-per-pair ratios of wall-clock time, beside the medians of both times.
+per-pair ratios of wall-clock time, beside the medians of both times. `--before BINARY` times an
+earlier build in the same rounds (the three runs of a round in turn forwards and backwards), so
+that both columns of a before/after table come from one run under one load.
 
 Window (needs Xvfb, on a 1280x1024 screen, so the window is drawn at scale 2): from the key that
 ends the report (written to the program's standard input) until the window shows the graph
@@ -81,46 +83,61 @@ def timed_run(argv, stdin_path, env):
     return elapsed, (usage.ru_utime + usage.ru_stime) * 1e9
 
 
-def paired(floor, candidate, pairs):
-    """Median ratios candidate/floor (wall clock, CPU) over alternating pairs, and the median
-    wall-clock times in ms."""
-    wall, cpu, floors, candidates = [], [], [], []
+def paired(floor, candidates, pairs):
+    """For each candidate: the median ratios candidate/floor (wall clock, CPU) over rounds of one
+    floor run and one run of each candidate, in turn forwards and backwards, and the median
+    wall-clock times in ms (floor, candidate)."""
+    floors, runs = [], [[] for _ in candidates]
     for i in range(pairs):
-        if i % 2 == 0:
-            f = floor()
-            c = candidate()
-        else:
-            c = candidate()
-            f = floor()
-        wall.append(c[0] / f[0])
-        cpu.append(c[1] / f[1] if f[1] > 0 else float("nan"))
-        floors.append(f[0] / 1e6)
-        candidates.append(c[0] / 1e6)
-    return (statistics.median(wall), statistics.median(cpu), statistics.median(floors),
-            statistics.median(candidates))
+        jobs = [(None, floor)] + list(enumerate(candidates))
+        if i % 2 == 1:
+            jobs.reverse()
+        times = {}
+        for index, job in jobs:
+            times[index] = job()
+        floors.append(times[None])
+        for index in range(len(candidates)):
+            runs[index].append(times[index])
+    out = []
+    for candidate_runs in runs:
+        wall = [c[0] / f[0] for c, f in zip(candidate_runs, floors)]
+        cpu = [c[1] / f[1] if f[1] > 0 else float("nan") for c, f in zip(candidate_runs, floors)]
+        out.append((statistics.median(wall), statistics.median(cpu),
+                    statistics.median(f[0] / 1e6 for f in floors),
+                    statistics.median(c[0] / 1e6 for c in candidate_runs)))
+    return out
 
 
-def headless_table(conic, floor_binary, pairs, work):
+def headless_table(conics, floor_binary, pairs, work):
+    """conics: (label, binary), the build to time first, an earlier one after it."""
     env = headless_env()
     floor_png = os.path.join(work, "floor.png")
     conic_png = os.path.join(work, "conic.png")
     empty = os.path.join(work, "empty")
     open(empty, "w").close()
     floor = lambda: timed_run([floor_binary, floor_png], empty, env)
+
+    def runs(arguments, stdin):
+        return [lambda b=binary: timed_run([b] + arguments, stdin, env) for _, binary in conics]
     rows = []
     for name, coefficients in KINDS:
         stdin = os.path.join(work, name.replace(" ", "_"))
         with open(stdin, "w") as f:
             f.write(answers(coefficients))
-        rows.append((f"--png {name}",) + paired(
-            floor, lambda: timed_run([conic, "--png", conic_png], stdin, env), pairs))
-    rows.append(("--version",) + paired(floor, lambda: timed_run([conic, "--version"], empty, env),
-                                        pairs))
-    print(f"Headless runs against the floor ({pairs} alternating pairs each, median):")
-    print(f"  {loading(conic)}")
-    print(f"  {'run':<28} {'ratio':>6} {'CPU ratio':>9} {'floor ms':>9} {'conic ms':>9}")
-    for name, ratio, cpu, f, c in rows:
-        print(f"  {name:<28} {ratio:6.2f} {cpu:9.2f} {f:9.2f} {c:9.2f}")
+        rows.append((f"--png {name}", paired(floor, runs(["--png", conic_png], stdin), pairs)))
+    rows.append(("--version", paired(floor, runs(["--version"], empty), pairs)))
+    print(f"Headless runs against the floor ({pairs} alternating rounds each, median):")
+    for label, binary in conics:
+        print(f"  {label}: {loading(binary)}")
+    heading = f"  {'run':<28} {'floor ms':>9}"
+    for label, _ in conics:
+        heading += f" | {label + ' ratio':>12} {'CPU ratio':>9} {'ms':>6}"
+    print(heading)
+    for name, results in rows:
+        line = f"  {name:<28} {results[0][2]:9.2f}"
+        for ratio, cpu, _, c in results:
+            line += f" | {ratio:12.2f} {cpu:9.2f} {c:6.2f}"
+        print(line)
 
 
 def loading(binary):
@@ -239,53 +256,66 @@ def read_until(stream, marker, timeout=30):
         data += chunk
 
 
-def window_timings(conic, rounds):
+def window_round(x, conic, env, scale):
+    """One run in the window: (ms from the key after the report until the graph is visible, ms
+    from a key in the window until the process has ended)."""
+    prompt = "Нажмите клавишу для построения графика.".encode()
+    process = subprocess.Popen([conic], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, env=env)
+    try:
+        process.stdin.write(answers(KINDS[0][1], key="").encode())
+        process.stdin.flush()
+        read_until(process.stdout, prompt)
+        time.sleep(0.05)  # the program is in its key wait
+        start = time.perf_counter_ns()
+        process.stdin.write(b"k")
+        process.stdin.flush()
+        window, deadline = None, time.monotonic() + 30
+        # The unit circle's horizontal axis: row 240 of the screen, red once drawn.
+        while True:
+            window = window or x.find("conic")
+            if window and x.row_lit(window, 240 * scale, 640 * scale):
+                break
+            if time.monotonic() > deadline or process.poll() is not None:
+                raise RuntimeError("the window did not show the graph")
+        shown = (time.perf_counter_ns() - start) / 1e6
+        time.sleep(0.3)
+        start = time.perf_counter_ns()
+        x.press_key(window)
+        process.wait(timeout=30)
+        return shown, (time.perf_counter_ns() - start) / 1e6
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def window_timings(conics, rounds):
+    """conics: (label, binary); their rounds alternate, in turn forwards and backwards."""
     if not shutil.which("Xvfb") or not shutil.which("xwininfo"):
         print("Window timings skipped: Xvfb or xwininfo is not installed (scripts/deps.sh test).")
         return
     scale = 2
     xvfb = Xvfb(640 * scale + 100, 480 * scale + 100)
+    timings = {label: ([], []) for label, _ in conics}
     try:
         x = Xlib(xvfb.display)
         env = headless_env()
         env["DISPLAY"] = xvfb.display
-        prompt = "Нажмите клавишу для построения графика.".encode()
-        shown, ended = [], []
-        for _ in range(rounds):
-            process = subprocess.Popen([conic], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL, env=env)
-            try:
-                process.stdin.write(answers(KINDS[0][1], key="").encode())
-                process.stdin.flush()
-                read_until(process.stdout, prompt)
-                time.sleep(0.05)  # the program is in its key wait
-                start = time.perf_counter_ns()
-                process.stdin.write(b"k")
-                process.stdin.flush()
-                window, deadline = None, time.monotonic() + 30
-                # The unit circle's horizontal axis: row 240 of the screen, red once drawn.
-                while True:
-                    window = window or x.find("conic")
-                    if window and x.row_lit(window, 240 * scale, 640 * scale):
-                        break
-                    if time.monotonic() > deadline or process.poll() is not None:
-                        raise RuntimeError("the window did not show the graph")
-                shown.append((time.perf_counter_ns() - start) / 1e6)
-                time.sleep(0.3)
-                start = time.perf_counter_ns()
-                x.press_key(window)
-                process.wait(timeout=30)
-                ended.append((time.perf_counter_ns() - start) / 1e6)
-            finally:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
+        for i in range(rounds):
+            for label, binary in (conics if i % 2 == 0 else conics[::-1]):
+                shown, ended = window_round(x, binary, env, scale)
+                timings[label][0].append(shown)
+                timings[label][1].append(ended)
         x.close()
     finally:
         xvfb.close()
-    print(f"Window on Xvfb at scale {scale} ({rounds} runs, median ms):")
-    print(f"  key after the report -> graph visible  {statistics.median(shown):7.1f}")
-    print(f"  key in the window -> process exit      {statistics.median(ended):7.1f}")
+    print(f"Window on Xvfb at scale {scale} ({rounds} runs each, median ms):")
+    print(f"  {'':<38}" + "".join(f" {label:>8}" for label, _ in conics))
+    print(f"  {'key after the report -> graph visible':<38}" +
+          "".join(f" {statistics.median(timings[label][0]):8.1f}" for label, _ in conics))
+    print(f"  {'key in the window -> process exit':<38}" +
+          "".join(f" {statistics.median(timings[label][1]):8.1f}" for label, _ in conics))
 
 
 def web_timings(native_timing, wasm_timing, rounds):
@@ -318,6 +348,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--conic", help="the binary to time (default BUILD/conic)")
+    parser.add_argument("--before", help="an earlier build to time beside it, in the same rounds")
     parser.add_argument("--wasm-build", help="emscripten build of the benchmarks "
                         "(default BUILD/bench-wasm; made with --make-wasm)")
     parser.add_argument("--make-wasm", action="store_true",
@@ -329,7 +360,10 @@ def main():
     args = parser.parse_args()
     conic = os.path.abspath(args.conic or os.path.join(args.build, "conic"))
     floor = os.path.join(args.build, "conic_floor_png")
-    for binary in (conic, floor):
+    conics = [("now", conic)]
+    if args.before:
+        conics.append(("before", os.path.abspath(args.before)))
+    for binary in [floor] + [b for _, b in conics]:
         if not os.access(binary, os.X_OK):
             sys.exit(f"no {binary}: build first (cmake --build build)")
     wasm_build = args.wasm_build or os.path.join(args.build, "bench-wasm")
@@ -346,10 +380,10 @@ def main():
     # The figures move with the machine's load: it is printed before and after, to judge them by.
     print(f"Load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs at the start")
     with tempfile.TemporaryDirectory(prefix="conic_bench_") as work:
-        headless_table(conic, floor, args.pairs, work)
+        headless_table(conics, floor, args.pairs, work)
     if not args.no_window:
         print()
-        window_timings(conic, args.rounds)
+        window_timings(conics, args.rounds)
     if not args.no_web:
         print()
         web_timings(os.path.join(args.build, "conic_pipeline_timing"),

@@ -8,7 +8,7 @@ for group in "$@"; do
   case "$group" in
     build) packages+=(build-essential cmake pkg-config libsdl2-dev libpng-dev libboost-dev
                       librsvg2-dev libedit-dev nlohmann-json3-dev) ;;
-    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy xvfb xdotool openbox
+    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 python3-sympy locales xvfb xdotool openbox
                      x11-utils imagemagick valgrind strace clang libclang-rt-14-dev librsvg2-bin
                      poppler-utils texlive-latex-base texlive-latex-recommended
                      texlive-lang-cyrillic cm-super libxml2-utils) ;;

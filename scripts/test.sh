@@ -9,9 +9,11 @@ cmake --build build -j"$(nproc)"
 cd build
 ctest --output-on-failure -j"$(nproc)" --output-log ctest.log </dev/null
 if [ "${CI:-}" = true ]; then
-  # Whole tests CTest skipped, and single cases a Python suite or GoogleTest skipped inside a test
-  # that passed.
-  skipped=$(grep -E "\(Skipped\)|\.\.\. skipped |\[  SKIPPED \]" ctest.log || true)
+  # Whole tests CTest skipped (its summary, in ctest.log), and single cases a Python suite or
+  # GoogleTest skipped inside a test that passed (the tests' own output, which CTest keeps in
+  # Testing/Temporary/LastTest.log only: the output log holds none of a passing test's).
+  skipped=$(grep -hE "\(Skipped\)|\.\.\. skipped |\[  SKIPPED \]" ctest.log \
+            Testing/Temporary/LastTest.log || true)
   if [ -n "$skipped" ]; then
     echo "CI=true, but these tests skipped:" >&2
     echo "$skipped" >&2

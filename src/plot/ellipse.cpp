@@ -5,6 +5,7 @@
 
 #include "core/format_real.h"
 #include "plot/canonical_axes.h"
+#include "plot/ellipse_turns.h"
 #include "plot/screen_layout.h"
 #include "plot/screen_mapping.h"
 
@@ -38,23 +39,21 @@ void DrawEllipse(const CurveState& state, PlotState& plot, Graphics& graphics) {
   // (half-width, half-height) = (320, 239) pixels.
   const Real half_width = static_cast<long double>(kCentreColumn) / plot.ScaleX;
   const Real half_height = static_cast<long double>(kEllipseCentreRow) / plot.ScaleY;
-  const Real end = 6.283186L;
-  const Real step = end / 1000.0L;
 
   auto line = [&](const UnitPoint& from, const UnitPoint& to) {
     graphics.Line(Round(from.x * plot.ScaleX), Round(from.y * plot.ScaleY),
                   Round(to.x * plot.ScaleX), Round(to.y * plot.ScaleY));
   };
-  // From the right vertex downwards on the screen (the row grows with sin t). The thousandth t
-  // lies just below the end and is still drawn: 1000 lines, and the closing one makes 1001.
+  // From the right vertex downwards on the screen (the row grows with sin t): 1000 lines, and the
+  // closing one makes 1001.
   const UnitPoint first = {half_width + a, half_height};
   UnitPoint previous = first;
-  for (Real t = step; t <= end; t = t + step) {
-    const UnitPoint next = {half_width + a * std::cos(static_cast<long double>(t)),
-                            half_height + b * std::sin(static_cast<long double>(t))};
+  ForEachTurn([&](size_t i, long double t) {
+    const Turn turn = TurnAt(i, t);
+    const UnitPoint next = {half_width + a * turn.cos, half_height + b * turn.sin};
     line(previous, next);
     previous = next;
-  }
+  });
   line(previous, first);
 
   DrawCanonicalAxes(graphics, kEllipseCentreRow, plot.ScaleX, plot.ScaleY);

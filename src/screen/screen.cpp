@@ -14,13 +14,18 @@ Wide Clamp(Wide v, Wide lo, Wide hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
-Screen::Screen() : pixels_(static_cast<size_t>(kWidth) * kHeight, 0) {}
+Screen::Screen() : pixels_(static_cast<size_t>(kRowBytes) * kHeight, 0) {}
 
 void Screen::Clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
 
-void Screen::PutPixel(int64_t x, int64_t y, uint8_t colour) {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
-  pixels_[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = colour & 0x0F;
+std::vector<uint8_t> Screen::Unpacked() const {
+  std::vector<uint8_t> out;
+  out.reserve(static_cast<size_t>(kWidth) * kHeight);
+  for (const uint8_t pair : pixels_) {
+    out.push_back(pair >> 4);
+    out.push_back(pair & 0x0F);
+  }
+  return out;
 }
 
 // The line is walked along its major axis, from the end with the smaller major coordinate, so

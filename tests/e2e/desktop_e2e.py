@@ -33,10 +33,6 @@ WINDOW_LIBRARIES = ("libSDL2", "libX11", "libpulse", "libasound", "libwayland")
 EDITOR_LIBRARIES = ("libedit", "libtinfo", "libbsd", "libmd.")
 
 
-def have(*tools):
-    return all(shutil.which(t) for t in tools)
-
-
 def numbers(text):
     return [int(n) for n in re.findall(r"-?\d+", text)]
 
@@ -155,8 +151,8 @@ class Run:
             self.process.wait()
 
 
-@unittest.skipUnless(have("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"),
-                     "Xvfb, openbox, xdotool, x11-utils or imagemagick is not installed")
+@e2e.needs("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import",
+           package="xvfb, openbox, xdotool, x11-utils and imagemagick")
 class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="conic_desktop_")
@@ -297,7 +293,7 @@ class LoadingTest(unittest.TestCase):
                 self.assertTrue(any("libc.so" in l for l in loaded), result.stderr[-500:])
                 self.assertEqual(self.window_libraries(os.path.basename(l) for l in loaded), [])
 
-    @unittest.skipUnless(have("Xvfb", "xwininfo"), "Xvfb or x11-utils is not installed")
+    @e2e.needs("Xvfb", "xwininfo", package="xvfb and x11-utils")
     def test_a_window_maps_sdl_and_an_unloadable_sdl_is_the_graphics_error(self):
         xvfb = Xvfb(800, 600)
         try:

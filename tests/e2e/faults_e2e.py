@@ -152,8 +152,10 @@ class PngFaults(FaultCase):
         self.assertTrue(os.path.islink(link), "the link was removed")
 
     def test_a_signal_during_the_write_keeps_the_old_file_and_leaves_no_temporary(self):
+        if shutil.which("strace") is None:
+            self.skipTest(e2e.missing("strace", "strace"))
         if not file_cases.strace_usable():
-            self.skipTest("strace cannot trace a program here")
+            self.skipTest("strace cannot trace a program here")  # ptrace refused, as in a container
         folder = os.path.join(self.tmp, "pictures")
         os.mkdir(folder)
         path = os.path.join(folder, "graph.png")
@@ -247,8 +249,7 @@ class PtyFaults(TerminalFaultCase):
         self.assertTrue(os.path.exists(self.png))
 
 
-@unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xdotool") and shutil.which("xwininfo"),
-                     "Xvfb, xdotool or xwininfo is not installed")
+@e2e.needs("Xvfb", "xdotool", "xwininfo", package="xvfb, xdotool and x11-utils")
 class WindowFaults(TerminalFaultCase):
     @classmethod
     def setUpClass(cls):

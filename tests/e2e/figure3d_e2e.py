@@ -296,7 +296,7 @@ class SurfaceRaster(unittest.TestCase):
                     path = os.path.join(tmp, kind + ".png")
                     r = run(["-o", path, "--size", "400x300", "--", CASES[kind]])
                     if r.returncode != 0 and b"librsvg" in r.stderr:
-                        self.skipTest("librsvg is not installed")
+                        self.skipTest(e2e.missing("librsvg", "librsvg2-dev"))
                     self.assertEqual(r.returncode, 0, r.stderr)
                     with open(path, "rb") as f:
                         data = f.read()

@@ -273,7 +273,7 @@ class GenerateLatexTest(unittest.TestCase):
         if pdflatex is None:
             if os.environ.get("CI") == "true":
                 self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
-            self.skipTest("pdflatex is not installed")
+            self.skipTest(e2e.missing("pdflatex", "texlive-latex-base"))
         for lang, level, answers in (("ru", "hard", "separate"), ("en", "easy", "inline")):
             with self.subTest(lang), tempfile.TemporaryDirectory() as tmp:
                 result = run(["--format", "latex", "--lang", lang, "--level", level, "--answers", answers,
@@ -295,7 +295,7 @@ class GenerateLatexTest(unittest.TestCase):
     def test_surface_document_compiles(self):
         pdflatex = shutil.which("pdflatex")
         if pdflatex is None:
-            self.skipTest("pdflatex is not installed")
+            self.skipTest(e2e.missing("pdflatex", "texlive-latex-base"))
         with tempfile.TemporaryDirectory() as tmp:
             result = run(["--format", "latex", "--level", "hard", "--seed", "9", "--variants", "2",
                           "--surfaces", "--count", "12"])

@@ -295,7 +295,7 @@ class SolveShellTest(unittest.TestCase):
         import errno
         locales = russian_locale(self.tmp)
         if locales is None:
-            self.skipTest("localedef or the ru_RU locale source is missing")
+            self.skipTest(e2e.missing("localedef or the ru_RU locale source", "locales"))
         os.environ["LOCPATH"] = locales
         try:
             expected = libc_strerror(errno.EISDIR, "ru_RU.UTF-8")
@@ -897,7 +897,7 @@ class SolveReasoningTest(unittest.TestCase):
             from sympy.parsing.sympy_parser import (implicit_multiplication, parse_expr,
                                                     standard_transformations)
         except ImportError:
-            self.skipTest("python3-sympy is not installed")
+            self.skipTest(e2e.missing("sympy", "python3-sympy"))
         u, v, X, Y = sympy.symbols("u v X Y")
         names = {"u": u, "v": v, "X": X, "Y": Y, "sqrt": sympy.sqrt}
 
@@ -977,7 +977,8 @@ class SolveLatexTest(unittest.TestCase):
         if pdflatex is None or pdftotext is None:
             if os.environ.get("CI") == "true":
                 self.fail("pdflatex or pdftotext is missing (scripts/deps.sh test installs them)")
-            self.skipTest("pdflatex or pdftotext is not installed")
+            self.skipTest(e2e.missing("pdflatex or pdftotext",
+                                      "texlive-latex-base and poppler-utils"))
         fitting = list(EQUATIONS.values()) + self.LONG + random_equations(40, 7) + random_equations(40, 8, 99)
         for lang, equations in (("ru", fitting), ("en", fitting), ("en", self.HUGE)):
             lines = "\n".join(equations) + "\n"
@@ -1016,7 +1017,7 @@ class SolveLatexTest(unittest.TestCase):
         if pdflatex is None:
             if os.environ.get("CI") == "true":
                 self.fail("pdflatex is missing (scripts/deps.sh test installs it)")
-            self.skipTest("pdflatex is not installed")
+            self.skipTest(e2e.missing("pdflatex", "texlive-latex-base"))
         # Every kind at the hardest level of the problem sets too, whose coefficients, O′ and
         # frames are the widest a sheet gives.
         kinds = ["ellipsoid", "imaginary_ellipsoid", "imaginary_cone", "hyperboloid_one_sheet",

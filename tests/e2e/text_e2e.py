@@ -8,7 +8,6 @@ import fcntl
 import os
 import pty
 import select
-import shutil
 import signal
 import subprocess
 import sys
@@ -368,8 +367,7 @@ class PtyTest(unittest.TestCase):
         self.assertEqual(t.mode(), t.initial_mode)
 
 
-@unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xwininfo"),
-                     "Xvfb or xwininfo (x11-utils) is not installed")
+@e2e.needs("Xvfb", "xwininfo", package="xvfb and x11-utils")
 class WindowTest(unittest.TestCase):
     """The graph's key wait in a real window also takes a key from the terminal."""
 

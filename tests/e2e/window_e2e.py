@@ -96,7 +96,7 @@ def close_window(display, window):
         x11.XCloseDisplay(connection)
 
 
-@unittest.skipUnless(shutil.which("Xvfb"), "Xvfb is not installed")
+@e2e.needs("Xvfb", package="xvfb")
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="conic_window_")
@@ -192,6 +192,43 @@ class WindowTest(unittest.TestCase):
                     self.check_window(xvfb, 1, name, CASES[name], end="close")
         finally:
             xvfb.close()
+
+    @e2e.needs("strace", "xdotool", package="strace and xdotool")
+    def test_without_a_session_bus_none_is_launched(self):
+        # SDL asks for the session bus at its start. Where none is named or listens, libdbus
+        # would fork and look for dbus-launch along PATH (which starts a bus daemon where dbus-x11
+        # is installed): the window's run must execute no other program than itself.
+        import file_cases
+        if not file_cases.strace_usable():
+            self.skipTest("strace cannot trace a program here")  # ptrace refused, as in a container
+        xvfb = e2e.Xvfb(800, 600)
+        log = os.path.join(self.tmp, "execve.log")
+        try:
+            env = xvfb.env()
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            env["XDG_RUNTIME_DIR"] = self.tmp  # no bus socket in it
+            process = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=execve", "-o", log,
+                                        BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, env=env)
+            try:
+                process.stdin.write(CASES["rotated_ellipse"].encode())
+                process.stdin.close()
+                process.stdin = None
+                window = self.find_window(env, process)
+                pressed = xdotool(env, "windowfocus", "--sync", window, "key", "space")
+                self.assertEqual(pressed.returncode, 0, pressed.stderr)
+                _, err = process.communicate(timeout=30)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+        finally:
+            xvfb.close()
+        self.assertEqual(process.returncode, 0, err)
+        with open(log) as f:
+            executed = [line.strip() for line in f if "execve(" in line]
+        self.assertEqual(len(executed), 1, executed)
+        self.assertIn(BINARY, executed[0])
 
     def test_a_dead_display_is_the_graphics_error(self):
         # A display that names no server: SDL cannot open a window.

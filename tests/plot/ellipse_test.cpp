@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "plot/ellipse_turns.h"
 #include "support/golden.h"
 #include "support/plot_run.h"
 
@@ -13,6 +14,28 @@ namespace conic::testing {
 namespace {
 
 using Kind = GraphicsCall::Kind;
+
+// Every t of the outline, not a sample: the cosine and sine it is drawn with are those of the libm
+// the test runs on, to the last bit, at each of the 1000 values, the last just below the end.
+TEST(EllipseTurns, AreTheLibmsOwnAtEveryT) {
+  size_t count = 0;
+  long double last = 0;
+  ForEachTurn([&](size_t i, long double t) {
+    ASSERT_EQ(i, count);
+    volatile long double opaque = t;  // computed here at run time, not folded by the compiler
+    const Turn expected = TurnOf(opaque);
+    const Turn table = TurnAt(i, t);
+    EXPECT_EQ(table.cos, expected.cos) << "t number " << i;
+    EXPECT_EQ(table.sin, expected.sin) << "t number " << i;
+    EXPECT_EQ(std::signbit(table.cos), std::signbit(expected.cos)) << "t number " << i;
+    EXPECT_EQ(std::signbit(table.sin), std::signbit(expected.sin)) << "t number " << i;
+    last = t;
+    ++count;
+  });
+  EXPECT_EQ(count, kTurns);
+  EXPECT_GT(last, 6.283L);
+  EXPECT_LT(last, 6.283186L);
+}
 
 TEST(EllipseScale, FitsTheLongerSemiAxis) {
   struct Case {

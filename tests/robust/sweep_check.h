@@ -402,7 +402,7 @@ class SweepCase {
       return Fail("the graph did not open, wait and close exactly once");
     }
     std::array<size_t, 16> count{};
-    for (uint8_t colour : graphics.screen().pixels()) ++count[colour & 15];
+    for (uint8_t colour : graphics.screen().Unpacked()) ++count[colour & 15];
     for (int colour = 0; colour < 16; ++colour) {
       if (count[colour] != 0 && colour != 0 && colour != 4 && colour != 5 && colour != 15) {
         return Fail("the graph used colour " + std::to_string(colour));

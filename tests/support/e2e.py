@@ -14,6 +14,7 @@ import difflib
 import importlib
 import os
 import struct
+import shutil
 import subprocess
 import sys
 import time
@@ -43,8 +44,36 @@ def main(*names):
     finish(unittest.main(module="__main__", argv=argv, verbosity=2, exit=False).result)
 
 
+# The reasons given by missing(): a skip for one of them fails under CI=true.
+_MISSING_TOOLS = set()
+
+
+def missing(what, package):
+    """The reason of a skip for want of `what` (a program, a module, a file), which the Debian
+    `package` of a scripts/deps.sh group installs. finish() fails a test skipped for it under
+    CI=true, where deps.sh has installed everything."""
+    reason = f"{what} is not installed (scripts/deps.sh installs {package})"
+    _MISSING_TOOLS.add(reason)
+    return reason
+
+
+def needs(*programs, package):
+    """unittest.skipUnless for a test or a class that runs `programs`: skipped when one of them is
+    not on PATH, with the reason from missing()."""
+    absent = [p for p in programs if shutil.which(p) is None]
+    if not absent:
+        return unittest.skipUnless(True, "")
+    return unittest.skip(missing(", ".join(absent), package))
+
+
 def finish(result):
-    """Ends the process with the status of a unittest result, as main() does."""
+    """Ends the process with the status of a unittest result, as main() does. Under CI=true a test
+    skipped for a missing tool (missing()) is a failure."""
+    lacking = [(test, reason) for test, reason in result.skipped if reason in _MISSING_TOOLS]
+    if IN_CI and lacking:
+        for test, reason in lacking:
+            print(f"CI=true, but {test.id()} skipped: {reason}")
+        sys.exit(1)
     if not result.wasSuccessful():
         sys.exit(1)
     if result.testsRun > 0 and len(result.skipped) == result.testsRun:

@@ -115,7 +115,7 @@ Run RunOne(const Sextuple& s) {
   }
   run.report = console.output();
   run.state = StateText(state);
-  const std::vector<uint8_t>& pixels = graphics.screen().pixels();
+  const std::vector<uint8_t> pixels = graphics.screen().Unpacked();
   run.screen_hash = Fnv1a(pixels.data(), pixels.size());
   return run;
 }

@@ -74,14 +74,8 @@ bool EncodePng(const Screen& screen, std::string* out, WriteError* error) {
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
-  const uint8_t* pixels = screen.pixels().data();
-  png_byte row[Screen::kWidth / 2];
-  for (int y = 0; y < Screen::kHeight; ++y, pixels += Screen::kWidth) {
-    for (int x = 0; x < Screen::kWidth / 2; ++x) {
-      row[x] = static_cast<png_byte>(pixels[2 * x] << 4 | pixels[2 * x + 1]);
-    }
-    png_write_row(png, row);
-  }
+  // The screen's rows are already the image's: no copy between.
+  for (int y = 0; y < Screen::kHeight; ++y) png_write_row(png, screen.Row(y));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;

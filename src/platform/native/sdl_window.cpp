@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/native/sdl_library.h"
@@ -72,6 +74,23 @@ class EmptyComposeTable {
   bool set_;
 };
 
+// SDL connects to the session bus at its start (for input methods and the screen saver, which a
+// key wait needs neither of). When no bus is named and none listens at $XDG_RUNTIME_DIR/bus,
+// libdbus would launch one: a fork of this process and dbus-launch looked for along PATH, and
+// where dbus-x11 is installed a bus daemon that outlives the program. An address that cannot be
+// reached makes SDL go without at once. Left set for the rest of the run, so that a later call
+// of SDL's does not try again; nothing else in the process reads it.
+void NoSessionBusLaunch() {
+  if (NonEmptyEnv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && *runtime != '\0') {
+    struct stat bus;
+    const std::string path = std::string(runtime) + "/bus";
+    if (stat(path.c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+}
+
 }  // namespace
 
 SdlWindowDisplay::SdlWindowDisplay(KeyPoll* terminal) : terminal_(terminal) {
@@ -125,6 +144,7 @@ bool SdlWindowDisplay::OpenWindow() {
   // The window surface as a plain image: no OpenGL context behind it, so no renderer threads,
   // and no recreation of the window under a close request that has already found it.
   sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  NoSessionBusLaunch();
   {
     const EmptyComposeTable no_compose;
     if (sdl.SDL_Init(SDL_INIT_VIDEO) != 0) return false;

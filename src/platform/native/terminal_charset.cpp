@@ -71,6 +71,18 @@ std::string ConsoleCharset(std::string_view codeset) {
 }
 
 std::string LocaleConsoleCharset() {
+  // The variable setlocale reads the character type from, in its order: a name that says UTF-8
+  // needs no conversion, and loading that locale only to be told so (its alias file read, its
+  // tables mapped) cost a tenth of a headless run.
+  const char* named = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      named = value;
+      break;
+    }
+  }
+  if (named != nullptr && NormalisedName(CodesetOfLocaleName(named)) == "UTF8") return {};
   // Only the character set is taken from the locale; numbers and messages stay in the C locale.
   std::string codeset;
   const char* previous = setlocale(LC_CTYPE, nullptr);
@@ -79,13 +91,7 @@ std::string LocaleConsoleCharset() {
     codeset = nl_langinfo(CODESET);
   } else {
     // The locale is not installed; its name still says what the terminal shows.
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-      const char* value = std::getenv(variable);
-      if (value && *value) {
-        codeset = CodesetOfLocaleName(value);
-        break;
-      }
-    }
+    if (named != nullptr) codeset = CodesetOfLocaleName(named);
   }
   setlocale(LC_CTYPE, previous_name.c_str());
   return ConsoleCharset(codeset);

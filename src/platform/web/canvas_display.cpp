@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "screen/screen.h"
 
 namespace conic {
@@ -41,7 +44,8 @@ void CanvasDisplay::SetTitle(std::string_view title) {
 }
 
 void CanvasDisplay::Show(const Screen& screen) {
-  ConicJsGraphPaint(screen.pixels().data(), Screen::kWidth, Screen::kHeight, &kPalette[0].r);
+  const std::vector<uint8_t> pixels = screen.Unpacked();
+  ConicJsGraphPaint(pixels.data(), Screen::kWidth, Screen::kHeight, &kPalette[0].r);
 }
 
 void CanvasDisplay::WaitKey() { ConicJsGraphWaitKey(); }

@@ -81,6 +81,54 @@ TEST(ConsoleCharsetTest, ConvertsOnlyForCyrillicSingleByteSets) {
   EXPECT_EQ(ConsoleCharset(""), "");
 }
 
+// The set comes from the variable setlocale would read (LC_ALL, then LC_CTYPE, then LANG; empty
+// ones do not count), whether the locale is installed or not: a UTF-8 name further down never
+// hides a single-byte set named above it.
+TEST(ConsoleCharsetTest, TakesTheSetFromTheFirstLocaleVariableSet) {
+  struct Case {
+    const char* all;
+    const char* ctype;
+    const char* lang;
+    const char* charset;
+  };
+  const Case cases[] = {
+      {"ru_RU.KOI8-R", nullptr, "C.UTF-8", "KOI8-R"},
+      {"", "ru_RU.CP866", "ru_RU.UTF-8", "CP866"},
+      {"C.UTF-8", "ru_RU.CP866", nullptr, ""},
+      {nullptr, nullptr, "ru_RU.utf8", ""},
+      {nullptr, "", "ru_RU.ISO-8859-5", "ISO-8859-5"},
+      {nullptr, nullptr, nullptr, ""},
+  };
+  const char* const names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::string saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* value = getenv(names[i]);
+    had[i] = value != nullptr;
+    if (had[i]) saved[i] = value;
+  }
+  for (const Case& c : cases) {
+    const char* values[] = {c.all, c.ctype, c.lang};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] == nullptr) {
+        unsetenv(names[i]);
+      } else {
+        setenv(names[i], values[i], 1);
+      }
+    }
+    EXPECT_EQ(LocaleConsoleCharset(), c.charset)
+        << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-") << " "
+        << (c.lang ? c.lang : "-");
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i]) {
+      setenv(names[i], saved[i].c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
+  }
+}
+
 TEST(TerminalConsoleTest, WritesTheCharactersInTheChosenSet) {
   EXPECT_EQ(WrittenAs("", "─ Эллипс x^2"), "─ Эллипс x^2");
   EXPECT_EQ(WrittenAs("UTF-8", "─ё"), "─ё");
