@@ -1,5 +1,6 @@
 #include "solve/formula.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "solve/json_writer.h"
@@ -46,6 +47,24 @@ std::size_t Width(std::string_view s) {
   for (char c : s)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
+}
+
+std::string BracketedMatrix(const std::vector<std::vector<std::string>>& cells,
+                            std::string_view indent) {
+  std::vector<std::size_t> widths(cells.empty() ? 0 : cells[0].size());
+  for (const auto& row : cells)
+    for (std::size_t j = 0; j < row.size(); ++j) widths[j] = std::max(widths[j], Width(row[j]));
+  std::string s;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool top = i == 0, bottom = i + 1 == cells.size();
+    s += indent;
+    s += top ? "\u239b" : bottom ? "\u239d" : "\u239c";
+    for (std::size_t j = 0; j < cells[i].size(); ++j)
+      s += std::string(widths[j] - Width(cells[i][j]) + (j ? 2 : 1), ' ') + cells[i][j];
+    s += top ? " \u239e" : bottom ? " \u23a0" : " \u239f";
+    if (!bottom) s += "\n";
+  }
+  return s;
 }
 
 bool IsOneFraction(const std::string& latex) {

@@ -67,6 +67,10 @@ struct Formula {
 // The characters of a UTF-8 string, not its bytes (− and √ take three bytes each): for columns
 // and for the shorter of two forms.
 std::size_t Width(std::string_view s);
+// A matrix in text between tall brackets (⎛ ⎞, ⎜ ⎟, ⎝ ⎠), each column set to the right: a line
+// for each row, each beginning with `indent`, the last with no line break after it.
+std::string BracketedMatrix(const std::vector<std::vector<std::string>>& cells,
+                            std::string_view indent);
 // Whether LaTeX reads as one fraction, \frac{...}{...}, which needs no parentheses as a factor.
 bool IsOneFraction(const std::string& latex);
 

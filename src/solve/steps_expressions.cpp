@@ -117,21 +117,10 @@ std::string StepsPrinter::Matrix(const std::array<std::array<Rational, N>, N>& m
     }
     return s + "\\end{pmatrix}";
   }
-  std::array<std::size_t, N> widths{};
+  std::vector<std::vector<std::string>> cells(N);
   for (std::size_t i = 0; i < N; ++i)
-    for (std::size_t j = 0; j < N; ++j) widths[j] = std::max(widths[j], Width(Num(m[i][j])));
-  std::string s;
-  for (std::size_t i = 0; i < N; ++i) {
-    const bool top = i == 0, bottom = i + 1 == N;
-    s += top ? "\u239b" : bottom ? "\u239d" : "\u239c";
-    for (std::size_t j = 0; j < N; ++j) {
-      const std::string v = Num(m[i][j]);
-      s += std::string(widths[j] - Width(v) + (j ? 2 : 1), ' ') + v;
-    }
-    s += top ? " \u239e" : bottom ? " \u23a0" : " \u239f";
-    if (!bottom) s += "\n";
-  }
-  return s;
+    for (std::size_t j = 0; j < N; ++j) cells[i].push_back(Num(m[i][j]));
+  return BracketedMatrix(cells, "");
 }
 
 template std::string StepsPrinter::Matrix(const std::array<std::array<Rational, 2>, 2>&) const;

@@ -23,11 +23,7 @@ namespace conic::surface::steps {
 
 using exact::Syntax;
 
-inline std::size_t Width(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
+using solve::Width;
 
 inline std::string Num(const Rational& r) { return r.Print(Syntax::Text); }
 
@@ -61,22 +57,10 @@ inline std::string WithDecimal(const T& v, const Style& style) {
 
 template <std::size_t N>
 inline std::string MatrixText(const std::array<std::array<Rational, N>, N>& m) {
-  std::array<std::size_t, N> widths{};
+  std::vector<std::vector<std::string>> cells(N);
   for (std::size_t i = 0; i < N; ++i)
-    for (std::size_t j = 0; j < N; ++j) widths[j] = std::max(widths[j], Width(Num(m[i][j])));
-  std::string s;
-  for (std::size_t i = 0; i < N; ++i) {
-    const bool top = i == 0, bottom = i + 1 == N;
-    s += "    ";
-    s += top ? "\u239b" : bottom ? "\u239d" : "\u239c";
-    for (std::size_t j = 0; j < N; ++j) {
-      const std::string v = Num(m[i][j]);
-      s += std::string(widths[j] - Width(v) + (j ? 2 : 1), ' ') + v;
-    }
-    s += top ? " \u239e" : bottom ? " \u23a0" : " \u239f";
-    s += "\n";
-  }
-  return s;
+    for (std::size_t j = 0; j < N; ++j) cells[i].push_back(Num(m[i][j]));
+  return solve::BracketedMatrix(cells, "    ") + "\n";
 }
 
 template <std::size_t N>
