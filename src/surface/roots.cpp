@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace conic::surface {
@@ -48,6 +49,54 @@ std::optional<Integer> IntegerZero(const Cubic& g) {
   if (auto m = ZeroIn(g, -bound, c1 - 1, true)) return m;
   if (auto m = ZeroIn(g, c1 + 3, c2 - 1, false)) return m;
   return ZeroIn(g, c2 + 3, bound, true);
+}
+
+// A finite double as the rational it is.
+Rational Exactly(double x) {
+  int e = 0;
+  const double m = std::frexp(x, &e);  // x = m·2^e, 0.5 ≤ |m| < 1
+  const Integer mantissa(static_cast<std::int64_t>(std::ldexp(m, 53)));
+  e -= 53;
+  return e >= 0 ? Rational(mantissa << static_cast<unsigned>(e))
+                : Rational(mantissa, Integer(1) << static_cast<unsigned>(-e));
+}
+
+// The double nearest to the simple root r of λ³ − I1λ² + I2λ − I3 near `guess`, found by the
+// exact sign of the cubic at doubles, so that it does not depend on how `guess` was rounded.
+double NearestRoot(const Rational& I1, const Rational& I2, const Rational& I3, double guess) {
+  const auto sign = [&](const Rational& l) { return (((l - I1) * l + I2) * l - I3).Sign(); };
+  const auto sign_at = [&](double x) { return sign(Exactly(x)); };
+  const int at_guess = sign_at(guess);
+  if (at_guess == 0) return guess;
+  // Out from the guess by 1, 2, 4, ... of its ulps each way until the sign changes.
+  const double ulp = std::nextafter(guess, INFINITY) - guess;
+  double lo = guess, hi = guess;
+  int lo_sign = at_guess;
+  for (double step = ulp;; step *= 2) {
+    if (!std::isfinite(step) || step > 1e300) return guess;
+    const double below = guess - step, above = guess + step;
+    const int s_below = sign_at(below), s_above = sign_at(above);
+    if (s_below != at_guess) {
+      lo = below, hi = guess, lo_sign = s_below;
+      break;
+    }
+    if (s_above != at_guess) {
+      lo = guess, hi = above, lo_sign = at_guess;
+      break;
+    }
+  }
+  if (lo_sign == 0) return lo;
+  // Halved to two neighbouring doubles, then the nearer of them.
+  for (;;) {
+    const double mid = lo + (hi - lo) / 2;
+    if (!(mid > lo && mid < hi)) break;
+    const int s = sign_at(mid);
+    if (s == 0) return mid;
+    (s == lo_sign ? lo : hi) = mid;
+  }
+  if (sign_at(hi) == 0) return hi;
+  const int s = sign((Exactly(lo) + Exactly(hi)) / 2);
+  return s == lo_sign ? hi : lo;  // the same sign as at lo: the root lies in the upper half
 }
 
 void SortDescending(std::array<Surd, 3>& l) {
@@ -103,6 +152,9 @@ CubicRoots CharacteristicRoots(const Rational& I1, const Rational& I2, const Rat
     trig.value[static_cast<std::size_t>(k)] =
         trig.shift.ToDouble() + radius * std::cos(theta / 3 - 2 * std::numbers::pi * k / 3);
   std::sort(trig.value.begin(), trig.value.end(), std::greater<>());
+  // libm's acos and cos round differently from one C library to another (the web build's among
+  // them), so each value is taken to the double nearest the root.
+  for (double& value : trig.value) value = NearestRoot(I1, I2, I3, value);
   r.trigonometric = trig;
   return r;
 }
