@@ -1,5 +1,5 @@
 // The solution view: one line of input, the equation as a problem book prints it or the six
-// numbers; the exact solution of `conic solve` typeset beside the figure of `conic figure`, both
+// numbers (a surface's in x, y, z or ten numbers); the exact solution of `conic solve` typeset beside the figure of `conic figure`, both
 // from the solver module, so their LaTeX, JSON and SVG are the commands' own bytes. The input is
 // kept in the address as #eq=..., so a link opens on its solution.
 'use strict';
@@ -128,7 +128,9 @@
     if (answer.dimension === 3) {
       // The kind in conic solve's own words (the solver's), and whether it is one of revolution.
       const extra = answer.sphere ? 'answerSphere' : answer.revolution ? 'answerRevolution' : null;
-      row('answerSurface', [extra ? `${kindName}, ${site.text(extra)}` : kindName]);
+      // conic solve's English names come with their article ("an ellipsoid").
+      const name = kindName.replace(/^an? /, '');
+      row('answerSurface', [extra ? `${name}, ${site.text(extra)}` : name]);
       if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical) }]);
       if (answer.centre) row('answerCentre', [{ tex: point3Tex(answer.centre) }]);
       if (answer.vertex) row('answerVertex', [{ tex: point3Tex(answer.vertex) }]);
@@ -255,8 +257,19 @@
       site.mark('answerCard');
       setTimeout(resolve, 0);
     }));
-    // The steps by section, open on a wide screen and folded on a phone.
-    window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
+    if (surface) {
+      // A surface's steps are conic solve's own text: its LaTeX is a document of prose that the
+      // typesetting of the curves' displays does not read. It scrolls sideways in its box.
+      const steps = document.createElement('pre');
+      steps.className = 'surface-steps';
+      steps.tabIndex = 0;
+      steps.setAttribute('aria-label', site.text('surfaceSteps'));
+      steps.textContent = solver.solve(equation, 'text').text;
+      text.append(steps);
+    } else {
+      // The steps by section, open on a wide screen and folded on a phone.
+      window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
+    }
     // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
     drawFigure(solver);
     document.body.dataset.solved = 'true';

@@ -182,6 +182,9 @@ test('a surface solved on the page: the native solution, its card, and a figure 
   assert.equal(shown.latex, native(['solve', '--format', 'latex', '--', input]));
   assert.equal(shown.json, native(['solve', '--format', 'json', '--', input]));
   assert.equal(shown.svg, nativeFigure(input, 'ru', 800, 600));
+  // The steps are conic solve's text, whole, with no LaTeX left in the page.
+  assert.equal(await page.locator('#solution-text pre').textContent(), native(['solve', '--', input]));
+  assert.equal(await page.locator('#solution-text .katex-error').count(), 0);
   const { width, height } = shown.drawn;
   assert.equal(shown.drawn.svg, nativeFigure(input, 'ru', width, height), 'the picture on the page');
 
@@ -304,6 +307,9 @@ test('axe-core finds no serious violation on a surface\'s solution, turned or no
     const { context, page, failures } = await newPage({ locale });
     await page.goto(linkTo(kSurfaces[1]));
     await waitForSolution(page);
+    // The card names the kind as conic solve does, without its article in English.
+    const kind = await page.locator('#answer-list dd').first().textContent();
+    assert.equal(kind, locale === 'ru-RU' ? 'конус, поверхность вращения' : 'cone, a surface of revolution');
     assert.deepEqual(await seriousViolations(page), [], `${locale}: a surface`);
     await page.focus('#figure-svg');
     await page.keyboard.press('ArrowLeft');
