@@ -324,8 +324,9 @@ window.conicSurfaceTurn = (() => {
     holder.addEventListener('keydown', (event) => {
       if (!data) return;
       const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-      if (event.key === 'Home' || event.key === 'Escape') {
-        if (turned) restore();
+      // Home and Escape keep their usual sense unless there is a turn to undo.
+      if ((event.key === 'Home' || event.key === 'Escape') && turned) {
+        restore();
         event.preventDefault();
         return;
       }
