@@ -51,21 +51,35 @@ std::optional<Integer> IntegerZero(const Cubic& g) {
   return ZeroIn(g, c2 + 3, bound, true);
 }
 
-// A finite double as the rational it is.
-Rational Exactly(double x) {
+// A dyadic rational n/2^k, k ≥ 0: a double exactly, or the midpoint of two.
+struct Dyadic {
+  Integer n;
+  unsigned k = 0;
+};
+
+Dyadic Exactly(double x) {
   int e = 0;
   const double m = std::frexp(x, &e);  // x = m·2^e, 0.5 ≤ |m| < 1
   const Integer mantissa(static_cast<std::int64_t>(std::ldexp(m, 53)));
   e -= 53;
-  return e >= 0 ? Rational(mantissa << static_cast<unsigned>(e))
-                : Rational(mantissa, Integer(1) << static_cast<unsigned>(-e));
+  if (e >= 0) return {mantissa << static_cast<unsigned>(e), 0};
+  return {mantissa, static_cast<unsigned>(-e)};
 }
 
-// The double nearest to the simple root r of λ³ − I1λ² + I2λ − I3 near `guess`, found by the
-// exact sign of the cubic at doubles, so that it does not depend on how `guess` was rounded.
-double NearestRoot(const Rational& I1, const Rational& I2, const Rational& I3, double guess) {
-  const auto sign = [&](const Rational& l) { return (((l - I1) * l + I2) * l - I3).Sign(); };
-  const auto sign_at = [&](double x) { return sign(Exactly(x)); };
+Dyadic Midpoint(const Dyadic& a, const Dyadic& b) {
+  const unsigned k = std::max(a.k, b.k);
+  return {(a.n << (k - a.k)) + (b.n << (k - b.k)), k + 1};
+}
+
+// The sign of g(L·x) for x = n/2^k: of ((A − j1·S)·A + j2·S²)·A − j3·S³ with A = L·n, S = 2^k,
+// which is g(A/S)·S³ in integers alone.
+int SignAt(const Cubic& g, const Integer& L, const Dyadic& x) {
+  const Integer a = L * x.n, s = Integer(1) << x.k;
+  return (((a - g.j1 * s) * a + g.j2 * s * s) * a - g.j3 * s * s * s).Sign();
+}
+
+double NearestRoot(const Cubic& g, const Integer& L, double guess) {
+  const auto sign_at = [&](double x) { return SignAt(g, L, Exactly(x)); };
   const int at_guess = sign_at(guess);
   if (at_guess == 0) return guess;
   // Out from the guess by 1, 2, 4, ... of its ulps each way until the sign changes.
@@ -95,7 +109,7 @@ double NearestRoot(const Rational& I1, const Rational& I2, const Rational& I3, d
     (s == lo_sign ? lo : hi) = mid;
   }
   if (sign_at(hi) == 0) return hi;
-  const int s = sign((Exactly(lo) + Exactly(hi)) / 2);
+  const int s = SignAt(g, L, Midpoint(Exactly(lo), Exactly(hi)));
   return s == lo_sign ? hi : lo;  // the same sign as at lo: the root lies in the upper half
 }
 
@@ -154,7 +168,7 @@ CubicRoots CharacteristicRoots(const Rational& I1, const Rational& I2, const Rat
   std::sort(trig.value.begin(), trig.value.end(), std::greater<>());
   // libm's acos and cos round differently from one C library to another (the web build's among
   // them), so each value is taken to the double nearest the root.
-  for (double& value : trig.value) value = NearestRoot(I1, I2, I3, value);
+  for (double& value : trig.value) value = NearestRoot(g, scale, value);
   r.trigonometric = trig;
   return r;
 }
