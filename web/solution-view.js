@@ -1,7 +1,8 @@
 // The solution view: one line of input, the equation as a problem book prints it or the six
-// numbers (a surface's in x, y, z or ten numbers); the exact solution of `conic solve` typeset beside the figure of `conic figure`, both
-// from the solver module, so their LaTeX, JSON and SVG are the commands' own bytes. The input is
-// kept in the address as #eq=..., so a link opens on its solution.
+// numbers (a surface: in x, y, z, or ten numbers); the exact solution of `conic solve` typeset
+// beside the figure of `conic figure`, both from the solver module, so their LaTeX, JSON and SVG
+// are the commands' own bytes. The input is kept in the address as #eq=..., so a link opens on
+// its solution.
 'use strict';
 
 (() => {

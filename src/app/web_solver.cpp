@@ -1,7 +1,7 @@
 // The web page's solver: `conic solve`, `conic figure`, `conic generate` and `conic check` as
-// functions of a WebAssembly module that the page calls with the input and options and that return the text
-// the commands write. A module of its own, without the classic program's Asyncify: the page
-// calls it while the classic run waits, suspended, for a key.
+// functions of a WebAssembly module that the page calls with the input and options and that
+// return the text the commands write. A module of its own, without the classic program's
+// Asyncify: the page calls it while the classic run waits, suspended, for a key.
 //
 // Each function returns the text and sets the status that conic_status() reports: 0 when the
 // text is the command's output, 1 when it is the message of a bad input (as the command prints
@@ -133,8 +133,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure3d_view(const char* input, int inpu
   if (!conic::surface::IsSurfaceLine(text)) return Answer("", 1);
   const SolvedSurface surface = SolveSurface(text);
   if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
-  return Answer(conic::figure3d::SurfaceViewJson(*surface.solution, {width, height, language, text}),
-                0);
+  return Answer(
+      conic::figure3d::SurfaceViewJson(*surface.solution, {width, height, language, text}), 0);
 }
 
 // A message of conic generate in the page's language, without the command's name in front (the

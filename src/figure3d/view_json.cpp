@@ -16,7 +16,9 @@ std::string Number(double v) {
   return buffer;
 }
 
-std::string Vector(Vec3 v) { return "[" + Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + "]"; }
+std::string Vector(Vec3 v) {
+  return "[" + Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + "]";
+}
 
 // A JSON string of UTF-8 text: only the quote, the backslash and control characters escaped.
 std::string Quoted(const std::string& text) {
@@ -54,8 +56,8 @@ std::string Axes(const std::vector<Segment3>& axes) {
   std::string out = "[";
   for (const Segment3& a : axes) {
     if (out.size() > 1) out += ",";
-    out += "{\"name\":" + Quoted(a.name) + ",\"from\":" + Vector(a.from) + ",\"to\":" +
-           Vector(a.to) + "}";
+    out += "{\"name\":" + Quoted(a.name) + ",\"from\":" + Vector(a.from) +
+           ",\"to\":" + Vector(a.to) + "}";
   }
   return out + "]";
 }
@@ -68,14 +70,14 @@ std::string SurfaceViewJson(const surface::Solution& solution,
   const Solid& s = scene.solid;
   const Quadric& q = s.quadric;
   std::string out = "{\"kind\":" + Quoted(surface::JsonName(s.kind));
-  out += ",\"kind_name\":" +
-         Quoted(lang::Text(options.language, std::string("surface.kind.") + surface::JsonName(s.kind)));
+  out += ",\"kind_name\":" + Quoted(lang::Text(options.language, std::string("surface.kind.") +
+                                                                     surface::JsonName(s.kind)));
   out += ",\"canonical\":" + Quoted(surface::CanonicalEquation(solution, exact::Syntax::Text));
   out += std::string(",\"real\":") + (s.real ? "true" : "false");
   out += std::string(",\"point\":") + (s.point ? "true" : "false");
   out += ",\"quadric\":{\"lambda\":" + Vector(q.lambda) + ",\"linear\":" + Number(q.linear) +
-         ",\"linear_axis\":" + std::to_string(q.linear_axis) + ",\"constant\":" +
-         Number(q.constant) + "}";
+         ",\"linear_axis\":" + std::to_string(q.linear_axis) +
+         ",\"constant\":" + Number(q.constant) + "}";
   out += ",\"frame\":{\"origin\":" + Vector(s.frame.origin) + ",\"axes\":[" +
          Vector(s.frame.axis[0]) + "," + Vector(s.frame.axis[1]) + "," + Vector(s.frame.axis[2]) +
          "]}";

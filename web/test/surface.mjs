@@ -191,7 +191,8 @@ test('a surface solved on the page: the native solution, its card, and a figure 
   // The card: the kind in conic figure's words, the canonical equation, the centre, the semi-axes.
   const card = await page.evaluate(() => [...document.querySelectorAll('#answer-list dt')]
     .map((term) => [term.textContent, term.nextElementSibling.textContent]));
-  assert.deepEqual(card.map(([term]) => term), ['Поверхность', 'Каноническое уравнение', 'Центр', 'Полуоси']);
+  assert.deepEqual(card.map(([term]) => term),
+                   ['Поверхность', 'Каноническое уравнение', 'Центр', 'Полуоси']);
   assert.equal(card[0][1], shown.svg.match(/<title>([^:]*):/)[1]);
   assert.equal((await page.$$('#answer-list .katex')).length, 1 + 1 + 3);
 
@@ -309,7 +310,8 @@ test('axe-core finds no serious violation on a surface\'s solution, turned or no
     await waitForSolution(page);
     // The card names the kind as conic solve does, without its article in English.
     const kind = await page.locator('#answer-list dd').first().textContent();
-    assert.equal(kind, locale === 'ru-RU' ? 'конус, поверхность вращения' : 'cone, a surface of revolution');
+    assert.equal(kind, locale === 'ru-RU' ? 'конус, поверхность вращения'
+                                          : 'cone, a surface of revolution');
     assert.deepEqual(await seriousViolations(page), [], `${locale}: a surface`);
     await page.focus('#figure-svg');
     await page.keyboard.press('ArrowLeft');
