@@ -60,6 +60,7 @@ join() {
 join "$site/page.css" "$modules/@xterm/xterm/css/xterm.css" "$modules/katex/dist/katex.min.css" \
   "$here/style.css"
 join "$site/page.js" "$here"/{site.js,save.js,conic-page.js,latex-view.js,figure-zoom.js} \
+  "$here"/surface-turn.js \
   "$here"/{solution-view.js,teacher-view.js,practice-view.js}
 join "$site/terminal.js" "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/addon-fit/lib/addon-fit.js" \
   "$out/wasm/conic.js"

@@ -1,7 +1,8 @@
 // The solution view: one line of input, the equation as a problem book prints it or the six
-// numbers; the exact solution of `conic solve` typeset beside the figure of `conic figure`, both
-// from the solver module, so their LaTeX, JSON and SVG are the commands' own bytes. The input is
-// kept in the address as #eq=..., so a link opens on its solution.
+// numbers (a surface: in x, y, z, or ten numbers); the exact solution of `conic solve` typeset
+// beside the figure of `conic figure`, both from the solver module, so their LaTeX, JSON and SVG
+// are the commands' own bytes. The input is kept in the address as #eq=..., so a link opens on
+// its solution.
 'use strict';
 
 (() => {
@@ -100,7 +101,10 @@
     imaginary_parallel_lines: 'kindImaginaryParallel',
   };
   const pointTex = ([x, y]) => `\\left(${texOf(x.exact)},\\ ${texOf(y.exact)}\\right)`;
-  function showAnswer(json) {
+  // A surface's numbers may be approximate ({"exact": null, "value": ...}): then the decimal.
+  const numberTex = (n) => (n.exact === null ? String(n.value) : texOf(n.exact));
+  const point3Tex = (point) => `\\left(${point.map(numberTex).join(',\\ ')}\\right)`;
+  function showAnswer(json, kindName) {
     const answer = JSON.parse(json);
     answerList.textContent = '';
     const row = (key, content) => {
@@ -122,6 +126,25 @@
       }
       answerList.append(term, value);
     };
+    if (answer.dimension === 3) {
+      // The kind in conic solve's own words (the solver's), and whether it is one of revolution.
+      const extra = answer.sphere ? 'answerSphere' : answer.revolution ? 'answerRevolution' : null;
+      // conic solve's English names come with their article ("an ellipsoid").
+      const name = kindName.replace(/^an? /, '');
+      row('answerSurface', [extra ? `${name}, ${site.text(extra)}` : name]);
+      if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical) }]);
+      if (answer.centre) row('answerCentre', [{ tex: point3Tex(answer.centre) }]);
+      if (answer.vertex) row('answerVertex', [{ tex: point3Tex(answer.vertex) }]);
+      const axes = ['a', 'b', 'c'].filter((name) => answer[name]);
+      if (axes.length > 0) {
+        row('answerSemiAxes', axes.map((name) => ({ tex: `${name} = ${numberTex(answer[name])}` })));
+      }
+      const parameters = ['p', 'q'].filter((name) => answer[name]);
+      if (parameters.length > 0) {
+        row('answerParameters', parameters.map((name) => ({ tex: `${name} = ${numberTex(answer[name])}` })));
+      }
+      return;
+    }
     const kind = site.text(answer.circle ? 'kindCircle' : kKindKeys[answer.kind] || answer.kind);
     row('answerKind', [kind]);
     if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical) }]);
@@ -145,28 +168,50 @@
     reset: document.getElementById('zoom-reset'),
     text: site.text,
   });
+  // A surface's figure turns instead (surface-turn.js): its zoom buttons give way to Reset.
+  const zoomGroup = document.querySelector('#solution-figure .figure-zoom');
+  const turner = window.conicSurfaceTurn.attach({ holder: figure, after: zoomGroup, text: site.text });
+  function decorate(picture) {
+    if (!picture) return;
+    picture.setAttribute('role', 'img');
+    const title = picture.querySelector('title');
+    if (title) {
+      title.id = 'figure-title';
+      picture.setAttribute('aria-labelledby', 'figure-title');
+    }
+  }
+  turner.onShow = decorate;
   let drawnWidth = 0;
   function drawFigure(solver) {
     if (!shown || !shown.latex) return;
     const width = Math.floor(figureBox.clientWidth - 8);
     let svg = null;
+    let size = [800, 600];
     if (width >= 100 && width < 800) {
-      const made = solver.figure(shown.input, width, Math.round(width * 3 / 4), kLabelPx);
+      size = [width, Math.round(width * 3 / 4)];
+      const made = solver.figure(shown.input, size[0], size[1], kLabelPx);
       if (made.ok) svg = made.text;
     }
-    if (svg === null) svg = shown.svg;
+    if (svg === null) {
+      svg = shown.svg;
+      size = [800, 600];
+    }
     drawnWidth = width;
+    shown.drawn = { svg, width: size[0], height: size[1] };
     figure.innerHTML = svg.replace(/^<\?xml[^>]*\?>\s*/, '');
     const picture = figure.querySelector('svg');
-    if (picture) {
-      picture.setAttribute('role', 'img');
-      const title = picture.querySelector('title');
-      if (title) {
-        title.id = 'figure-title';
-        picture.setAttribute('aria-labelledby', 'figure-title');
-      }
+    decorate(picture);
+    const view = shown.surface ? solver.view3d(shown.input, size[0], size[1]) : null;
+    if (view && view.ok) {
+      shown.view3d = view.text;
+      zoom.show(null);
+      zoomGroup.hidden = true;
+      turner.show(picture, svg, JSON.parse(view.text));
+    } else {
+      turner.show(null, '', null);
+      zoomGroup.hidden = false;
+      zoom.show(picture);
     }
-    zoom.show(picture);
   }
   let redraw = 0;
   window.addEventListener('resize', () => {
@@ -191,18 +236,19 @@
       return;
     }
     const json = solver.solve(equation, 'json').text;
+    const surface = JSON.parse(json).dimension === 3;
     // conic figure's own 800x600 picture is made when it is first asked for (the download, or a
     // screen as wide as it): a phone draws its own.
     let svg = null;
     shown = {
-      input: equation, latex: latex.text, json,
+      input: equation, latex: latex.text, json, surface,
       get svg() {
         if (svg === null) svg = solver.figure(equation).text;
         return svg;
       },
     };
     message.hidden = true;
-    showAnswer(json);
+    showAnswer(json, surface ? JSON.parse(solver.view3d(equation, 800, 600).text).kind_name : null);
     text.textContent = '';
     figure.textContent = '';
     result.hidden = false;
@@ -212,8 +258,19 @@
       site.mark('answerCard');
       setTimeout(resolve, 0);
     }));
-    // The steps by section, open on a wide screen and folded on a phone.
-    window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
+    if (surface) {
+      // A surface's steps are conic solve's own text: its LaTeX is a document of prose that the
+      // typesetting of the curves' displays does not read. It scrolls sideways in its box.
+      const steps = document.createElement('pre');
+      steps.className = 'surface-steps';
+      steps.tabIndex = 0;
+      steps.setAttribute('aria-label', site.text('surfaceSteps'));
+      steps.textContent = solver.solve(equation, 'text').text;
+      text.append(steps);
+    } else {
+      // The steps by section, open on a wide screen and folded on a phone.
+      window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
+    }
     // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
     drawFigure(solver);
     document.body.dataset.solved = 'true';

@@ -1,8 +1,7 @@
 // The web page's solver: `conic solve`, `conic figure`, `conic generate` and `conic check` as
-// functions of a
-// WebAssembly module that the page calls with the input and options and that return the text
-// the commands write. A module of its own, without the classic program's Asyncify: the page
-// calls it while the classic run waits, suspended, for a key.
+// functions of a WebAssembly module that the page calls with the input and options and that
+// return the text the commands write. A module of its own, without the classic program's
+// Asyncify: the page calls it while the classic run waits, suspended, for a key.
 //
 // Each function returns the text and sets the status that conic_status() reports: 0 when the
 // text is the command's output, 1 when it is the message of a bad input (as the command prints
@@ -19,6 +18,7 @@
 #include "check/print_report.h"
 #include "check/report.h"
 #include "figure/figure.h"
+#include "figure3d/figure3d.h"
 #include "generate/generator.h"
 #include "generate/kind.h"
 #include "generate/sheet.h"
@@ -26,6 +26,8 @@
 #include "solve/print.h"
 #include "solve/solve_text.h"
 #include "surface/equation.h"
+#include "surface/print.h"
+#include "surface/solution.h"
 
 namespace {
 
@@ -49,6 +51,18 @@ std::string_view Uncommented(std::string_view line) {
   return line;
 }
 
+// A line that names z (or is ten numbers) is a surface, as conic solve and conic figure take it:
+// its solution, or the parser's message.
+struct SolvedSurface {
+  std::optional<conic::surface::Solution> solution;
+  conic::lang::Message error;
+};
+SolvedSurface SolveSurface(std::string_view text) {
+  const conic::surface::ParsedSurface parsed = conic::surface::ParseSurface(text);
+  if (!parsed.coefficients) return {std::nullopt, parsed.error};
+  return {conic::surface::Solve(*parsed.coefficients), {}};
+}
+
 }  // namespace
 
 extern "C" {
@@ -64,6 +78,13 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length
   const solve::Format format = solve::FormatFromName(format_name).value_or(solve::Format::kText);
   const std::string_view text =
       Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
+  if (conic::surface::IsSurfaceLine(text)) {
+    const SolvedSurface surface = SolveSurface(text);
+    if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
+    std::string out = solve::DocumentBegin(format, language);
+    conic::surface::AppendSolution(out, *surface.solution, format, language, {1, text});
+    return Answer(out + solve::DocumentEnd(format, language), 0);
+  }
   const solve::SolvedText solved = solve::SolveText(text);
   if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   return Answer(solve::DocumentBegin(format, language) +
@@ -73,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length
 }
 
 // conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT, of the INPUT before '#'
+// (a surface's figure has no least font size: its labels are sized by the picture alone)
 EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_length,
                                               const char* language_code, int width, int height,
                                               int min_font) {
@@ -80,6 +102,13 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
   // The page takes its input as conic solve does, comment and all.
   const std::string_view text =
       Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
+  if (conic::surface::IsSurfaceLine(text)) {
+    const SolvedSurface surface = SolveSurface(text);
+    if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
+    return Answer(conic::figure3d::RenderSurfaceSvg(*surface.solution,
+                                                    {width, height, language, text}),
+                  0);
+  }
   const conic::solve::SolvedText solved = conic::solve::SolveText(text);
   if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   try {
@@ -91,6 +120,21 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
   }
+}
+
+// The 3D data of the surface figure that conic_figure draws for the same input and size
+// (figure3d::SurfaceViewJson), for the page to turn it; a curve is status 1 with no text.
+EMSCRIPTEN_KEEPALIVE const char* conic_figure3d_view(const char* input, int input_length,
+                                                     const char* language_code, int width,
+                                                     int height) {
+  const conic::lang::Language language = LanguageOf(language_code);
+  const std::string_view text =
+      Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
+  if (!conic::surface::IsSurfaceLine(text)) return Answer("", 1);
+  const SolvedSurface surface = SolveSurface(text);
+  if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
+  return Answer(
+      conic::figure3d::SurfaceViewJson(*surface.solution, {width, height, language, text}), 0);
 }
 
 // A message of conic generate in the page's language, without the command's name in front (the

@@ -30,6 +30,15 @@ struct SurfaceFigureOptions {
 std::string RenderSurfaceSvg(const surface::Solution& solution,
                              const SurfaceFigureOptions& options);
 
+// The figure's 3D data as one JSON object, for a viewer that turns it (the page's solution view):
+// the quadric in its canonical frame, the frame, the clipping box, the semi-axes, the picture's
+// projection and mapping, the polylines (canonical coordinates, each with its stroke and plane)
+// and both sets of axes (entered coordinates). Every number is written with 17 significant
+// digits, so a reader gets the very doubles the SVG was drawn from; the words are in
+// `options.language`. The same solution and options give the same bytes on every platform.
+std::string SurfaceViewJson(const surface::Solution& solution,
+                            const SurfaceFigureOptions& options);
+
 // The surface as a Wavefront OBJ mesh in entered coordinates: `v` vertices, each on the surface,
 // `f` triangles, and the figure's sections as `l` polylines (a line is only an `l`, a point a `p`;
 // an imaginary surface has no vertex at all, only a comment saying so).

@@ -7,6 +7,7 @@
 #include "figure/svg_writer.h"
 #include "figure3d/figure3d.h"
 #include "figure3d/projection.h"
+#include "figure3d/scene.h"
 #include "figure3d/solid.h"
 #include "surface/print.h"
 
@@ -17,21 +18,6 @@ using figure::FormatFixed;
 using figure::FormatSignificant;
 
 namespace {
-
-struct Pixel {
-  double x = 0, y = 0;
-};
-
-// World (entered) coordinates to picture pixels, y down.
-struct Mapping {
-  Projection iso;
-  double scale = 1, tx = 0, ty = 0;
-  Pixel Raw(Vec3 w) const { return {Dot(iso.right, w), Dot(iso.up, w)}; }
-  Pixel ToPixel(Vec3 w) const {
-    const Pixel r = Raw(w);
-    return {scale * r.x + tx, -scale * r.y + ty};
-  }
-};
 
 std::string Point(Pixel p) { return FormatFixed(p.x, 2) + "," + FormatFixed(p.y, 2); }
 
@@ -49,10 +35,6 @@ const char* StrokeClass(Stroke stroke) {
   return "section";
 }
 
-struct Segment3 {
-  Vec3 from, to;
-  const char* name;
-};
 
 // The canonical axes through O′, each a little past the box, and the entered axes through O,
 // spanning what the figure shows. Where O is far off (past 8 of the box's half-sides from O′),
@@ -141,26 +123,41 @@ void WritePolyline(figure::SvgWriter& out, const Solid& s, const Mapping& map, V
 
 }  // namespace
 
-std::string RenderSurfaceSvg(const surface::Solution& solution,
-                             const SurfaceFigureOptions& options) {
-  const Solid s = MakeSolid(solution);
-  Mapping map;
+Scene MakeScene(const surface::Solution& solution, int width, int height) {
+  Scene scene;
+  scene.solid = MakeSolid(solution);
+  const Solid& s = scene.solid;
+  Mapping& map = scene.map;
   map.iso = ProjectionFor(s);
-  const Vec3 view = s.frame.DirectionToCanonical(map.iso.toward_viewer);
-  const std::vector<Polyline> lines = s.real ? SolidLines(s, view) : std::vector<Polyline>{};
+  scene.view = s.frame.DirectionToCanonical(map.iso.toward_viewer);
+  if (s.real) scene.lines = SolidLines(s, scene.view);
 
   std::vector<Vec3> shown{s.frame.origin};
-  for (const Polyline& line : lines)
+  for (const Polyline& line : scene.lines)
     for (const Vec3& p : line.points) shown.push_back(s.frame.ToWorld(p));
-  if (lines.empty())
+  if (scene.lines.empty())
     for (const Vec3& corner : {s.lo, s.hi}) shown.push_back(s.frame.ToWorld(corner));
-  std::vector<Segment3> canonical, entered;
-  const bool origin_far = Axes(s, shown, canonical, entered);
+  scene.origin_far = Axes(s, shown, scene.canonical, scene.entered);
 
+  const double w = width, h = height;
+  scene.font = std::max(10.0, 13.0 * std::min(w, h) / 600);
+  FitMapping(map, shown, {&scene.canonical, &scene.entered}, w, h, scene.font);
+  return scene;
+}
+
+std::string RenderSurfaceSvg(const surface::Solution& solution,
+                             const SurfaceFigureOptions& options) {
+  const Scene scene = MakeScene(solution, options.width, options.height);
+  const Solid& s = scene.solid;
+  const Mapping& map = scene.map;
+  const Vec3 view = scene.view;
+  const std::vector<Polyline>& lines = scene.lines;
+  const std::vector<Segment3>& canonical = scene.canonical;
+  const std::vector<Segment3>& entered = scene.entered;
+  const bool origin_far = scene.origin_far;
   const double w = options.width, h = options.height;
-  const double font = std::max(10.0, 13.0 * std::min(w, h) / 600);
+  const double font = scene.font;
   const double margin = 2 * font, top = 3 * font;
-  FitMapping(map, shown, {&canonical, &entered}, w, h, font);
   std::string projection;
   const Vec3 rows[2] = {map.scale * map.iso.right, -map.scale * map.iso.up};
   const double shifts[2] = {map.tx, map.ty};

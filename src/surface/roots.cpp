@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace conic::surface {
@@ -48,6 +49,68 @@ std::optional<Integer> IntegerZero(const Cubic& g) {
   if (auto m = ZeroIn(g, -bound, c1 - 1, true)) return m;
   if (auto m = ZeroIn(g, c1 + 3, c2 - 1, false)) return m;
   return ZeroIn(g, c2 + 3, bound, true);
+}
+
+// A dyadic rational n/2^k, k ≥ 0: a double exactly, or the midpoint of two.
+struct Dyadic {
+  Integer n;
+  unsigned k = 0;
+};
+
+Dyadic Exactly(double x) {
+  int e = 0;
+  const double m = std::frexp(x, &e);  // x = m·2^e, 0.5 ≤ |m| < 1
+  const Integer mantissa(static_cast<std::int64_t>(std::ldexp(m, 53)));
+  e -= 53;
+  if (e >= 0) return {mantissa << static_cast<unsigned>(e), 0};
+  return {mantissa, static_cast<unsigned>(-e)};
+}
+
+Dyadic Midpoint(const Dyadic& a, const Dyadic& b) {
+  const unsigned k = std::max(a.k, b.k);
+  return {(a.n << (k - a.k)) + (b.n << (k - b.k)), k + 1};
+}
+
+// The sign of g(L·x) for x = n/2^k: of ((A − j1·S)·A + j2·S²)·A − j3·S³ with A = L·n, S = 2^k,
+// which is g(A/S)·S³ in integers alone.
+int SignAt(const Cubic& g, const Integer& L, const Dyadic& x) {
+  const Integer a = L * x.n, s = Integer(1) << x.k;
+  return (((a - g.j1 * s) * a + g.j2 * s * s) * a - g.j3 * s * s * s).Sign();
+}
+
+double NearestRoot(const Cubic& g, const Integer& L, double guess) {
+  const auto sign_at = [&](double x) { return SignAt(g, L, Exactly(x)); };
+  const int at_guess = sign_at(guess);
+  if (at_guess == 0) return guess;
+  // Out from the guess by 1, 2, 4, ... of its ulps each way until the sign changes.
+  const double ulp = std::nextafter(guess, INFINITY) - guess;
+  double lo = guess, hi = guess;
+  int lo_sign = at_guess;
+  for (double step = ulp;; step *= 2) {
+    if (!std::isfinite(step) || step > 1e300) return guess;
+    const double below = guess - step, above = guess + step;
+    const int s_below = sign_at(below), s_above = sign_at(above);
+    if (s_below != at_guess) {
+      lo = below, hi = guess, lo_sign = s_below;
+      break;
+    }
+    if (s_above != at_guess) {
+      lo = guess, hi = above, lo_sign = at_guess;
+      break;
+    }
+  }
+  if (lo_sign == 0) return lo;
+  // Halved to two neighbouring doubles, then the nearer of them.
+  for (;;) {
+    const double mid = lo + (hi - lo) / 2;
+    if (!(mid > lo && mid < hi)) break;
+    const int s = sign_at(mid);
+    if (s == 0) return mid;
+    (s == lo_sign ? lo : hi) = mid;
+  }
+  if (sign_at(hi) == 0) return hi;
+  const int s = SignAt(g, L, Midpoint(Exactly(lo), Exactly(hi)));
+  return s == lo_sign ? hi : lo;  // the same sign as at lo: the root lies in the upper half
 }
 
 void SortDescending(std::array<Surd, 3>& l) {
@@ -103,6 +166,9 @@ CubicRoots CharacteristicRoots(const Rational& I1, const Rational& I2, const Rat
     trig.value[static_cast<std::size_t>(k)] =
         trig.shift.ToDouble() + radius * std::cos(theta / 3 - 2 * std::numbers::pi * k / 3);
   std::sort(trig.value.begin(), trig.value.end(), std::greater<>());
+  // libm's acos and cos round differently from one C library to another (the web build's among
+  // them), so each value is taken to the double nearest the root.
+  for (double& value : trig.value) value = NearestRoot(g, scale, value);
   r.trigonometric = trig;
   return r;
 }

@@ -31,7 +31,9 @@ for i in range(150):
 # surfaces: the three kinds of roots (rational, surds, none rational), every kind turning up
 for e in ["x² − 2y² + z² + 4xy − 8xz − 4yz − 14x − 4y + 14z + 16 = 0", "x^2 + 2y^2 + 3z^2 + 2xy + 2yz = 1",
           "x^2 + y^2 - z^2 + 2xy + 2yz = 1", "(x - y + z)^2 = 2x + 2y", "(x + y - z)(x - y + 2z - 1) = 0",
-          "4xy + 2x + 4y - 6z - 3 = 0", "x^2 + w + z = 1"]:
+          "4xy + 2x + 4y - 6z - 3 = 0", "x^2 + w + z = 1",
+          # no rational root: the eigenvalues' decimals, which libm's acos and cos rounded apart
+          "x^2 + 2y^2 + 3z^2 + 1.5xy - 0.7yz = 2", "x^2 + 3xy + 2xz + yz + z = 1"]:
     print(e)
 for i in range(60):
     print(" ".join(str(rng.choice([0, 0, 1, -1, 2, -3]) if j < 6 else rng.randint(-9, 9)) for j in range(10)))

@@ -1,8 +1,8 @@
 # The web page against the native program. web_build compiles the page with emscripten into
 # build/web (web/build.sh); web_sweep compares the wasm core's reports and screens with the native
-# ones over a sweep of equations; web_page, web_site, web_views and web_practice drive the page in headless
-# Chromium. Each is skipped
-# (77) when emscripten, node or chromium is missing.
+# ones over a sweep of equations; web_page, web_site, web_views, web_practice, web_surface and
+# web_access drive the page in headless Chromium. Each is skipped (77) when emscripten, node or
+# chromium is missing.
 add_subdirectory(${PROJECT_SOURCE_DIR}/web/sweep ${CMAKE_BINARY_DIR}/web-sweep)
 
 set(CONIC_WEB_BUILD ${CMAKE_BINARY_DIR}/web)
@@ -41,6 +41,13 @@ if(TARGET conic)
     COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
             practice.mjs)
   set_tests_properties(web_practice PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+  # A surface in the solution view: conic solve's and conic figure's bytes, and its figure turned
+  # by the mouse, a finger and the keys.
+  add_test(NAME web_surface
+    COMMAND bash ${PROJECT_SOURCE_DIR}/web/test/page.sh $<TARGET_FILE:conic> ${CONIC_WEB_BUILD}
+            surface.mjs)
+  set_tests_properties(web_surface PROPERTIES FIXTURES_REQUIRED conic_web SKIP_RETURN_CODE 77
     TIMEOUT 600)
   # The page on a phone and a laptop with the keyboard alone and a screen reader.
   add_test(NAME web_access

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "surface/roots.h"
@@ -70,6 +71,39 @@ TEST(SurfaceRoots, NoRationalRootGivesTheTrigonometricForm) {
   EXPECT_NEAR(roots.trigonometric->value[2], 2 * std::cos(8 * pi / 9), 1e-12);
   EXPECT_EQ(roots.trigonometric->m, 1);
   EXPECT_EQ(roots.trigonometric->cos_theta.Print(exact::Syntax::Json), "-1/2");
+}
+
+// The decimals of roots with no rational form are the doubles nearest the roots themselves (as
+// 40 digits from mpmath read back), whatever libm's cos and acos round to: the same in every build.
+TEST(SurfaceRoots, IrrationalRootsAreTheNearestDoubles) {
+  struct Case {
+    Rational i1, i2, i3;
+    int scale;
+    const char* roots[3];
+  };
+  const Case cases[] = {
+      {0,
+       -3,
+       -1,
+       1,
+       {"1.532088886237956070404785301110833347872", "0.3472963553338606977034332535386295920008",
+        "-1.879385241571816768108218554649462939872"}},
+      // x² + 2y² + 3z² + 1.5xy − 0.7yz = 2
+      {6,
+       Rational(2063, 200),
+       Rational(419, 100),
+       20,
+       {"3.139708966640720569425949872792938261932", "2.273233651763425404651528460131921733136",
+        "0.5870573815958540259225216670751400049316"}},
+  };
+  for (const Case& c : cases) {
+    const CubicRoots roots = CharacteristicRoots(c.i1, c.i2, c.i3, c.scale);
+    ASSERT_TRUE(roots.trigonometric);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(roots.trigonometric->value[static_cast<std::size_t>(k)],
+                std::strtod(c.roots[k], nullptr))
+          << c.roots[k];
+  }
 }
 
 }  // namespace
