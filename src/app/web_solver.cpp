@@ -81,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length
   if (conic::surface::IsSurfaceLine(text)) {
     const SolvedSurface surface = SolveSurface(text);
     if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
-    std::string out = solve::DocumentBegin(format, language);
+    std::string out = solve::DocumentBegin(format, language, solve::Subject::kSurfaces);
     conic::surface::AppendSolution(out, *surface.solution, format, language, {1, text});
     return Answer(out + solve::DocumentEnd(format, language), 0);
   }
