@@ -724,7 +724,7 @@ constexpr Entry kEntries[] = {
      "Coefficients ($a12, a13, a23, a14, a24, a34$ are halves of those of $xy, xz, yz, x, y, z$): {1}."},
     {"surface.text.invariants_heading", "Matrices and invariants"},
     {"surface.text.form_matrix", "The matrix $A$ of the quadratic form:"},
-    {"surface.text.extended_matrix", "The extended matrix:"},
+    {"surface.text.extended_matrix", "The extended matrix $Ã$:"},
     {"surface.text.invariants",
      "The invariants ($I₂$ the sum of the principal $2×2$ minors of $A$, $I₄$ the determinant of the "
      "extended matrix; $K₃$, $K₂$ the sums of its bordered $3×3$ and $2×2$ principal minors):"},

@@ -714,7 +714,7 @@ constexpr Entry kEntries[] = {
      "Коэффициенты ($a12, a13, a23, a14, a24, a34$ — половины коэффициентов при $xy, xz, yz, x, y, z$): {1}."},
     {"surface.text.invariants_heading", "Матрицы и инварианты"},
     {"surface.text.form_matrix", "Матрица $A$ квадратичной формы:"},
-    {"surface.text.extended_matrix", "Расширенная матрица:"},
+    {"surface.text.extended_matrix", "Расширенная матрица $Ã$:"},
     {"surface.text.invariants",
      "Инварианты ($I₂$ — сумма главных миноров $2×2$ матрицы $A$, $I₄$ — определитель расширенной "
      "матрицы; $K₃$, $K₂$ — суммы её окаймлённых главных миноров $3×3$ и $2×2$):"},

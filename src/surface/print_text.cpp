@@ -81,7 +81,7 @@ void Steps::Invariants() {
     // One display, broken after a \quad where it is too long for the line.
     std::string all = "I_1 = a_{11} + a_{22} + a_{33} = " + N(s_.I1) +
                       ", \\quad I_2 = " + N(s_.I2) + ", \\quad I_3 = \\det A = " + N(s_.I3) +
-                      ", \\quad I_4 = \\det = " + N(s_.I4);
+                      ", \\quad I_4 = \\det \\tilde{A} = " + N(s_.I4);
     if (s_.uses_K3) all += ", \\quad K_3 = " + N(s_.K3);
     if (s_.uses_K2) all += ", \\quad K_2 = " + N(s_.K2);
     Display(all);
@@ -90,7 +90,7 @@ void Steps::Invariants() {
   Display("I\u2081 = a11 + a22 + a33 = " + Num(s_.I1));
   Display("I\u2082 = " + Num(s_.I2));
   Display("I\u2083 = det A = " + Num(s_.I3));
-  Display("I\u2084 = det = " + Num(s_.I4));
+  Display("I\u2084 = det \u00c3 = " + Num(s_.I4));
   if (s_.uses_K3) Display("K\u2083 = " + Num(s_.K3));
   if (s_.uses_K2) Display("K\u2082 = " + Num(s_.K2));
 }

@@ -24,6 +24,7 @@ std::string MathLatex(std::string_view math) {
       {"\u2084", "_4"},
       {"\u00b2", "^2"},
       {"\u00b3", "^3"},
+      {"\u00c3", "\\tilde{A}"},
       {"\u03bb", "\\lambda "},
       {"\u03b8", "\\theta "},
       {"\u03c0", "\\pi "},

@@ -11,7 +11,7 @@
 
 namespace conic::surface {
 
-// Unicode mathematics as LaTeX mathematics: I₃ as I_3, X² as X^2, a12 as a_{12}, λ, θ, π, ·,
+// Unicode mathematics as LaTeX mathematics: I₃ as I_3, X² as X^2, a12 as a_{12}, Ã, λ, θ, π, ·,
 // ×, ′, −, ≠, ≈, ±, ≤, ≥ as their commands.
 std::string MathLatex(std::string_view math);
 

@@ -88,9 +88,11 @@ TEST(SurfacePrinters, WholeTextsMatchTheGoldens) {
 // LaTeX: the text's steps with their mathematics typeset, inside the curves' document;
 // Markdown: the text in a code block.
 TEST(SurfacePrinters, LatexAndMarkdownMatchTheGoldens) {
+  for (const Case& c : kCases)
+    EXPECT_TRUE(testing::MatchesGoldenFile(Render(c, solve::Format::kLatex, "ru"),
+                                           "surface/golden/" + std::string(c.name) + ".ru.tex"));
   const Case& cone = kCases[5];
   const std::string latex = Render(cone, solve::Format::kLatex, "ru");
-  EXPECT_TRUE(testing::MatchesGoldenFile(latex, "surface/golden/cone.ru.tex"));
   for (const char* unicode : {"\u03bb", "\u2212", "\u2081", "\u239b", "\u00b2"})
     EXPECT_EQ(latex.find(unicode), std::string::npos) << "left for pdflatex: " << unicode;
   // Typeset as a textbook: the matrices as pmatrix, the factored cubic, the substitution
