@@ -141,8 +141,9 @@
             return call('conic_solve', ['array', 'number', 'string', 'string'],
                         [bytes, bytes.length, format, language]);
           },
-          // The least size of its labels (px) is conic figure's own unless asked.
-          figure: (input, width = 800, height = 600, minFont = 10) => {
+          // The least size of any text (px), as conic figure --min-font; 0: the command's
+          // default, none.
+          figure: (input, width = 800, height = 600, minFont = 0) => {
             const bytes = utf8.encode(input);
             return call('conic_figure', ['array', 'number', 'string', 'number', 'number', 'number'],
                         [bytes, bytes.length, language, width, height, minFont]);
