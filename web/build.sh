@@ -77,7 +77,18 @@ join "$site/page.css" "$modules/@xterm/xterm/css/xterm.css" "$here/style.css"
 # need not come before the solver's module.
 sed 's/font-display:block/font-display:swap/g' "$modules/katex/dist/katex.min.css" > "$site/katex.css"
 join "$site/page.js" "$here"/{site.js,save.js}
-join "$site/terminal.js" "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/addon-fit/lib/addon-fit.js" \
+# xterm.js as its ES module build, a quarter smaller than its UMD one (75 against 99 KB with
+# brotli), made a classic script that sets window.Terminal: the module's code in a function of its
+# own, strict as a module's is, its one export returned.
+node -e '
+const fs = require("fs");
+const [source, target] = process.argv.slice(1);
+const code = fs.readFileSync(source, "utf8").replace(/\/\/# sourceMappingURL=\S*\s*$/, "");
+const exported = /export\s*\{\s*([\w$]+) as Terminal\s*\};?\s*$/;
+if (!exported.test(code)) throw new Error(`${source}: no single export of Terminal at its end`);
+fs.writeFileSync(target, `window.Terminal = (() => {\n"use strict";\n${code.replace(exported, "return $1;")}\n})();\n`);
+' "$modules/@xterm/xterm/lib/xterm.mjs" "$out/xterm-classic.js"
+join "$site/terminal.js" "$out/xterm-classic.js" "$modules/@xterm/addon-fit/lib/addon-fit.js" \
   "$out/wasm/conic.js"
 join_views "$site/terminal.js" "$here/conic-page.js"
 : > "$site/views.js"
