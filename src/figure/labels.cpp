@@ -86,8 +86,9 @@ std::optional<double> LabelPlacer::Shrunk(double shrink) const {
 
 PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double gap,
                                      const std::string& shorter) {
-  // At its own size where a free place is within reach, else set smaller (to seven tenths, or the
-  // placer's floor) where that finds one, else as a callout, else at its own size where it covers least.
+  // At its own size where a free place is within reach, else set smaller (to seven tenths, or
+  // the placer's floor) where that finds one, else as a callout, else at its own size where it
+  // covers least.
   // A place is clean where it covers no label or mark, is nearer its own mark, and crosses no
   // heavy line (the curve, the axes); a thin or dashed one it may.
   // With a floor, whose labels are left out where no place is clean, a leader through another

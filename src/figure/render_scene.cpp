@@ -282,8 +282,8 @@ TextBands LayOutText(const Scene& scene, const Metrics& m, int width, int height
   };
   if (!scene.caption_approx.empty() &&
       (caption.lines.size() > 3 || caption_height(caption) > 0.2 * height)) {
-    caption =
-        LayOutCaption(scene.caption_approx, width - caption_font, caption_font, least(caption_font));
+    caption = LayOutCaption(scene.caption_approx, width - caption_font, caption_font,
+                            least(caption_font));
   }
   CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, least(m.font));
   // The heading above the plot, laid out as the note is; left out where it would take more than

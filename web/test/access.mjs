@@ -6,9 +6,10 @@
 //   node web/test/access.mjs --conic build/conic --site build/web/site [--chromium PATH]
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import {
-  assertRunEnded, baseUrl, browser, kKeyPrompt, modulesDir, nativeRun, overflowingElements,
+  assertRunEnded, baseUrl, browser, conicBinary, kKeyPrompt, modulesDir, nativeRun, overflowingElements,
   typeAnswer, waitForPrompt, waitForText, watch,
 } from './harness.mjs';
 
@@ -260,6 +261,13 @@ test('phone 390x844: a crowded figure keeps 12 px, and a label it had no room fo
   const tip = page.locator('#figure-tip');
   await tip.waitFor({ state: 'visible' });
   assert.ok((await tip.textContent()).includes(words), `"${await tip.textContent()}" names ${words}`);
+  // The page's small picture is conic figure --min-font 12's, byte for byte.
+  const made = await page.evaluate(async () => (await window.conicSite.solver()).figure('3 -2 -5 9 -1 2', 350, 262, 12));
+  const native = spawnSync(conicBinary, ['figure', '--lang', 'ru', '--size', '350x262', '--min-font', '12', '--',
+                                         '3', '-2', '-5', '9', '-1', '2'], { encoding: 'utf8' });
+  assert.equal(native.status, 0, native.stderr);
+  assert.ok(made.ok);
+  assert.equal(made.text, native.stdout);
   assert.deepEqual(failures, []);
   await context.close();
 });
