@@ -44,10 +44,15 @@ site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
 modules="$here/node_modules"
-# Few files, for a phone on a slow network that opens few connections at a time: the words and
-# the first paint inline in index.html, the stylesheets in page.css (KaTeX's names its fonts from
-# the same folder), the page's own scripts in page.js, and the classic view's in terminal.js.
-# Each joined file is the others as they are, one after the other.
+# Few files, for a phone on a slow network that opens few connections at a time, and each view
+# only what it needs: the words and the first paint inline in index.html; the stylesheets in
+# page.css and KaTeX's in katex.css (which names its fonts from the same folder); the page's own
+# scripts in page.js; the classic view's in terminal.js (xterm.js and its fit add-on, conic.js and
+# conic-page.js); the solution view's in views.js, which comes with the solver; and the teacher's
+# and the practice view's in teaching.js, which comes when one of them is first shown. Each
+# joined file is the others as they are, one after the other; a view's script that comes before
+# page.js has run (terminal.js and views.js are not deferred) waits for it (site.js's
+# conicAfterSite).
 join() {
   local target="$1"
   shift
@@ -57,13 +62,39 @@ join() {
     printf '\n' >> "$target"
   done
 }
-join "$site/page.css" "$modules/@xterm/xterm/css/xterm.css" "$modules/katex/dist/katex.min.css" \
-  "$here/style.css"
-join "$site/page.js" "$here"/{site.js,save.js,conic-page.js,latex-view.js,figure-zoom.js} \
-  "$here"/surface-turn.js \
-  "$here"/{solution-view.js,teacher-view.js,practice-view.js}
-join "$site/terminal.js" "$modules/@xterm/xterm/lib/xterm.js" "$modules/@xterm/addon-fit/lib/addon-fit.js" \
+join_views() {
+  local target="$1"
+  shift
+  for file in "$@"; do
+    printf '(window.conicAfterSite = window.conicAfterSite || []).push(() => {\n' >> "$target"
+    cat "$file" >> "$target"
+    printf '\n});\n' >> "$target"
+  done
+}
+join "$site/page.css" "$modules/@xterm/xterm/css/xterm.css" "$here/style.css"
+# KaTeX sets its fonts with font-display: block, which hides a formula's text until its font has
+# come; swapped, the answer card reads at once and takes the font when it comes, so the fonts
+# need not come before the solver's module.
+sed 's/font-display:block/font-display:swap/g' "$modules/katex/dist/katex.min.css" > "$site/katex.css"
+join "$site/page.js" "$here"/{site.js,save.js}
+# xterm.js as its ES module build, a quarter smaller than its UMD one (75 against 99 KB with
+# brotli), made a classic script that sets window.Terminal: the module's code in a function of its
+# own, strict as a module's is, its one export returned.
+node -e '
+const fs = require("fs");
+const [source, target] = process.argv.slice(1);
+const code = fs.readFileSync(source, "utf8").replace(/\/\/# sourceMappingURL=\S*\s*$/, "");
+const exported = /export\s*\{\s*([\w$]+) as Terminal\s*\};?\s*$/;
+if (!exported.test(code)) throw new Error(`${source}: no single export of Terminal at its end`);
+fs.writeFileSync(target, `window.Terminal = (() => {\n"use strict";\n${code.replace(exported, "return $1;")}\n})();\n`);
+' "$modules/@xterm/xterm/lib/xterm.mjs" "$out/xterm-classic.js"
+join "$site/terminal.js" "$out/xterm-classic.js" "$modules/@xterm/addon-fit/lib/addon-fit.js" \
   "$out/wasm/conic.js"
+join_views "$site/terminal.js" "$here/conic-page.js"
+: > "$site/views.js"
+join_views "$site/views.js" "$here"/{latex-view.js,figure-zoom.js,surface-turn.js,solution-view.js}
+: > "$site/teaching.js"
+join_views "$site/teaching.js" "$here"/{teacher-view.js,practice-view.js}
 # The words and the first paint are set in the page itself.
 node -e '
 const fs = require("fs");

@@ -133,28 +133,50 @@ window.conicFigureZoom = (() => {
     holder.addEventListener('pointerup', release);
     holder.addEventListener('pointercancel', release);
 
-    // The mark nearest a tap, within reach, and the label nearest that mark: the figure sets
-    // each point's label beside its mark, with a leader where it had to go further.
+    // The mark nearest a tap, within reach, and its label: the figure sets each point's label
+    // nearer its mark than any other, or joins it to its mark by a leader, or (where it found no
+    // room) keeps it hidden at its mark.
     function showMark(clientX, clientY) {
+      const centreOf = (element) => {
+        const r = element.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      };
+      const marks = [...svg.querySelectorAll('.world circle, .world ellipse')].map((mark) => ({ mark, ...centreOf(mark) }));
       let best = null;
-      for (const mark of svg.querySelectorAll('.world circle, .world ellipse')) {
-        const r = mark.getBoundingClientRect();
-        const d = Math.hypot(r.left + r.width / 2 - clientX, r.top + r.height / 2 - clientY);
-        if (d <= kReach && (!best || d < best.d)) best = { mark, d, r };
+      for (const m of marks) {
+        const d = Math.hypot(m.x - clientX, m.y - clientY);
+        if (d <= kReach && (!best || d < best.d)) best = { ...m, d };
       }
       if (!best) {
         tip.hidden = true;
         return;
       }
-      const cx = best.r.left + best.r.width / 2;
-      const cy = best.r.top + best.r.height / 2;
+      const { x: cx, y: cy } = best;
+      // A point of the picture's own pixels on the screen.
+      const screen = svg.getScreenCTM();
+      const onScreen = (x, y) => new DOMPoint(Number(x), Number(y)).matrixTransform(screen);
+      const pixel = screen.a;  // screen pixels to a pixel of the picture
       let label = null;
-      for (const candidate of svg.querySelectorAll('.labels text.label')) {
+      for (const hidden of svg.querySelectorAll('.labels text.label[display="none"]')) {
+        const p = onScreen(hidden.getAttribute('x'), hidden.getAttribute('y'));
+        if (Math.hypot(p.x - cx, p.y - cy) < 1.5 * pixel) label = { text: hidden.textContent, d: 0 };
+      }
+      const distance = (r, x, y) => Math.hypot(Math.max(r.left - x, 0, x - r.right), Math.max(r.top - y, 0, y - r.bottom));
+      for (const candidate of label ? [] : svg.querySelectorAll('.labels text.label:not([display="none"])')) {
         const r = candidate.getBoundingClientRect();
-        const dx = Math.max(r.left - cx, 0, cx - r.right);
-        const dy = Math.max(r.top - cy, 0, cy - r.bottom);
-        const d = Math.hypot(dx, dy);
-        if (!label || d < label.d) label = { text: candidate.textContent, d };
+        const d = distance(r, cx, cy);
+        const leader = candidate.previousElementSibling;
+        let mine;
+        if (leader && leader.matches('line.leader')) {
+          // A callout: the leader starts just off its mark.
+          const start = onScreen(leader.getAttribute('x1'), leader.getAttribute('y1'));
+          mine = marks.every((m) => m.mark === best.mark ||
+            Math.hypot(start.x - cx, start.y - cy) <= Math.hypot(start.x - m.x, start.y - m.y));
+        } else {
+          mine = marks.every((m) => m.mark === best.mark || Math.hypot(m.x - cx, m.y - cy) < pixel ||
+            d <= distance(r, m.x, m.y) + 0.5 * pixel);
+        }
+        if (mine && (!label || d < label.d)) label = { text: candidate.textContent, d };
       }
       // The world's coordinates of the mark, as the figure wrote them (the entered ones).
       const at = worldOf(best.mark);

@@ -45,9 +45,24 @@
   const viewListeners = new Map();
   let currentView = null;
 
+  // A script or module of the page that could not be had: said over the views.
+  function loadFailed(error) {
+    document.body.dataset.loadError = String(error);
+    const status = document.getElementById('load-error');
+    if (status) status.hidden = false;
+  }
+
   function showView(name) {
     if (!document.getElementById(`view-${name}`)) name = 'terminal';
+    // Its script (and what it needs) comes with the view, the first time it is shown; the view
+    // is shown to it when it has come (onView).
+    if (name === 'terminal') window.conicTerminalScripts().catch(loadFailed);
+    else if (name === 'solution') window.conicSolverScripts().catch(loadFailed);
+    else window.conicTeachingScripts().catch(loadFailed);
     paint.showSection(name, language);
+    // The input line takes the focus at once, in the tap that showed the view (a phone opens its
+    // keyboard only so), though the view's script may still be on its way.
+    if (name === 'solution' && !location.hash.startsWith('#eq=')) document.getElementById('equation').focus();
     currentView = name;
     setTitle(null);
     for (const listener of viewListeners.get(name) || []) listener(location.hash);
@@ -85,11 +100,7 @@
               mark('instantiated');
               receive(made.instance, made.module);
             })
-            .catch((error) => {
-              document.body.dataset.loadError = String(error);
-              const status = document.getElementById('load-error');
-              if (status) status.hidden = false;
-            });
+            .catch(loadFailed);
           return {};
         },
       }));
@@ -98,14 +109,33 @@
   }
 
   // The solver of the other views (conic solve, figure, generate, check), also made once, when first
-  // needed; KaTeX with it.
+  // needed; KaTeX after it (solver), asked for once the module has come, so that on a slow network
+  // it does not share the line with the module: a link's answer card needs the module alone
+  // (solverModule).
   let solverPromise = null;
+  let modulePromise = null;
   let solverModule = null;
   function solver() {
     if (!solverPromise) {
+      solverPromise = madeSolver().then((made) => Promise.all([
+        window.conicLoad('katex.min.js'),
+        new Promise((resolve, reject) => {
+          const style = document.createElement('link');
+          style.rel = 'stylesheet';
+          style.href = `katex.css?v=${window.conicVersion}`;
+          style.onload = resolve;
+          style.onerror = () => reject(new Error('katex.css could not be loaded'));
+          document.head.appendChild(style);
+        }),
+      ]).then(() => made));
+    }
+    return solverPromise;
+  }
+  function madeSolver() {
+    if (!modulePromise) {
       // A wasm that cannot be had rejects the solver, as a script that cannot be loaded does:
       // the module itself would wait for it for ever.
-      solverPromise = window.conicSolverScripts().then(() => new Promise((resolve, reject) => {
+      modulePromise = window.conicSolverScripts().then(() => new Promise((resolve, reject) => {
         createConicSolver({
           locateFile: (file) => `${file}?v=${window.conicVersion}`,
           instantiateWasm(imports, receive) {
@@ -141,8 +171,9 @@
             return call('conic_solve', ['array', 'number', 'string', 'string'],
                         [bytes, bytes.length, format, language]);
           },
-          // The least size of its labels (px) is conic figure's own unless asked.
-          figure: (input, width = 800, height = 600, minFont = 10) => {
+          // The least size of any text (px), as conic figure --min-font; 0: the command's
+          // default, none.
+          figure: (input, width = 800, height = 600, minFont = 0) => {
             const bytes = utf8.encode(input);
             return call('conic_figure', ['array', 'number', 'string', 'number', 'number', 'number'],
                         [bytes, bytes.length, language, width, height, minFont]);
@@ -173,7 +204,7 @@
         };
       });
     }
-    return solverPromise;
+    return modulePromise;
   }
 
   function mark(name) {
@@ -189,18 +220,27 @@
     setTitle,
     onLanguage(listener) { languageListeners.push(listener); },
     onSkip(name, focus) { skipTargets.set(name, focus); },
+    // A view's script that comes after its view was shown is shown it then.
     onView(name, listener) {
       if (!viewListeners.has(name)) viewListeners.set(name, []);
       viewListeners.get(name).push(listener);
+      if (currentView === name) listener(location.hash);
     },
     program,
     solver,
+    solverModule: madeSolver,
     mark,
     timings,
   };
 
-  // The other scripts (deferred, in order) have registered their views by the time the page
-  // has been parsed; only then is the first view shown.
+  // The views' scripts that came before this one waited for it (web/build.sh); any later one
+  // runs at once.
+  const waiting = window.conicAfterSite || [];
+  window.conicAfterSite = { push: (run) => run() };
+  for (const run of waiting) run();
+
+  // The scripts that have come by the time the page has been parsed have registered their
+  // views; only then is the first view shown.
   document.addEventListener('DOMContentLoaded', () => {
     mark('parsed');
     applyLanguage();

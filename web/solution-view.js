@@ -101,9 +101,15 @@
     imaginary_parallel_lines: 'kindImaginaryParallel',
   };
   const pointTex = ([x, y]) => `\\left(${texOf(x.exact)},\\ ${texOf(y.exact)}\\right)`;
+  // The same as plain text, for the card before KaTeX has come: "(4√10 − 20)/5", "X²/4 − Y²/6 = 1".
+  const plainOf = (exact) => exact.replace(/sqrt\((\d+)\)/g, '√$1').replace(/sqrt\(/g, '√(')
+    .replace(/\*/g, '').replace(/\^2/g, '²').replace(/-/g, '−');
+  const pointPlain = ([x, y]) => `(${plainOf(x.exact)}; ${plainOf(y.exact)})`;
   // A surface's numbers may be approximate ({"exact": null, "value": ...}): then the decimal.
   const numberTex = (n) => (n.exact === null ? String(n.value) : texOf(n.exact));
+  const numberPlain = (n) => (n.exact === null ? String(n.value) : plainOf(n.exact));
   const point3Tex = (point) => `\\left(${point.map(numberTex).join(',\\ ')}\\right)`;
+  const point3Plain = (point) => `(${point.map(numberPlain).join('; ')})`;
   function showAnswer(json, kindName) {
     const answer = JSON.parse(json);
     answerList.textContent = '';
@@ -118,7 +124,9 @@
         }
         const math = document.createElement('span');
         math.className = 'formula';
-        window.katex.render(part.tex, math, { throwOnError: false, output: 'htmlAndMathml' });
+        // Typeset once KaTeX has come; until then (a link opened on a slow network) as text.
+        if (window.katex) window.katex.render(part.tex, math, { throwOnError: false, output: 'htmlAndMathml' });
+        else math.textContent = part.plain;
         value.appendChild(math);
         if (i + 1 < content.length && typeof content[i + 1] !== 'string') {
           value.appendChild(document.createTextNode('; '));
@@ -132,29 +140,32 @@
       // conic solve's English names come with their article ("an ellipsoid").
       const name = kindName.replace(/^an? /, '');
       row('answerSurface', [extra ? `${name}, ${site.text(extra)}` : name]);
-      if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical) }]);
-      if (answer.centre) row('answerCentre', [{ tex: point3Tex(answer.centre) }]);
-      if (answer.vertex) row('answerVertex', [{ tex: point3Tex(answer.vertex) }]);
+      const point3 = (p) => ({ tex: point3Tex(p), plain: point3Plain(p) });
+      const named = (name) => ({
+        tex: `${name} = ${numberTex(answer[name])}`, plain: `${name} = ${numberPlain(answer[name])}`,
+      });
+      if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical), plain: plainOf(answer.canonical) }]);
+      if (answer.centre) row('answerCentre', [point3(answer.centre)]);
+      if (answer.vertex) row('answerVertex', [point3(answer.vertex)]);
       const axes = ['a', 'b', 'c'].filter((name) => answer[name]);
-      if (axes.length > 0) {
-        row('answerSemiAxes', axes.map((name) => ({ tex: `${name} = ${numberTex(answer[name])}` })));
-      }
+      if (axes.length > 0) row('answerSemiAxes', axes.map(named));
       const parameters = ['p', 'q'].filter((name) => answer[name]);
-      if (parameters.length > 0) {
-        row('answerParameters', parameters.map((name) => ({ tex: `${name} = ${numberTex(answer[name])}` })));
-      }
+      if (parameters.length > 0) row('answerParameters', parameters.map(named));
       return;
     }
     const kind = site.text(answer.circle ? 'kindCircle' : kKindKeys[answer.kind] || answer.kind);
     row('answerKind', [kind]);
-    if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical) }]);
-    if (answer.centre) row('answerCentre', [{ tex: pointTex(answer.centre) }]);
-    if (answer.vertex) row('answerVertex', [{ tex: pointTex(answer.vertex) }]);
+    const point = (p) => ({ tex: pointTex(p), plain: pointPlain(p) });
+    if (answer.canonical) row('answerCanonical', [{ tex: texOf(answer.canonical), plain: plainOf(answer.canonical) }]);
+    if (answer.centre) row('answerCentre', [point(answer.centre)]);
+    if (answer.vertex) row('answerVertex', [point(answer.vertex)]);
     if (answer.foci && answer.foci.length > 0) {
-      row(answer.foci.length > 1 ? 'answerFoci' : 'answerFocus',
-          answer.foci.map((point) => ({ tex: pointTex(point) })));
+      row(answer.foci.length > 1 ? 'answerFoci' : 'answerFocus', answer.foci.map(point));
     }
-    if (answer.eccentricity) row('answerEccentricity', [{ tex: `e = ${texOf(answer.eccentricity.exact)}` }]);
+    if (answer.eccentricity) {
+      const e = answer.eccentricity.exact;
+      row('answerEccentricity', [{ tex: `e = ${texOf(e)}`, plain: `e = ${plainOf(e)}` }]);
+    }
   }
 
   // The figure on the page is drawn for the width it has, its labels at least 12 CSS px (the
@@ -223,32 +234,36 @@
   });
 
   async function show(equation) {
-    const solver = await site.solver();
-    const latex = solver.solve(equation, 'latex');
+    // The module alone makes the answer card; KaTeX, which comes after it, sets the steps.
+    const solver = await site.solverModule();
+    // The JSON makes the card; the LaTeX, whose steps take longer to write, comes after it.
+    const made = solver.solve(equation, 'json');
     status.textContent = '';
-    if (!latex.ok) {
-      shown = { input: equation, error: latex.text };
+    if (!made.ok) {
+      shown = { input: equation, error: made.text };
       result.hidden = true;
-      message.textContent = latex.text;
+      message.textContent = made.text;
       message.hidden = false;
       document.body.dataset.solved = 'error';
       site.setTitle(null);
       return;
     }
-    const json = solver.solve(equation, 'json').text;
+    const json = made.text;
     const surface = JSON.parse(json).dimension === 3;
+    // A surface's kind in conic solve's own words, which the figure's 3D data carries.
+    const kindName = surface ? JSON.parse(solver.view3d(equation, 800, 600).text).kind_name : null;
     // conic figure's own 800x600 picture is made when it is first asked for (the download, or a
     // screen as wide as it): a phone draws its own.
     let svg = null;
     shown = {
-      input: equation, latex: latex.text, json, surface,
+      input: equation, latex: null, json, surface,
       get svg() {
         if (svg === null) svg = solver.figure(equation).text;
         return svg;
       },
     };
     message.hidden = true;
-    showAnswer(json, surface ? JSON.parse(solver.view3d(equation, 800, 600).text).kind_name : null);
+    showAnswer(json, kindName);
     text.textContent = '';
     figure.textContent = '';
     result.hidden = false;
@@ -258,6 +273,14 @@
       site.mark('answerCard');
       setTimeout(resolve, 0);
     }));
+    const latex = solver.solve(equation, 'latex').text;
+    shown.latex = latex;
+    // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
+    drawFigure(solver);
+    if (!window.katex) {
+      await site.solver();
+      showAnswer(json, kindName);
+    }
     if (surface) {
       // A surface's steps are conic solve's own text: its LaTeX is a document of prose that the
       // typesetting of the curves' displays does not read. It scrolls sideways in its box.
@@ -269,10 +292,8 @@
       text.append(steps);
     } else {
       // The steps by section, open on a wide screen and folded on a phone.
-      window.conicLatex.render(latex.text, text, { headingLevel: 2, fold: true, open: wide.matches });
+      window.conicLatex.render(latex, text, { headingLevel: 2, fold: true, open: wide.matches });
     }
-    // The SVG as conic figure writes it; the XML declaration has no place inside HTML.
-    drawFigure(solver);
     document.body.dataset.solved = 'true';
     site.mark('firstSolution');
   }

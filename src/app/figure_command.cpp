@@ -38,20 +38,24 @@ std::optional<FigureFormat> FormatNamed(std::string name) {
   return std::nullopt;
 }
 
-std::optional<int> ParseSide(const std::string& text) {
+// A whole number from `least` to `most` (at most four digits), written in digits alone.
+std::optional<int> ParseWhole(const std::string& text, int least, int most) {
   if (text.empty() || text.size() > 4) return std::nullopt;
   int v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     v = v * 10 + (c - '0');
   }
-  if (v < 100 || v > 8000) return std::nullopt;
+  if (v < least || v > most) return std::nullopt;
   return v;
 }
 
+std::optional<int> ParseSide(const std::string& text) { return ParseWhole(text, 100, 8000); }
+
 constexpr OptionSpec kOptions[] = {
-    {"--output", "-o", "file"},   {"--format", "", "format"}, {"--size", "", "size"},
-    {"--labels", "", "labels"},   {"--lang", "", "language"}, {"--help", "-h", "", false, false},
+    {"--output", "-o", "file"},     {"--format", "", "format"}, {"--size", "", "size"},
+    {"--labels", "", "labels"},     {"--min-font", "", "pixels"}, {"--lang", "", "language"},
+    {"--help", "-h", "", false, false},
 };
 constexpr CommandSpec kCommand{"figure", kOptions};
 
@@ -94,6 +98,11 @@ FigureRequest ParseFigureArguments(const CommandLine& line) {
       if (!h) Usage("figure.cli.bad_size", {lang::QuoteInput(size)});
       r.width = *w;
       r.height = *h;
+    } else if (given.Is("--min-font")) {
+      const std::string pixels = value();
+      const auto font = ParseWhole(pixels, 6, 40);
+      if (!font) Usage("figure.cli.bad_min_font", {lang::QuoteInput(pixels)});
+      r.min_font = *font;
     } else if (given.Is("--labels")) {
       const std::string name = value();
       static constexpr std::pair<std::string_view, figure::Labels> kLabels[] = {
@@ -252,7 +261,8 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
     // librsvg reads numbers in single precision: it is given the world about the view's centre.
     return figure::RenderFigureSvg(solved.solution,
                                    {request.width, request.height, request.language,
-                                    request.format != FigureFormat::kSvg, request.labels, line});
+                                    request.format != FigureFormat::kSvg, request.labels, line,
+                                    request.min_font});
   } catch (const figure::OutOfRange& e) {
     throw Failure(kFigureOutOfRange, lang::Text(request.language, "figure.cli.bad_equation",
                                                 {lang::Text(request.language, e.what())}));

@@ -22,6 +22,7 @@ struct FigureRequest {
   lang::Language language;         // of the words in the picture: --lang, else the default
   std::vector<std::string> input;  // the equation: six numbers or its text, as words
   figure::Labels labels = figure::Labels::kFull;  // --labels
+  std::optional<double> min_font;                 // --min-font: no text smaller, in pixels
   bool help = false;
 };
 

@@ -113,10 +113,11 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
   if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   try {
     // The command's default labels, so that the page shows the command's picture byte for byte.
-    return Answer(conic::figure::RenderFigureSvg(solved.solution, {width, height, language, false,
-                                                                   conic::figure::Labels::kFull,
-                                                                   text, static_cast<double>(min_font)}),
-                  0);
+    // A `min_font` of 0 sets no floor, as the command without --min-font.
+    conic::figure::FigureOptions options{width, height, language, false,
+                                         conic::figure::Labels::kFull, text, std::nullopt};
+    if (min_font > 0) options.min_font = static_cast<double>(min_font);
+    return Answer(conic::figure::RenderFigureSvg(solved.solution, options), 0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
   }

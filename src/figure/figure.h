@@ -2,6 +2,7 @@
 // frame, the marks and lines of the solution and their exact labels, as one SVG document.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,10 @@ struct FigureOptions {
   Labels labels = Labels::kFull;
   // The input as entered, for the heading (the six numbers show the equation they make).
   std::string_view input;
-  // The smallest size of the labels in pixels; a small picture shown at its own size on a phone
-  // asks for more than the default, so that its words stay readable.
-  double min_font = 10;
+  // The smallest size of any text in pixels, where given: a small picture shown at its own size on
+  // a phone asks for it, so that its words stay readable. Without it the text is at least 10 px
+  // at its own size, and a crowded label or a long caption may be set smaller.
+  std::optional<double> min_font;
 };
 
 // The same solution and options give the same bytes, natively and in wasm. Throws OutOfRange

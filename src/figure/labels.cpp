@@ -76,14 +76,26 @@ Vec LabelPlacer::KeepInside(Box& box, Vec baseline) const {
   return {baseline.x + dx, baseline.y + dy};
 }
 
+std::optional<double> LabelPlacer::Shrunk(double shrink) const {
+  if (shrink == 1.0) return font_size_;
+  // Held at the floor; where the floor is the label's own size, the step would only repeat a try.
+  const double font = std::max(shrink * font_size_, min_font_);
+  if (font >= font_size_) return std::nullopt;
+  return font;
+}
+
 PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double gap,
                                      const std::string& shorter) {
-  // At its own size where a free place is within reach, else set smaller (to seven tenths) where
-  // that finds one, else as a callout, else at its own size where it covers least.
+  // At its own size where a free place is within reach, else set smaller (to seven tenths, or
+  // the placer's floor) where that finds one, else as a callout, else at its own size where it
+  // covers least.
   // A place is clean where it covers no label or mark, is nearer its own mark, and crosses no
   // heavy line (the curve, the axes); a thin or dashed one it may.
+  // With a floor, whose labels are left out where no place is clean, a leader through another
+  // label or mark makes a place unclean too; without one the pictures stay as they were.
   const auto clean = [&](const PlacedLabel& l) {
-    return Overlap(l.box) == 0 && !NearerAnother(l.box, anchor) && InkOverlap(l.box, true) == 0;
+    return Overlap(l.box) == 0 && !NearerAnother(l.box, anchor) && InkOverlap(l.box, true) == 0 &&
+           !(min_font_ > 0 && l.leader && LeaderBlocked(l.leader->first, l.leader->second, anchor));
   };
   double cost = 0;
   PlacedLabel best = Beside(text, anchor, gap, font_size_, cost);
@@ -94,11 +106,13 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
         std::pair{&text, 0.7}, std::pair{&shorter, 0.7}}) {
     if (cost == 0 || best_clean) break;
     if (words == &shorter && !has_shorter) continue;
+    const std::optional<double> font = Shrunk(shrink);
+    if (!font) continue;
     double smaller_cost = 0;
-    PlacedLabel smaller = Beside(*words, anchor, gap, shrink * font_size_, smaller_cost);
+    PlacedLabel smaller = Beside(*words, anchor, gap, *font, smaller_cost);
     if (clean(smaller)) {
       best = smaller;
-      best.font = shrink == 1.0 ? 0 : shrink * font_size_;
+      best.font = *font == font_size_ ? 0 : *font;
       best_clean = true;
     }
   }
@@ -107,12 +121,23 @@ PlacedLabel LabelPlacer::PlaceBeside(const std::string& text, Vec anchor, double
         std::pair{&shorter, 0.85}, std::pair{&text, 0.7}, std::pair{&shorter, 0.7}}) {
     if (cost == 0 || best_clean) break;
     if (words == &shorter && !has_shorter) continue;
-    PlacedLabel callout = Callout(*words, anchor, gap, shrink * font_size_);
+    const std::optional<double> font = Shrunk(shrink);
+    if (!font) continue;
+    PlacedLabel callout = Callout(*words, anchor, gap, *font);
     if (!callout.text.empty()) {
       best = callout;
-      best.font = shrink == 1.0 ? 0 : shrink * font_size_;
+      best.font = *font == font_size_ ? 0 : *font;
       best_clean = true;
     }
+  }
+  // With a floor, a label that finds no free place at or above it is left out of the picture
+  // rather than laid over the curve or another label; the mark keeps it, unseen.
+  if (!best_clean && min_font_ > 0) {
+    PlacedLabel unplaced;
+    unplaced.text = text;
+    unplaced.at = anchor;
+    unplaced.unplaced = true;
+    return unplaced;
   }
   // Where nothing was free, a leader through another label or mark would only mislead.
   if (!best_clean && best.leader && LeaderBlocked(best.leader->first, best.leader->second, anchor))

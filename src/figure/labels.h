@@ -32,13 +32,16 @@ struct PlacedLabel {
   // The direction of the baseline on the screen: the text is turned about `at` where it is not
   // (1, 0).
   Vec along{1, 0};
+  // Found no free place at the placer's floor: not drawn, `at` its mark.
+  bool unplaced = false;
 };
 
 class LabelPlacer {
  public:
-  // Labels stay within x from 0 to `width` and y from `top` to `height`.
-  LabelPlacer(double width, double height, double font_size, double top = 0)
-      : width_(width), height_(height), top_(top), font_size_(font_size) {}
+  // Labels stay within x from 0 to `width` and y from `top` to `height`. One set smaller to find a
+  // place is never smaller than `min_font` (0: no floor).
+  LabelPlacer(double width, double height, double font_size, double top = 0, double min_font = 0)
+      : width_(width), height_(height), top_(top), font_size_(font_size), min_font_(min_font) {}
   // Something labels should not cover (a mark), in pixels.
   void AddObstacle(const Box& box) { obstacles_.push_back(box); }
   // A marked point: a label placed beside a mark is nearer to it than to any other.
@@ -54,7 +57,7 @@ class LabelPlacer {
   // same set a little smaller where that finds one, else a callout: the nearest free place further
   // off, clear of other marks, with a leader line from the point that passes no mark or label.
   // Only where even that finds none, the place that covers least, labels and marks weighing far
-  // more than lines.
+  // more than lines; or, with a floor, none (`unplaced`).
   // `shorter`, where given, is the same label in fewer characters, tried before a smaller size.
   PlacedLabel PlaceBeside(const std::string& text, Vec anchor, double gap,
                           const std::string& shorter = {});
@@ -73,6 +76,9 @@ class LabelPlacer {
 
  private:
   Box Extent(const std::string& text, Vec baseline, Anchor anchor, double font = 0) const;
+  // The size of a step that sets a label at `shrink` of its own (1: its own), held at the floor;
+  // none where that step would set it at no smaller a size than its own.
+  std::optional<double> Shrunk(double shrink) const;
   // The best place beside `anchor` at `font` pixels, and its cost (0: it covers nothing).
   PlacedLabel Beside(const std::string& text, Vec anchor, double gap, double font,
                      double& cost) const;
@@ -99,6 +105,7 @@ class LabelPlacer {
   double height_;
   double top_;
   double font_size_;
+  double min_font_;
   std::vector<Box> obstacles_;
   std::vector<InkBox> ink_;
   std::vector<Vec> marks_;

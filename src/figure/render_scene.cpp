@@ -24,12 +24,19 @@ struct Metrics {
   double line;
   double thin;
   double mark;
+  double floor;  // no text smaller, where asked; else 0
+  // The numbers on the axes, a little smaller than the rest.
+  double tick() const { return std::max(0.8 * font, floor); }
 };
 
-Metrics ChooseMetrics(int width, int height, double min_font) {
+Metrics ChooseMetrics(int width, int height, std::optional<double> min_font) {
   const double base = std::max(0.75, std::min(width, height) / 600.0);
-  return {std::round(std::max(min_font, 13.0 * base) * 2) / 2, 2.4 * base, 1.2 * base, 0.7 * base,
-          3.6 * base};
+  return {std::round(std::max(min_font.value_or(10), 13.0 * base) * 2) / 2,
+          2.4 * base,
+          1.2 * base,
+          0.7 * base,
+          3.6 * base,
+          min_font.value_or(0)};
 }
 
 // How world coordinates are written: (x - anchor) * factor to `decimals` places. The entered
@@ -119,6 +126,11 @@ class Writer {
                              Attr("y2", Px(label.leader->second.y)));
     }
     std::string attrs = Attr("class", cls) + Attr("x", Px(label.at.x)) + Attr("y", Px(label.at.y));
+    // Kept at its mark for a viewer that shows a mark's label on request.
+    if (label.unplaced) {
+      out_.Text("text", attrs + Attr("display", "none"), label.text);
+      return;
+    }
     if (label.anchor == Anchor::kMiddle) attrs += Attr("text-anchor", "middle");
     if (label.anchor == Anchor::kEnd) attrs += Attr("text-anchor", "end");
     if (label.font != 0) attrs += Attr("style", "font-size:" + Px(label.font) + "px");
@@ -180,7 +192,7 @@ std::string Style(const Metrics& m, const Writer& w, bool pixel_strokes) {
   std::string s;
   s += "text{font-family:'DejaVu Sans','Liberation Sans',Arial,Helvetica,sans-serif;font-size:" +
        w.Px(m.font) + "px;fill:#000}\n";
-  s += ".tick{font-size:" + w.Px(0.8 * m.font) + "px;fill:#444}\n";
+  s += ".tick{font-size:" + w.Px(m.tick()) + "px;fill:#444}\n";
   // A halo: a white stroke painted under the glyphs, so a label stays legible over a line.
   s += ".labels text{stroke:#fff;stroke-width:" + w.Px(0.25 * m.font) +
        "px;stroke-linejoin:round;paint-order:stroke}\n";
@@ -257,24 +269,26 @@ struct TextBands {
 
 TextBands LayOutText(const Scene& scene, const Metrics& m, int width, int height) {
   TextBands t;
+  // A line is set down to six tenths of its size to fit, never below the floor.
+  const auto least = [&](double font) { return std::max(0.6 * font, m.floor); };
   // The caption and the note, each laid out to the width less a margin of half an em a side: the
   // exact equation where it takes at most three lines and a fifth of the height, else the one
   // with decimals. A line of the caption takes 1.6 em of the text's size, scaled as it is.
   const double caption_font = 1.15 * m.font;
   CaptionLayout caption =
-      LayOutCaption(scene.caption, width - caption_font, caption_font, 0.6 * caption_font);
+      LayOutCaption(scene.caption, width - caption_font, caption_font, least(caption_font));
   const auto caption_height = [&](const CaptionLayout& c) {
     return static_cast<double>(c.lines.size()) * 1.6 * m.font * c.font / caption_font;
   };
   if (!scene.caption_approx.empty() &&
       (caption.lines.size() > 3 || caption_height(caption) > 0.2 * height)) {
-    caption =
-        LayOutCaption(scene.caption_approx, width - caption_font, caption_font, 0.6 * caption_font);
+    caption = LayOutCaption(scene.caption_approx, width - caption_font, caption_font,
+                            least(caption_font));
   }
-  CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, 0.6 * m.font);
+  CaptionLayout note = LayOutCaption(scene.note, width - m.font, m.font, least(m.font));
   // The heading above the plot, laid out as the note is; left out where it would take more than
   // two lines or a tenth of the picture's height.
-  CaptionLayout heading = LayOutCaption(scene.heading, width - m.font, m.font, 0.6 * m.font);
+  CaptionLayout heading = LayOutCaption(scene.heading, width - m.font, m.font, least(m.font));
   const double heading_pitch = 1.6 * m.font * heading.font / m.font;
   double heading_band = static_cast<double>(heading.lines.size()) * heading_pitch;
   if (heading.lines.size() > 2 || heading_band > 0.1 * height) heading.lines.clear();
@@ -591,7 +605,7 @@ class SceneSvg {
   // Text, in picture pixels: marks first (they matter most), then the frame letters, then ticks
   // where they still fit.
   void PlaceLabels() {
-    LabelPlacer placer(width_, plot_.y1, m_.font, plot_.y0);
+    LabelPlacer placer(width_, plot_.y1, m_.font, plot_.y0, m_.floor);
     for (const Mark& mark : scene_.marks) {
       const Vec p = view_.ToPixel(mark.at);
       Box box;
@@ -693,7 +707,7 @@ class SceneSvg {
   // it still fits.
   void PlaceTickLabels(const LabelPlacer& placer) {
     if (!grid_.ok()) return;
-    const double tick_font = 0.8 * m_.font;
+    const double tick_font = m_.tick();
     const double x_row =
         x_axis_ ? view_.ToPixel({0, 0}).y + 1.15 * tick_font : plot_.y1 - 0.4 * tick_font;
     const double y_col = y_axis_ ? view_.ToPixel({0, 0}).x - 0.4 * tick_font : 0.4 * tick_font + 2;
@@ -761,7 +775,8 @@ class SceneSvg {
 
 }  // namespace
 
-std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred, double min_font) {
+std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred,
+                           std::optional<double> min_font) {
   const Metrics m = ChooseMetrics(width, height, min_font);
   const TextBands text = LayOutText(scene, m, width, height);
   const View view = ChooseSceneView(scene, text.plot);

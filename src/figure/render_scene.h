@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "figure/scene.h"
@@ -17,8 +18,10 @@ class OutOfRange : public std::runtime_error {
 // With `centred`, the world's coordinates are written relative to a point near the view's centre
 // (the transform carrying the difference), for a renderer that reads numbers in single precision;
 // the picture is the same. The text is set in 13 px at 600 px of the smaller side, in proportion
-// to it, and never below `min_font` px. Throws OutOfRange.
+// to it, and never below 10 px; where set smaller to fit (a crowded label, a long caption, the
+// ticks), it may go below that. With `min_font`, no text is smaller than `min_font` px, the
+// text's own size included. Throws OutOfRange.
 std::string RenderSceneSvg(const Scene& scene, int width, int height, bool centred = false,
-                           double min_font = 10);
+                           std::optional<double> min_font = std::nullopt);
 
 }  // namespace conic::figure

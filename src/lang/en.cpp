@@ -59,6 +59,7 @@ constexpr Entry kEntries[] = {
     {"cli.value.seed", "S"},
     {"cli.value.level", "LEVEL"},
     {"cli.value.answers", "WHERE"},
+    {"cli.value.pixels", "PX"},
     {"cli.value.labels", "LABELS"},
     {"cli.value.key", "KEY"},
 
@@ -264,7 +265,8 @@ constexpr Entry kEntries[] = {
     // conic figure: the command line.
     {"figure.usage",
      "Usage: conic figure [-o FILE] [--format svg|png|pdf|obj] [--size W[xH]]\n"
-     "                    [--labels full|marks|none] [--lang {1}] [--] EQUATION | FILE\n"
+     "                    [--labels full|marks|none] [--min-font PX] [--lang {1}]\n"
+     "                    [--] EQUATION | FILE\n"
      "Draws the curve in the entered coordinates: the grid and axes, the canonical frame O'XY,\n"
      "the curve, its centre or vertex, foci and vertices with their exact coordinates, the\n"
      "directrices, asymptotes and axes of symmetry, and the canonical equation; above it the\n"
@@ -291,6 +293,10 @@ constexpr Entry kEntries[] = {
      "full: every word (the default); marks: the points' coordinates and\n"
      "the axes' letters alone, no heading, canonical equation or lines'\n"
      "equations; none: nothing but the numbers on the axes"},
+    {"figure.option.min-font",
+     "no text smaller than PX pixels, 6 to 40 (default: the text is at\n"
+     "least 10 px at its own size; a crowded label, a long caption and\n"
+     "the numbers on the axes may be set smaller)"},
     {"figure.option.lang",
      "the language of the labels, the notes and the messages: {1}\n"
      "(default: the picture in Russian, the messages and this help in the\n"
@@ -304,6 +310,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.obj_curve", "conic figure: --format obj writes a surface's mesh; a curve has none (draw it as svg, png or pdf)"},
     {"figure.cli.bad_size",
      "conic figure: bad size '{1}' (W or WxH, each side from 100 to 8000 pixels)"},
+    {"figure.cli.bad_min_font",
+     "conic figure: bad --min-font '{1}' (a whole number of pixels from 6 to 40)"},
     {"figure.cli.bad_lang", "conic figure: unknown language '{1}' (one of: {2})"},
     {"figure.cli.bad_labels",
      "conic figure: unknown --labels value '{1}' (one of: full, marks, none)"},

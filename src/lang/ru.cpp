@@ -58,6 +58,7 @@ constexpr Entry kEntries[] = {
     {"cli.value.seed", "S"},
     {"cli.value.level", "УРОВЕНЬ"},
     {"cli.value.answers", "ГДЕ"},
+    {"cli.value.pixels", "ПИКС"},
     {"cli.value.labels", "ПОДПИСИ"},
     {"cli.value.key", "КЛЮЧ"},
 
@@ -259,7 +260,8 @@ constexpr Entry kEntries[] = {
     // conic figure: the command line.
     {"figure.usage",
      "Использование: conic figure [-o ФАЙЛ] [--format svg|png|pdf|obj] [--size Ш[xВ]]\n"
-     "                     [--labels full|marks|none] [--lang {1}] [--] УРАВНЕНИЕ | ФАЙЛ\n"
+     "                     [--labels full|marks|none] [--min-font ПИКС] [--lang {1}]\n"
+     "                     [--] УРАВНЕНИЕ | ФАЙЛ\n"
      "Рисует кривую в исходной системе координат: сетку и оси, каноническую систему O'XY,\n"
      "кривую, её центр или вершину, фокусы и вершины с точными координатами, директрисы,\n"
      "асимптоты и оси симметрии, и каноническое уравнение; над рисунком вид кривой и уравнение,\n"
@@ -286,6 +288,10 @@ constexpr Entry kEntries[] = {
      "full: все (по умолчанию); marks: только координаты точек и буквы\n"
      "осей, без заголовка, канонического уравнения и уравнений прямых;\n"
      "none: никаких, кроме чисел на осях"},
+    {"figure.option.min-font",
+     "никакого текста мельче ПИКС пикселей, от 6 до 40 (по умолчанию текст\n"
+     "не меньше 10 px в своём размере; тесно стоящая подпись, длинная строка\n"
+     "под рисунком и числа на осях могут быть мельче)"},
     {"figure.option.lang",
      "язык подписей, примечаний и сообщений: {1} (по умолчанию рисунок\n"
      "по-русски, сообщения и справка на языке локали)"},
@@ -298,6 +304,8 @@ constexpr Entry kEntries[] = {
     {"figure.cli.obj_curve", "conic figure: --format obj записывает сетку поверхности; у кривой её нет (рисуйте её в svg, png или pdf)"},
     {"figure.cli.bad_size",
      "conic figure: неверный размер '{1}' (Ш или ШxВ, каждая сторона от 100 до 8000 пикселей)"},
+    {"figure.cli.bad_min_font",
+     "conic figure: неверное значение --min-font '{1}' (целое число пикселей от 6 до 40)"},
     {"figure.cli.bad_lang", "conic figure: неизвестный язык '{1}' (один из: {2})"},
     {"figure.cli.bad_labels",
      "conic figure: неизвестное значение --labels '{1}' (одно из: full, marks, none)"},

@@ -906,6 +906,20 @@ class Label:
         return True
 
 
+def text_sizes(fig):
+    """Every text element of the picture and its font size in pixels: its own (a style attribute),
+    else its class's, else the sheet's for all text."""
+    sheet = fig.data.decode()
+    default = float(re.search(r"text\{[^}]*font-size:([\d.]+)px", sheet).group(1))
+    by_class = {m.group(1): float(m.group(2))
+                for m in re.finditer(r"\.([\w-]+)\{font-size:([\d.]+)px", sheet)}
+    out = []
+    for t in fig.texts():
+        own = re.search(r"font-size:([\d.]+)px", t.get("style", ""))
+        out.append((t, float(own.group(1)) if own else by_class.get(t.get("class"), default)))
+    return out
+
+
 class FigureHandout(unittest.TestCase):
     """What a printed figure needs whatever the curve's size: dashes and arrows in the
     picture's measure, the caption inside the picture."""
@@ -938,6 +952,8 @@ class FigureHandout(unittest.TestCase):
         labels = [g for g in fig.root.iter(SVG_NS + "g") if g.get("class") == "labels"][0]
         leader = None
         for e in labels:
+            if e.get("display") == "none":  # no free place at the floor: not drawn
+                continue
             if e.tag == SVG_NS + "line":
                 self.assertEqual(e.get("class"), "leader")
                 leader = tuple((float(e.get("x" + k)), float(e.get("y" + k))) for k in "12")
@@ -1084,6 +1100,50 @@ class FigureHandout(unittest.TestCase):
                                      "scale-note") and any(label.contains(p, 1) for p in heavy):
                         crossing.append(f"{name}: {label.text}")
         self.assertEqual(crossing, [], "\n".join(crossing))
+
+    def test_min_font_holds_for_every_text_of_a_crowded_small_picture(self):
+        # The page's figure on a phone: a small picture shown at its own size, asking 12 px. The
+        # same pictures without the floor set some text smaller (a crowded label at seven tenths,
+        # the ticks at eight), so the sweep reaches the steps the floor has to hold.
+        import random
+        rng = random.Random(390)
+        cases = [(name, [str(v) for v in c]) for name, (c, _) in CASES.items()]
+        cases += [("long caption", ["123456789", "98765432", "-123456787", "12345", "-54321", "1"])]
+        for k in range(60):
+            bound = 9 if k % 2 else 99
+            c = [rng.randint(-bound, bound) for _ in range(6)]
+            if c[0] == c[1] == c[2] == 0:
+                continue
+            cases.append((f"random {c}", [str(v) for v in c]))
+        below_without = []
+        crossing = []
+        for i, (name, words) in enumerate(cases):
+            size = ("350x262", "320x240", "300x225")[i % 3]
+            with self.subTest(name, size=size):
+                plain = Figure(run_bounded(["--size", size, "--"] + words).stdout)
+                below_without += [t for t, f in text_sizes(plain) if f < 12]
+                args = ["--size", size, "--min-font", "12", "--"] + words
+                fig, labels = self.check_labels(f"{name} at {size}", args)
+                for t, font in text_sizes(fig):
+                    self.assertGreaterEqual(font, 12, f"{name} at {size}: {t.get('class')} {t.text!r}")
+                # The note of unequal scales is left out: in a picture this small no corner is
+                # free of the curve with or without the floor.
+                heavy = heavy_ink(fig)
+                for label in labels:
+                    if label.cls in ("label", "frame-label", "line-label", "axis-label") and \
+                            any(label.contains(p, 1) for p in heavy):
+                        crossing.append(f"{name} at {size}: {label.text}")
+        self.assertEqual(crossing, [], "\n".join(crossing))
+        self.assertTrue(any(t.get("class") == "label" for t in below_without),
+                        "no crowded label was set smaller without the floor")
+        self.assertTrue(any(t.get("class") == "tick" for t in below_without))
+
+    def test_min_font_bad_values_exit_2(self):
+        for value in ("5", "41", "12.5", "", "x"):
+            with self.subTest(value):
+                r = run_bounded(["--min-font", value, "--", "x^2 + y^2 = 1"])
+                self.assertEqual(r.returncode, 2, r.stderr)
+                self.assertIn(b"--min-font", r.stderr)
 
     def test_the_caption_stays_inside_the_picture(self):
         long_ones = ["999999999999999999 999999999999999998 999999999999999997 1 -1 1",

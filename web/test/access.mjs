@@ -6,9 +6,10 @@
 //   node web/test/access.mjs --conic build/conic --site build/web/site [--chromium PATH]
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import path from 'node:path';
 import {
-  assertRunEnded, baseUrl, browser, kKeyPrompt, modulesDir, nativeRun, overflowingElements,
+  assertRunEnded, baseUrl, browser, conicBinary, kKeyPrompt, modulesDir, nativeRun, overflowingElements,
   typeAnswer, waitForPrompt, waitForText, watch,
 } from './harness.mjs';
 
@@ -215,9 +216,12 @@ for (const screen of kScreens) {
 const figureState = (page) => page.evaluate(() => {
   const svg = document.querySelector('#figure-svg svg');
   const perUnit = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
-  const labels = [...svg.querySelectorAll('.labels text.label')].filter((t) => !t.style.fontSize);
+  // Every text drawn, shrunk ones and the ticks too; not a label kept hidden for want of room.
+  const shown = [...svg.querySelectorAll('text')].filter((t) => t.getAttribute('display') !== 'none');
+  const px = (t) => parseFloat(getComputedStyle(t).fontSize) * perUnit;
   return {
-    labelPx: labels.map((t) => parseFloat(getComputedStyle(t).fontSize) * perUnit),
+    labelPx: shown.filter((t) => t.matches('.labels text.label')).map(px),
+    textPx: shown.map(px),
     scale: Number(document.getElementById('figure-svg').dataset.scale),
     viewBox: svg.getAttribute('viewBox'),
   };
@@ -235,13 +239,46 @@ async function pinch(page, centre, from, to) {
   await cdp.detach();
 }
 
+test('phone 390x844: a crowded figure keeps 12 px, and a label it had no room for shows on a tap', async () => {
+  // Its marks bunched in a phone's width: some labels find no free place at 12 px.
+  const { page, context, failures } = await open(kScreens[0], linkTo('3 -2 -5 9 -1 2'));
+  await page.waitForSelector('body[data-solved="true"]');
+  const state = await figureState(page);
+  assert.ok(state.textPx.every((px) => px >= 12 - 0.01), `text of ${state.textPx.join(', ')} px`);
+  const hidden = page.locator('#figure-svg .labels text.label[display="none"]');
+  assert.ok(await hidden.count() > 0, 'a label was left out');
+  const words = await hidden.first().textContent();
+  // Its mark: the circle at its x and y, in the picture's pixels.
+  await page.locator('#figure-svg svg').scrollIntoViewIfNeeded();
+  const at = await page.evaluate((label) => {
+    const svg = document.querySelector('#figure-svg svg');
+    const text = [...svg.querySelectorAll('.labels text.label')].find((t) => t.textContent === label);
+    const p = new DOMPoint(Number(text.getAttribute('x')), Number(text.getAttribute('y')))
+      .matrixTransform(svg.getScreenCTM());
+    return { x: p.x, y: p.y };
+  }, words);
+  await page.touchscreen.tap(at.x + 2, at.y - 2);
+  const tip = page.locator('#figure-tip');
+  await tip.waitFor({ state: 'visible' });
+  assert.ok((await tip.textContent()).includes(words), `"${await tip.textContent()}" names ${words}`);
+  // The page's small picture is conic figure --min-font 12's, byte for byte.
+  const made = await page.evaluate(async () => (await window.conicSite.solver()).figure('3 -2 -5 9 -1 2', 350, 262, 12));
+  const native = spawnSync(conicBinary, ['figure', '--lang', 'ru', '--size', '350x262', '--min-font', '12', '--',
+                                         '3', '-2', '-5', '9', '-1', '2'], { encoding: 'utf8' });
+  assert.equal(native.status, 0, native.stderr);
+  assert.ok(made.ok);
+  assert.equal(made.text, native.stdout);
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
 for (const screen of kScreens) {
   test(`${screen.name}: the figure's labels are 12 px at least; it zooms, pans and resets; a tap names a mark`, async () => {
     const { context, page, failures } = await open(screen, linkTo(kHyperbola));
     await page.waitForSelector('body[data-solved="true"]');
     const first = await figureState(page);
     assert.ok(first.labelPx.length >= 3, 'the foci and the centre are labelled');
-    assert.ok(first.labelPx.every((px) => px >= 12 - 0.01), `labels of ${first.labelPx.join(', ')} px`);
+    assert.ok(first.textPx.every((px) => px >= 12 - 0.01), `text of ${first.textPx.join(', ')} px`);
     assert.equal(first.scale, 1);
 
     await page.locator('#figure-svg svg').scrollIntoViewIfNeeded();
@@ -257,7 +294,7 @@ for (const screen of kScreens) {
     }
     const zoomed = await figureState(page);
     assert.ok(zoomed.scale > 2, `zoomed to ${zoomed.scale}`);
-    assert.ok(zoomed.labelPx.every((px) => px >= 24), 'the labels grow with it');
+    assert.ok(zoomed.textPx.every((px) => px >= 24), 'the text grows with it');
     // Zoomed, one finger or the mouse drags the picture.
     if (screen.touch) {
       const cdp = await context.newCDPSession(page);

@@ -267,6 +267,75 @@ async function seriousViolations(page) {
     .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
+// A link's answer card needs the solver's module alone: with KaTeX held back it is there, its
+// formulas as text; when KaTeX comes they are typeset and the steps set.
+test('a link\'s answer card comes before KaTeX, and is typeset when it comes', async () => {
+  const context = await browser.newContext({ locale: 'ru-RU', viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  const failures = watch(page);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  let katexAsked = false;
+  await page.route(/\/katex\.min\.js\?/, async (route) => {
+    katexAsked = true;
+    await held;
+    await route.continue();
+  });
+  await page.goto(`${baseUrl}#eq=${encodeURIComponent('6x^2 + 24xy - y^2 + 24x + 98y - 61 = 0')}`);
+  await page.waitForFunction(() => window.conicSite && window.conicSite.timings.answerCard !== undefined);
+  const before = await page.evaluate(() => ({
+    card: document.getElementById('answer-list').innerText,
+    typeset: document.querySelectorAll('#answer .katex').length,
+    steps: document.getElementById('solution-text').textContent,
+  }));
+  assert.ok(katexAsked, 'KaTeX is asked for once the module has come');
+  assert.equal(before.typeset, 0);
+  for (const words of ['гипербола', 'X²/4 − Y²/6 = 1', '(−4; 1)', '(4√10 − 20)/5', 'e = √10/2']) {
+    assert.ok(before.card.includes(words), `the card says ${words}:\n${before.card}`);
+  }
+  assert.equal(before.steps, '', 'no steps before KaTeX');
+  release();
+  await page.waitForSelector('body[data-solved="true"]');
+  const after = await page.evaluate(() => ({
+    typeset: document.querySelectorAll('#answer-list .formula .katex').length,
+    formulas: document.querySelectorAll('#answer-list .formula').length,
+    steps: document.querySelectorAll('#solution-text .katex').length,
+  }));
+  assert.ok(after.formulas >= 5 && after.typeset === after.formulas, JSON.stringify(after));
+  assert.ok(after.steps > 10, 'the steps are typeset');
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
+// Each view's script comes with it: from the classic view, a tab to each of the others works.
+test('from the classic view each other view comes with its scripts and works', async () => {
+  const { page, context, failures } = await openPage({ viewport: { width: 390, height: 844 } });
+  for (const [tab, ready, check] of [
+    ['#tab-solution', '#equation:focus', async () => {
+      await page.keyboard.type('x^2 + 4y^2 = 4');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('body[data-solved="true"]');
+      assert.match(await page.locator('#answer-list').innerText(), /эллипс/);
+    }],
+    ['#tab-teacher', '#generate-form', async () => {
+      await page.click('#generate-form button[type="submit"]');
+      await page.waitForFunction(() => window.conicSheet && window.conicSheet.made);
+    }],
+    ['#tab-practice', '#no-rotation', async () => {
+      // Its form is built by its script; a task of the command's comes with the solver.
+      await page.click('#new-task');
+      await page.waitForSelector('body[data-task]', { state: 'attached' });
+    }],
+    ['#tab-terminal', '.xterm-helper-textarea:focus', async () => {}],
+  ]) {
+    await page.click(tab);
+    await page.waitForSelector(ready, { state: 'attached' });
+    await check();
+  }
+  assert.deepEqual(failures, []);
+  await context.close();
+});
+
 test('axe-core finds no serious or critical violations on the views', async () => {
   for (const locale of ['ru-RU', 'en-US']) {
     const { page, context, failures } = await openPage({ locale });
