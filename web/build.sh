@@ -76,7 +76,9 @@ join "$site/page.css" "$modules/@xterm/xterm/css/xterm.css" "$here/style.css"
 # come; swapped, the answer card reads at once and takes the font when it comes, so the fonts
 # need not come before the solver's module.
 sed 's/font-display:block/font-display:swap/g' "$modules/katex/dist/katex.min.css" > "$site/katex.css"
-join "$site/page.js" "$here"/{site.js,save.js}
+# save.js first: site.js runs the views that came before it at its end, and they take
+# window.conicSave as they start.
+join "$site/page.js" "$here"/{save.js,site.js}
 # xterm.js as its ES module build, a quarter smaller than its UMD one (75 against 99 KB with
 # brotli), made a classic script that sets window.Terminal: the module's code in a function of its
 # own, strict as a module's is, its one export returned.
