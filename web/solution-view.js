@@ -198,21 +198,23 @@
     const width = Math.floor(figureBox.clientWidth - 8);
     let svg = null;
     let size = [800, 600];
+    let minFont = kLabelPx;
     if (width >= 100 && width < 800) {
       size = [width, Math.round(width * 3 / 4)];
-      const made = solver.figure(shown.input, size[0], size[1], kLabelPx);
+      const made = solver.figure(shown.input, size[0], size[1], minFont);
       if (made.ok) svg = made.text;
     }
     if (svg === null) {
       svg = shown.svg;
       size = [800, 600];
+      minFont = 0;
     }
     drawnWidth = width;
-    shown.drawn = { svg, width: size[0], height: size[1] };
+    shown.drawn = { svg, width: size[0], height: size[1], minFont };
     figure.innerHTML = svg.replace(/^<\?xml[^>]*\?>\s*/, '');
     const picture = figure.querySelector('svg');
     decorate(picture);
-    const view = shown.surface ? solver.view3d(shown.input, size[0], size[1]) : null;
+    const view = shown.surface ? solver.view3d(shown.input, size[0], size[1], minFont) : null;
     if (view && view.ok) {
       shown.view3d = view.text;
       zoom.show(null);
@@ -298,8 +300,10 @@
     site.mark('firstSolution');
   }
 
-  // Solves one after another, in the order asked.
+  // Solves one after another, in the order asked. The body's data-solved ("true" or "error") is
+  // set when the last one asked has been shown, and is not there while one is on its way.
   function solve(equation) {
+    delete document.body.dataset.solved;
     pending = pending.then(() => show(equation)).catch((error) => {
       message.textContent = site.text('loadFailed');
       message.hidden = false;
@@ -395,7 +399,9 @@
 
   // The link to this solution: the system's share sheet where there is one, else the clipboard.
   document.getElementById('share').addEventListener('click', async () => {
-    if (!shown || !shown.latex) return;
+    // The link is the address, there as soon as an equation is shown: also while its solution is
+    // made again (Solve pressed again, the language switched).
+    if (!shown || shown.error) return;
     const url = location.href;
     if (navigator.share) {
       try {

@@ -188,6 +188,10 @@ test('Solve twice is one step back; the title names the equation; Share copies t
   assert.equal(await page.title(), `${input} — conic — линии второго порядка`);
   await page.evaluate(() => window.conicSite.setLanguage('en'));
   assert.equal(await page.title(), `${input} — conic — second-order curves`);
+  // The solution is made again in English: Share is pressed once it stands still (KaTeX's fonts,
+  // which swap in when they come, move the page under a click).
+  await page.waitForSelector('body[data-solved="true"]');
+  await page.evaluate(() => document.fonts.ready);
   // Headless Chromium has no share sheet: the link goes to the clipboard.
   await page.evaluate(() => { delete Navigator.prototype.share; });
   await page.click('#share');
