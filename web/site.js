@@ -179,10 +179,10 @@
                         [bytes, bytes.length, language, width, height, minFont]);
           },
           // The 3D data of a surface's figure of that size, to turn it (status 1 for a curve).
-          view3d: (input, width, height) => {
+          view3d: (input, width, height, minFont = 0) => {
             const bytes = utf8.encode(input);
-            return call('conic_figure3d_view', ['array', 'number', 'string', 'number', 'number'],
-                        [bytes, bytes.length, language, width, height]);
+            return call('conic_figure3d_view', ['array', 'number', 'string', 'number', 'number', 'number'],
+                        [bytes, bytes.length, language, width, height, minFont]);
           },
           // conic check --format json's line and then its text view, of the answer lines.
           check: (task, answer) => {

@@ -245,7 +245,7 @@ std::string FigureSvgForInput(const FigureRequest& request, lang::Language messa
   if (surface::IsSurfaceLine(line)) {
     return figure3d::RenderSurfaceSvg(SolvedSurface(line, file, line_number, messages),
                                       {request.width, request.height, request.language, line,
-                                       request.labels});
+                                       request.labels, request.min_font});
   }
   const solve::SolvedText solved = solve::SolveText(line);
   if (!solved.solved() && !file.empty()) BadEquationInFile(file, line_number, solved.error, messages);

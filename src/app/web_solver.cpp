@@ -44,6 +44,12 @@ conic::lang::Language LanguageOf(const char* code) {
   return conic::lang::Language::FromCode(code).value_or(conic::lang::Language());
 }
 
+// The page's least font size of a figure as `--min-font` takes it: 0 for none.
+std::optional<double> FloorOf(int min_font) {
+  if (min_font <= 0) return std::nullopt;
+  return static_cast<double>(min_font);
+}
+
 // As `conic solve` reads its INPUT: the text before '#', nothing when that is blank.
 std::string_view Uncommented(std::string_view line) {
   line = line.substr(0, line.find('#'));
@@ -93,8 +99,8 @@ EMSCRIPTEN_KEEPALIVE const char* conic_solve(const char* input, int input_length
                 0);
 }
 
-// conic figure --lang LANGUAGE --size WIDTHxHEIGHT -o FILE.svg -- INPUT, of the INPUT before '#'
-// (a surface's figure has no least font size: its labels are sized by the picture alone)
+// conic figure --lang LANGUAGE --size WIDTHxHEIGHT [--min-font MIN_FONT] -o FILE.svg -- INPUT, of
+// the INPUT before '#'; a `min_font` of 0 sets no floor, as the command without --min-font.
 EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_length,
                                               const char* language_code, int width, int height,
                                               int min_font) {
@@ -105,18 +111,18 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
   if (conic::surface::IsSurfaceLine(text)) {
     const SolvedSurface surface = SolveSurface(text);
     if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
-    return Answer(conic::figure3d::RenderSurfaceSvg(*surface.solution,
-                                                    {width, height, language, text}),
+    return Answer(conic::figure3d::RenderSurfaceSvg(
+                      *surface.solution, {width, height, language, text, conic::figure::Labels::kFull,
+                                          FloorOf(min_font)}),
                   0);
   }
   const conic::solve::SolvedText solved = conic::solve::SolveText(text);
   if (!solved.solved()) return Answer(conic::lang::Text(language, solved.error), 1);
   try {
     // The command's default labels, so that the page shows the command's picture byte for byte.
-    // A `min_font` of 0 sets no floor, as the command without --min-font.
-    conic::figure::FigureOptions options{width, height, language, false,
-                                         conic::figure::Labels::kFull, text, std::nullopt};
-    if (min_font > 0) options.min_font = static_cast<double>(min_font);
+    const conic::figure::FigureOptions options{width, height, language, false,
+                                               conic::figure::Labels::kFull, text,
+                                               FloorOf(min_font)};
     return Answer(conic::figure::RenderFigureSvg(solved.solution, options), 0);
   } catch (const conic::figure::OutOfRange& e) {
     return Answer(conic::lang::Text(language, e.what()), 1);
@@ -127,7 +133,7 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure(const char* input, int input_lengt
 // (figure3d::SurfaceViewJson), for the page to turn it; a curve is status 1 with no text.
 EMSCRIPTEN_KEEPALIVE const char* conic_figure3d_view(const char* input, int input_length,
                                                      const char* language_code, int width,
-                                                     int height) {
+                                                     int height, int min_font) {
   const conic::lang::Language language = LanguageOf(language_code);
   const std::string_view text =
       Uncommented(std::string_view(input, static_cast<std::size_t>(input_length)));
@@ -135,7 +141,10 @@ EMSCRIPTEN_KEEPALIVE const char* conic_figure3d_view(const char* input, int inpu
   const SolvedSurface surface = SolveSurface(text);
   if (!surface.solution) return Answer(conic::lang::Text(language, surface.error), 1);
   return Answer(
-      conic::figure3d::SurfaceViewJson(*surface.solution, {width, height, language, text}), 0);
+      conic::figure3d::SurfaceViewJson(*surface.solution,
+                                       {width, height, language, text,
+                                        conic::figure::Labels::kFull, FloorOf(min_font)}),
+      0);
 }
 
 // A message of conic generate in the page's language, without the command's name in front (the

@@ -7,6 +7,7 @@
 // ax + by + cz = d), so that a reader can lift a drawn point back onto the surface.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct SurfaceFigureOptions {
   // As for curves: kMarks keeps the letters of the axes and O, O′ alone (no heading, caption or
   // note), kNone no words at all.
   figure::Labels labels = figure::Labels::kFull;
+  // As for curves (--min-font): no text smaller than this many pixels; unset, the picture's size
+  // alone sets the labels' size.
+  std::optional<double> min_font;
 };
 
 // The same solution and options give the same bytes on every platform.

@@ -123,7 +123,8 @@ void WritePolyline(figure::SvgWriter& out, const Solid& s, const Mapping& map, V
 
 }  // namespace
 
-Scene MakeScene(const surface::Solution& solution, int width, int height) {
+Scene MakeScene(const surface::Solution& solution, int width, int height,
+                std::optional<double> min_font) {
   Scene scene;
   scene.solid = MakeSolid(solution);
   const Solid& s = scene.solid;
@@ -140,14 +141,14 @@ Scene MakeScene(const surface::Solution& solution, int width, int height) {
   scene.origin_far = Axes(s, shown, scene.canonical, scene.entered);
 
   const double w = width, h = height;
-  scene.font = std::max(10.0, 13.0 * std::min(w, h) / 600);
+  scene.font = std::max(min_font.value_or(10.0), std::max(10.0, 13.0 * std::min(w, h) / 600));
   FitMapping(map, shown, {&scene.canonical, &scene.entered}, w, h, scene.font);
   return scene;
 }
 
 std::string RenderSurfaceSvg(const surface::Solution& solution,
                              const SurfaceFigureOptions& options) {
-  const Scene scene = MakeScene(solution, options.width, options.height);
+  const Scene scene = MakeScene(solution, options.width, options.height, options.min_font);
   const Solid& s = scene.solid;
   const Mapping& map = scene.map;
   const Vec3 view = scene.view;

@@ -43,6 +43,7 @@ struct Scene {
   double font = 10;         // the labels' size in pixels
 };
 
-Scene MakeScene(const surface::Solution& solution, int width, int height);
+Scene MakeScene(const surface::Solution& solution, int width, int height,
+                std::optional<double> min_font);
 
 }  // namespace conic::figure3d

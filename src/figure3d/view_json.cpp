@@ -66,7 +66,7 @@ std::string Axes(const std::vector<Segment3>& axes) {
 
 std::string SurfaceViewJson(const surface::Solution& solution,
                             const SurfaceFigureOptions& options) {
-  const Scene scene = MakeScene(solution, options.width, options.height);
+  const Scene scene = MakeScene(solution, options.width, options.height, options.min_font);
   const Solid& s = scene.solid;
   const Quadric& q = s.quadric;
   std::string out = "{\"kind\":" + Quoted(surface::JsonName(s.kind));

@@ -21,9 +21,10 @@ function native(args) {
   return run.stdout;
 }
 
-function nativeFigure(input, lang, width, height) {
+function nativeFigure(input, lang, width, height, minFont = 0) {
   const file = path.join(workDir, `surface-${Math.random().toString(36).slice(2)}.svg`);
-  native(['figure', '--lang', lang, '--size', `${width}x${height}`, '-o', file, '--', input]);
+  const floor = minFont > 0 ? ['--min-font', String(minFont)] : [];
+  native(['figure', '--lang', lang, '--size', `${width}x${height}`, ...floor, '-o', file, '--', input]);
   return fs.readFileSync(file, 'utf8');
 }
 
@@ -77,7 +78,7 @@ test('the solver module gives conic solve\'s and conic figure\'s bytes for surfa
         const made = await page.evaluate(([i, w, h]) => window.conicSite.solver().then((s) => s.figure(i, w, h, 12)),
                                          [input, width, height]);
         assert.ok(made.ok, `${input}: ${made.text}`);
-        assert.equal(made.text, nativeFigure(input, lang, width, height), `${input} (${lang}, ${width}x${height})`);
+        assert.equal(made.text, nativeFigure(input, lang, width, height, 12), `${input} (${lang}, ${width}x${height})`);
       }
     }
   }
@@ -186,7 +187,8 @@ test('a surface solved on the page: the native solution, its card, and a figure 
   assert.equal(await page.locator('#solution-text pre').textContent(), native(['solve', '--', input]));
   assert.equal(await page.locator('#solution-text .katex-error').count(), 0);
   const { width, height } = shown.drawn;
-  assert.equal(shown.drawn.svg, nativeFigure(input, 'ru', width, height), 'the picture on the page');
+  assert.equal(shown.drawn.svg, nativeFigure(input, 'ru', width, height, shown.drawn.minFont),
+               'the picture on the page');
 
   // The card: the kind in conic figure's words, the canonical equation, the centre, the semi-axes.
   const card = await page.evaluate(() => [...document.querySelectorAll('#answer-list dt')]
@@ -254,7 +256,11 @@ test('on a phone one finger on the figure turns it, elsewhere it scrolls the pag
                                                        isMobile: true });
   await page.goto(linkTo(input));
   const shown = await waitForSolution(page);
-  assert.equal(shown.drawn.svg, nativeFigure(input, 'ru', shown.drawn.width, shown.drawn.height));
+  assert.equal(shown.drawn.svg, nativeFigure(input, 'ru', shown.drawn.width, shown.drawn.height,
+                                             shown.drawn.minFont));
+  // A phone's picture keeps every text at 12 px at least, as a curve's does.
+  assert.ok(shown.drawn.minFont === 12 && [...shown.drawn.svg.matchAll(/font-size="([\d.]+)"/g)]
+    .every(([, size]) => Number(size) >= 12), 'the phone\'s labels are 12 px at least');
   assert.deepEqual(await overflowingElements(page), [], 'the surface\'s solution fits the phone');
   const before = await serialised(page);
   const data = JSON.parse(shown.view3d);
