@@ -21,21 +21,6 @@ namespace {
 
 std::string Point(Pixel p) { return FormatFixed(p.x, 2) + "," + FormatFixed(p.y, 2); }
 
-const char* StrokeClass(Stroke stroke) {
-  switch (stroke) {
-    case Stroke::kSection:
-      return "section";
-    case Stroke::kOutline:
-      return "outline";
-    case Stroke::kGenerator:
-      return "generator";
-    case Stroke::kEdge:
-      return "edge";
-  }
-  return "section";
-}
-
-
 // The canonical axes through O′, each a little past the box, and the entered axes through O,
 // spanning what the figure shows. Where O is far off (past 8 of the box's half-sides from O′),
 // fitting it in would shrink the surface to a dot: the entered axes' directions are then drawn
@@ -112,7 +97,7 @@ void WritePolyline(figure::SvgWriter& out, const Solid& s, const Mapping& map, V
       d += (i == start ? "M" : " L") + Point(map.ToPixel(s.frame.ToWorld(line.points[i])));
     const bool outline = line.stroke == Stroke::kOutline;
     out.Empty("path",
-              Attr("class", std::string(StrokeClass(line.stroke)) + (run_hidden ? " hidden" : "")) +
+              Attr("class", std::string(StrokeName(line.stroke)) + (run_hidden ? " hidden" : "")) +
                   Attr("data-plane", plane) + Attr("d", d) +
                   Attr("stroke", run_hidden ? "#7f9cc9" : "#1f4e9c") +
                   Attr("stroke-width", outline && !run_hidden ? "2" : "1.3") +

@@ -47,6 +47,21 @@ struct Frame3 {
 
 enum class Stroke { kSection, kOutline, kGenerator, kEdge };
 
+// The stroke's name, which the SVG gives as a class and the turning view's data as "stroke".
+inline const char* StrokeName(Stroke stroke) {
+  switch (stroke) {
+    case Stroke::kSection:
+      return "section";
+    case Stroke::kOutline:
+      return "outline";
+    case Stroke::kGenerator:
+      return "generator";
+    case Stroke::kEdge:
+      return "edge";
+  }
+  return "section";
+}
+
 // A polyline on the surface in canonical coordinates, lying in the plane normal·P = offset.
 struct Polyline {
   Stroke stroke = Stroke::kSection;

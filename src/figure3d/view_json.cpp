@@ -38,20 +38,6 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
-const char* StrokeName(Stroke stroke) {
-  switch (stroke) {
-    case Stroke::kSection:
-      return "section";
-    case Stroke::kOutline:
-      return "outline";
-    case Stroke::kGenerator:
-      return "generator";
-    case Stroke::kEdge:
-      return "edge";
-  }
-  return "section";
-}
-
 std::string Axes(const std::vector<Segment3>& axes) {
   std::string out = "[";
   for (const Segment3& a : axes) {
