@@ -207,6 +207,9 @@ class WindowTest(unittest.TestCase):
             env = xvfb.env()
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             env["XDG_RUNTIME_DIR"] = self.tmp  # no bus socket in it
+            # LeakSanitizer cannot run under ptrace: in a sanitizer build its check at exit is
+            # left to the window tests that run without strace.
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
             process = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=execve", "-o", log,
                                         BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                        stderr=subprocess.PIPE, env=env)
