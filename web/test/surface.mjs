@@ -283,9 +283,13 @@ test('on a phone one finger on the figure turns it, elsewhere it scrolls the pag
   assertTurnedTo(await drawnPaths(page), expectedPoints(data, [[data.projection.right, 80 * Math.PI / 360]]),
                  'after a touch drag');
   assert.deepEqual(await overflowingElements(page), [], 'the turned figure fits the phone');
-  // Chromium takes a tap at once after a drag for part of that gesture: a moment between them.
-  await page.waitForTimeout(400);
-  await page.locator('#turn-reset').tap();
+  // Chromium takes a tap soon after a drag for part of that gesture (for longer on a loaded
+  // machine): a moment between them, and the tap again until one counts.
+  for (let tries = 0; tries < 5; ++tries) {
+    await page.waitForTimeout(400);
+    await page.locator('#turn-reset').tap();
+    if (await page.evaluate(() => !document.getElementById('figure-svg').dataset.turned)) break;
+  }
   await page.waitForFunction(() => !document.getElementById('figure-svg').dataset.turned);
   assert.equal(await serialised(page), before);
 
