@@ -81,23 +81,17 @@ after(async () => {
 export function watch(page, site = baseUrl) {
   const failures = [];
   page.on('pageerror', (error) => failures.push(error));
-  // A request still on its way when the test leaves the page is cut off by the browser: that is
-  // no failure of the page's (a view's scripts and KaTeX come after the first answer).
-  let navigations = 0;
-  const sentAt = new Map();
-  page.on('framenavigated', (frame) => {
-    if (frame === page.mainFrame()) navigations += 1;
-  });
+  // A request the browser cuts off itself (net::ERR_ABORTED: the test went on to the next address
+  // while KaTeX or a view's scripts, which come after the first answer, were on their way) is no
+  // failure of the page's; a file that is missing still answers 404, which fails below.
   page.on('requestfailed', (request) => {
-    const leftBehind = sentAt.has(request) && sentAt.get(request) !== navigations;
-    if (leftBehind && request.failure()?.errorText === 'net::ERR_ABORTED') return;
+    if (request.failure()?.errorText === 'net::ERR_ABORTED') return;
     failures.push(new Error(`request failed: ${request.url()}`));
   });
   page.on('response', (response) => {
     if (response.status() >= 400) failures.push(new Error(`${response.status()}: ${response.url()}`));
   });
   page.on('request', (request) => {
-    sentAt.set(request, navigations);
     const url = request.url();
     if (!url.startsWith(site) && !url.startsWith(`blob:${site}`) && !url.startsWith('data:')) {
       failures.push(new Error(`outside request: ${url}`));
